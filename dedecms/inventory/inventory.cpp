@@ -1,0 +1,216 @@
+// Lookups over the inventory's tables, and the checks the tables must pass
+// while compiling.
+#include "inventory.h"
+
+#include "tables.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace zentaro::dedecms {
+namespace {
+
+using inventory_data::kCommonAttributes;
+using inventory_data::kFieldSetTable;
+using inventory_data::kTagTable;
+
+// ---- Values ---------------------------------------------------------------
+
+constexpr bool IsDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+constexpr bool IsWholeNumber(std::string_view text) {
+    return IsDigits(text.starts_with('-') ? text.substr(1) : text);
+}
+
+constexpr bool IsName(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// Whether test(item) holds for every item of text split at separator (empty
+// items included: "a,,b" has three).
+template <typename Test>
+constexpr bool AllItems(std::string_view text, char separator, Test test) {
+    while (true) {
+        const std::size_t end = text.find(separator);
+        if (!test(text.substr(0, end))) return false;
+        if (end == std::string_view::npos) return true;
+        text.remove_prefix(end + 1);
+    }
+}
+
+template <typename Test>
+constexpr bool AnyItem(std::string_view text, char separator, Test test) {
+    return !AllItems(text, separator, [&test](std::string_view item) { return !test(item); });
+}
+
+constexpr std::size_t CountItems(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count(text, ',')) + 1;
+}
+
+enum class Placeholder { Unknown, Id, IdList, WholeNumber, StartCount, NameList, AnyText };
+
+constexpr Placeholder PlaceholderOf(std::string_view alternative) {
+    if (alternative == "<id>") return Placeholder::Id;
+    if (alternative == "<id,id,...>") return Placeholder::IdList;
+    if (alternative == "<model id>" || alternative == "<type id>") return Placeholder::WholeNumber;
+    if (alternative == "<start,count>") return Placeholder::StartCount;
+    if (alternative == "<field,field,...>") return Placeholder::NameList;
+    if (alternative == "<any>" || alternative == "<name>" || alternative == "<column>") return Placeholder::AnyText;
+    return Placeholder::Unknown;
+}
+
+constexpr bool IsPlaceholder(std::string_view alternative) {
+    return alternative.starts_with('<') && alternative.ends_with('>');
+}
+
+constexpr bool MatchesAlternative(std::string_view alternative, std::string_view value) {
+    if (!IsPlaceholder(alternative)) return alternative == value;
+    switch (PlaceholderOf(alternative)) {
+    case Placeholder::Id:
+        return IsDigits(value);
+    case Placeholder::IdList:
+        return AllItems(value, ',', IsDigits);
+    case Placeholder::WholeNumber:
+        return IsWholeNumber(value);
+    case Placeholder::StartCount:
+        return CountItems(value) <= 2 && AllItems(value, ',', IsDigits);
+    case Placeholder::NameList:
+        return AllItems(value, ',', IsName);
+    case Placeholder::AnyText:
+        return true;
+    case Placeholder::Unknown:
+        break;
+    }
+    return false;
+}
+
+constexpr bool MatchesAnyAlternative(std::string_view accepted, std::string_view value) {
+    return AnyItem(accepted, '|', [value](std::string_view alternative) { return MatchesAlternative(alternative, value); });
+}
+
+constexpr bool Accepts(const AttributeInfo& attribute, std::string_view value) {
+    if (attribute.kind == ValueKind::Text) return true;
+    if (value.empty()) return false;
+    switch (attribute.kind) {
+    case ValueKind::Number:
+        return attribute.accepted.empty() ? IsWholeNumber(value) : MatchesAnyAlternative(attribute.accepted, value);
+    case ValueKind::Choice:
+        return MatchesAnyAlternative(attribute.accepted, value);
+    case ValueKind::ChoiceList:
+        return AllItems(value, ',', [&attribute](std::string_view item) {
+            return !item.empty() && MatchesAnyAlternative(attribute.accepted, item);
+        });
+    case ValueKind::Text:
+        break;
+    }
+    return true;
+}
+
+// ---- Lookups --------------------------------------------------------------
+
+constexpr std::span<const TagInfo> EntriesNamed(std::string_view name) {
+    const auto [first, last] = std::ranges::equal_range(kTagTable, name, std::less{}, &TagInfo::name);
+    return std::span<const TagInfo>(first, last);
+}
+
+constexpr std::span<const FieldSet> SetsOfTag(std::string_view tag) {
+    const auto [first, last] = std::ranges::equal_range(kFieldSetTable, tag, std::less{}, &FieldSet::tag);
+    return std::span<const FieldSet>(first, last);
+}
+
+constexpr const AttributeInfo* FindIn(std::span<const AttributeInfo> attributes, std::string_view name) {
+    const auto found = std::ranges::find(attributes, name, &AttributeInfo::name);
+    return found == attributes.end() ? nullptr : &*found;
+}
+
+// ---- What the tables must hold ---------------------------------------------
+
+static_assert(std::ranges::is_sorted(kTagTable, {}, &TagInfo::name), "FindTag searches by halves");
+static_assert(std::ranges::is_sorted(kFieldSetTable, {}, &FieldSet::tag), "FindFieldSets searches by halves");
+
+// A page kind has to pick one entry of a name (list, pagelist, field).
+constexpr bool EntriesOfOneNameShareNoPageKind() {
+    for (std::size_t i = 0; i < kTagTable.size(); ++i) {
+        for (std::size_t j = i + 1; j < kTagTable.size() && kTagTable[j].name == kTagTable[i].name; ++j) {
+            if ((kTagTable[i].pages & kTagTable[j].pages) != 0) return false;
+        }
+    }
+    return true;
+}
+static_assert(EntriesOfOneNameShareNoPageKind());
+
+// FindAttribute and FindFieldSets follow aliasOf one step.
+constexpr bool AliasesNameOneTagThatIsNoAlias() {
+    for (const TagInfo& tag : kTagTable) {
+        if (tag.aliasOf.empty()) continue;
+        const auto targets = EntriesNamed(tag.aliasOf);
+        if (targets.size() != 1 || !targets.front().aliasOf.empty()) return false;
+    }
+    return true;
+}
+static_assert(AliasesNameOneTagThatIsNoAlias());
+
+constexpr bool FieldSetsBelongToTags() {
+    return std::ranges::all_of(kFieldSetTable, [](const FieldSet& set) {
+        return set.tag == "*" || !EntriesNamed(set.tag).empty();
+    });
+}
+static_assert(FieldSetsBelongToTags());
+
+// Every placeholder is one IsAcceptedValue knows, choices have something to
+// choose from, and every default is a value the attribute accepts.
+constexpr bool AttributeIsConsistent(const AttributeInfo& attribute) {
+    const bool placeholdersKnown = AllItems(attribute.accepted, '|', [](std::string_view alternative) {
+        return !IsPlaceholder(alternative) || PlaceholderOf(alternative) != Placeholder::Unknown;
+    });
+    const bool isChoice = attribute.kind == ValueKind::Choice || attribute.kind == ValueKind::ChoiceList;
+    return placeholdersKnown && (!isChoice || !attribute.accepted.empty()) &&
+           (attribute.defaultValue.empty() || Accepts(attribute, attribute.defaultValue));
+}
+
+constexpr bool AttributesAreConsistent() {
+    return std::ranges::all_of(kCommonAttributes, AttributeIsConsistent) &&
+           std::ranges::all_of(kTagTable, [](const TagInfo& tag) {
+               return std::ranges::all_of(tag.attributes, AttributeIsConsistent);
+           });
+}
+static_assert(AttributesAreConsistent());
+
+// Tags written single have no inner text to read.
+static_assert(std::ranges::all_of(kTagTable, [](const TagInfo& tag) {
+    return tag.form != TagForm::Single || tag.inner == InnerReading::None;
+}));
+
+}  // namespace
+
+std::span<const TagInfo> AllTags() { return kTagTable; }
+
+std::span<const TagInfo> FindTag(std::string_view name) { return EntriesNamed(name); }
+
+std::span<const AttributeInfo> CommonAttributes() { return kCommonAttributes; }
+
+const AttributeInfo* FindAttribute(const TagInfo& tag, std::string_view name) {
+    if (const AttributeInfo* own = FindIn(tag.attributes, name)) return own;
+    if (!tag.aliasOf.empty()) {
+        for (const TagInfo& target : EntriesNamed(tag.aliasOf)) {
+            if (const AttributeInfo* inherited = FindIn(target.attributes, name)) return inherited;
+        }
+    }
+    return FindIn(kCommonAttributes, name);
+}
+
+std::span<const FieldSet> AllFieldSets() { return kFieldSetTable; }
+
+std::span<const FieldSet> FindFieldSets(std::string_view tag) {
+    const auto entries = EntriesNamed(tag);
+    if (!entries.empty() && !entries.front().aliasOf.empty()) return SetsOfTag(entries.front().aliasOf);
+    return SetsOfTag(tag);
+}
+
+bool IsAcceptedValue(const AttributeInfo& attribute, std::string_view value) { return Accepts(attribute, value); }
+
+}  // namespace zentaro::dedecms

@@ -1,0 +1,1 @@
+zentaro_dedecms_test(inventory_tests inventory_test.cpp)

@@ -59,6 +59,14 @@ enum class ValueKind : unsigned char {
     Number,      // a whole number, possibly negative
     Choice,      // one of the accepted alternatives
     ChoiceList,  // one or more accepted alternatives separated by commas
+    // The same, in any case: the handler lower-cases the value, or hands it
+    // to MySQL, which compares without case (sort keys, directions, flags).
+    ChoiceIgnoringCase,
+    ChoiceListIgnoringCase,
+    // The handler looks for each alternative as a word anywhere in the value,
+    // in any case ("image.commend", "Image commend"): accepted when at least
+    // one is there.
+    Keywords,
 };
 
 struct AttributeInfo {

@@ -69,6 +69,17 @@ inline constexpr FieldInfo kListOnListFields[] = {
     {"array", "整行数据数组，配合 runphp='yes' 使用（@me 即该数组）"},
     {"global.autoindex", "[field:global.autoindex/]：当前是第几条（从 1 开始）"},
     {"info", "列表页没有 info（只有 infos）；[field:info/] 输出空"},
+    // The list fields of the models the installer creates (a site may add more).
+    {"filetype", "软件模型：文件类型"},
+    {"language", "软件模型：界面语言"},
+    {"softtype", "软件模型：软件类型"},
+    {"os", "软件模型：运行环境"},
+    {"accredit", "软件模型：授权方式"},
+    {"softrank", "软件模型：软件等级"},
+    {"price", "商品模型：市场价"},
+    {"trueprice", "商品模型：优惠价"},
+    {"brand", "商品模型：品牌"},
+    {"units", "商品模型：计量单位"},
 };
 
 inline constexpr FieldInfo kListOnSgListFields[] = {

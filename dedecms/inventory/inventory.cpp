@@ -67,8 +67,22 @@ constexpr bool IsPlaceholder(std::string_view alternative) {
     return alternative.starts_with('<') && alternative.ends_with('>');
 }
 
-constexpr bool MatchesAlternative(std::string_view alternative, std::string_view value) {
-    if (!IsPlaceholder(alternative)) return alternative == value;
+constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::ranges::equal(a, b, {}, LowerAscii, LowerAscii);
+}
+
+constexpr bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
+    if (word.size() > text.size()) return false;
+    for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
+        if (SameIgnoringCase(text.substr(i, word.size()), word)) return true;
+    }
+    return false;
+}
+
+constexpr bool MatchesAlternative(std::string_view alternative, std::string_view value, bool ignoreCase) {
+    if (!IsPlaceholder(alternative)) return ignoreCase ? SameIgnoringCase(alternative, value) : alternative == value;
     switch (PlaceholderOf(alternative)) {
     case Placeholder::Id:
         return IsDigits(value);
@@ -88,8 +102,16 @@ constexpr bool MatchesAlternative(std::string_view alternative, std::string_view
     return false;
 }
 
-constexpr bool MatchesAnyAlternative(std::string_view accepted, std::string_view value) {
-    return AnyItem(accepted, '|', [value](std::string_view alternative) { return MatchesAlternative(alternative, value); });
+constexpr bool MatchesAnyAlternative(std::string_view accepted, std::string_view value, bool ignoreCase = false) {
+    return AnyItem(accepted, '|', [value, ignoreCase](std::string_view alternative) {
+        return MatchesAlternative(alternative, value, ignoreCase);
+    });
+}
+
+constexpr bool MatchesEveryItem(std::string_view accepted, std::string_view value, bool ignoreCase) {
+    return AllItems(value, ',', [accepted, ignoreCase](std::string_view item) {
+        return !item.empty() && MatchesAnyAlternative(accepted, item, ignoreCase);
+    });
 }
 
 constexpr bool Accepts(const AttributeInfo& attribute, std::string_view value) {
@@ -99,11 +121,14 @@ constexpr bool Accepts(const AttributeInfo& attribute, std::string_view value) {
     case ValueKind::Number:
         return attribute.accepted.empty() ? IsWholeNumber(value) : MatchesAnyAlternative(attribute.accepted, value);
     case ValueKind::Choice:
-        return MatchesAnyAlternative(attribute.accepted, value);
+    case ValueKind::ChoiceIgnoringCase:
+        return MatchesAnyAlternative(attribute.accepted, value, attribute.kind == ValueKind::ChoiceIgnoringCase);
     case ValueKind::ChoiceList:
-        return AllItems(value, ',', [&attribute](std::string_view item) {
-            return !item.empty() && MatchesAnyAlternative(attribute.accepted, item);
-        });
+    case ValueKind::ChoiceListIgnoringCase:
+        return MatchesEveryItem(attribute.accepted, value, attribute.kind == ValueKind::ChoiceListIgnoringCase);
+    case ValueKind::Keywords:
+        return AnyItem(attribute.accepted, '|',
+                       [value](std::string_view word) { return ContainsIgnoringCase(value, word); });
     case ValueKind::Text:
         break;
     }
@@ -167,7 +192,7 @@ constexpr bool AttributeIsConsistent(const AttributeInfo& attribute) {
     const bool placeholdersKnown = AllItems(attribute.accepted, '|', [](std::string_view alternative) {
         return !IsPlaceholder(alternative) || PlaceholderOf(alternative) != Placeholder::Unknown;
     });
-    const bool isChoice = attribute.kind == ValueKind::Choice || attribute.kind == ValueKind::ChoiceList;
+    const bool isChoice = attribute.kind != ValueKind::Text && attribute.kind != ValueKind::Number;
     return placeholdersKnown && (!isChoice || !attribute.accepted.empty()) &&
            (attribute.defaultValue.empty() || Accepts(attribute, attribute.defaultValue));
 }

@@ -40,7 +40,7 @@ inline constexpr AttributeInfo kLoopAttributes[] = {
      "取多少行。"},
     {"sort", "", "", ValueKind::Text,
      "排序字段名。"},
-    {"orderway", "desc", "desc|asc", ValueKind::Choice,
+    {"orderway", "desc", "desc|asc", ValueKind::ChoiceIgnoringCase,
      "配合 sort 的排序方向。"},
     {"if", "", "", ValueKind::Text,
      "SQL 条件（WHERE 后面的部分）；写了就顶替 ifcase。"},
@@ -104,7 +104,27 @@ inline constexpr AttributeInfo kVoteAttributes[] = {
      "表格背景色。"},
 };
 
+// Not in the facts' tables, but shipped in include/taglib/ and used by the
+// default templates.
+inline constexpr AttributeInfo kMdaAttributes[] = {
+    {"uuid", "", "", ValueKind::Text,
+     "广告位的 uuid（网站绑定德得广告服务后使用）。"},
+    {"name", "", "", ValueKind::Text,
+     "广告位名称；uuid 与 name 都为空时输出提示文字。"},
+};
+
 inline constexpr TagInfo kGeneralTags[] = {
+    {
+        .name = "adminname",
+        .aliasOf = "",
+        .handler = "taglib:adminname.lib.php",
+        .pages = kTagLibraryPages,
+        .form = TagForm::Single,
+        .inner = InnerReading::None,
+        .writtenInTemplates = true,
+        .meaning = "内容页：输出文档的责任编辑名（没有时用系统设置里的默认责任编辑）。",
+        .attributes = {},
+    },
     {
         .name = "demotag",
         .aliasOf = "",
@@ -148,6 +168,17 @@ inline constexpr TagInfo kGeneralTags[] = {
         .writtenInTemplates = true,
         .meaning = "万能循环：从任意数据表取记录，对每行套用内层样板；table 或内层为空时输出空。",
         .attributes = kLoopAttributes,
+    },
+    {
+        .name = "mda",
+        .aliasOf = "",
+        .handler = "taglib:mda.lib.php",
+        .pages = kTagLibraryPages,
+        .form = TagForm::Single,
+        .inner = InnerReading::None,
+        .writtenInTemplates = true,
+        .meaning = "输出德得广告服务的广告代码；网站没有绑定该服务时输出为空。",
+        .attributes = kMdaAttributes,
     },
     {
         .name = "myad",

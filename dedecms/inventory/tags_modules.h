@@ -93,7 +93,7 @@ inline constexpr AttributeInfo kGroupthreadAttributes[] = {
      "圈子 ID，0 全部。"},
     {"orderby", "dateline", "dateline|lastpost|<column>", ValueKind::Choice,
      "排序字段（主题表列名）。"},
-    {"orderway", "desc", "desc|asc", ValueKind::Choice,
+    {"orderway", "desc", "desc|asc", ValueKind::ChoiceIgnoringCase,
      "排序方向。"},
     {"row", "12", "", ValueKind::Number,
      "取多少条。"},

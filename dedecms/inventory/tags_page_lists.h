@@ -40,7 +40,7 @@ inline constexpr AttributeInfo kListOnListAttributes[] = {
      "会被读取，但不影响查询（无效）。"},
     {"orderby", "default", "senddate|id|hot|click|lastpost|weight|default", ValueKind::Choice,
      "排序：senddate/id 按 ID，hot/click 点击，lastpost 最后评论，weight 权重，其它按 sortrank。"},
-    {"orderway", "desc", "desc|asc", ValueKind::Choice,
+    {"orderway", "desc", "desc|asc", ValueKind::ChoiceIgnoringCase,
      "排序方向。"},
     {"tablewidth", "100", "", ValueKind::Number,
      "会被读取，但在这里没有用到。"},
@@ -57,7 +57,7 @@ inline constexpr AttributeInfo kListOnSgListAttributes[] = {
      "会被读取，但无效。"},
     {"orderby", "id", "senddate|id|hot|click", ValueKind::Choice,
      "hot/click 按点击，其它按 aid。"},
-    {"orderway", "desc", "desc|asc", ValueKind::Choice,
+    {"orderway", "desc", "desc|asc", ValueKind::ChoiceIgnoringCase,
      "排序方向。"},
     {"tablewidth", "100", "", ValueKind::Number,
      "会被读取，但没有用到。"},
@@ -101,7 +101,7 @@ inline constexpr AttributeInfo kListOnTagAttributes[] = {
      "会被读取，但无效。"},
     {"orderby", "default", "sortrank|default", ValueKind::Choice,
      "sortrank 按排序时间，其它按 ID。"},
-    {"orderway", "desc", "desc|asc", ValueKind::Choice,
+    {"orderway", "desc", "desc|asc", ValueKind::ChoiceIgnoringCase,
      "排序方向。"},
     {"tablewidth", "100", "", ValueKind::Number,
      "会被读取，但没有用到。"},
@@ -140,9 +140,9 @@ inline constexpr AttributeInfo kListOnFreeListAttributes[] = {
     {"channel", "", "<model id>", ValueKind::Number,
      "内容模型 ID；-1 为专题。"},
     // the free list looks for each word in the value
-    {"type", "", "commend|image|spec", ValueKind::ChoiceList,
+    {"type", "", "commend|image|spec", ValueKind::Keywords,
      "含 commend 只取推荐，含 image 只取有缩略图，含 spec 只取专题。"},
-    {"att", "", "h|c|p|f|s|j|a|b", ValueKind::ChoiceList,
+    {"att", "", "h|c|p|f|s|j|a|b", ValueKind::ChoiceListIgnoringCase,
      "只取带这些自定义属性的文档，可逗号分隔。"},
     {"subday", "", "", ValueKind::Number,
      "只取最近多少天内录入的文档。"},
@@ -150,21 +150,21 @@ inline constexpr AttributeInfo kListOnFreeListAttributes[] = {
      "标题或关键词的正则匹配条件。"},
     {"orderby", "", "senddate|pubdate|id|hot|click|lastpost|scores|rand|default", ValueKind::Choice,
      "排序字段；其它按 sortrank。"},
-    {"orderway", "", "desc|asc", ValueKind::Choice,
+    {"orderway", "", "desc|asc", ValueKind::ChoiceIgnoringCase,
      "排序方向（没有默认值）。"},
 };
 
 inline constexpr AttributeInfo kPagelistOnListSgListAttributes[] = {
     {"listsize", "3", "", ValueKind::Number,
      "当前页前后各显示多少个页码（数字以外的值按 3）。"},
-    {"listitem", "index,pre,pageno,next,end,option", "index|pre|pageno|next|end|option|info", ValueKind::ChoiceList,
-     "要显示的部件，逗号分隔：index 首页，pre 上一页，pageno 页码，next 下一页，end 末页，option 下拉跳转，info 共几页几条；输出顺序固定，与书写顺序无关。"},
+    {"listitem", "index,pre,pageno,next,end,option", "index|pre|pageno|next|end|option|info", ValueKind::Keywords,
+     "要显示的部件（写出名称即可，大小写和分隔符不限）：index 首页，pre 上一页，pageno 页码，next 下一页，end 末页，option 下拉跳转，info 共几页几条；输出顺序固定，与书写顺序无关。"},
 };
 
 inline constexpr AttributeInfo kPagelistOnTagFreeListAttributes[] = {
     {"listsize", "3", "", ValueKind::Number,
      "当前页前后各显示多少个页码。"},
-    {"listitem", "info,index,pre,pageno,next,end,option", "index|pre|pageno|next|end|option|info", ValueKind::ChoiceList,
+    {"listitem", "info,index,pre,pageno,next,end,option", "index|pre|pageno|next|end|option|info", ValueKind::Keywords,
      "要显示的部件，含义同列表页；这里默认包含 info。"},
 };
 

@@ -64,12 +64,14 @@ TEST(inventorySize, MatchesTheFacts) {
         for (const FieldInfo& field : set.fields) fields.insert(&field);
     }
 
-    EXPECT_EQ(names.size() + 1, 74u);
-    EXPECT_EQ(AllTags().size(), 73u + 5 + 2 + 3);
+    // Beyond the facts: the library tags adminname and mda (2 attributes), and
+    // the list fields of the software and shop models (10).
+    EXPECT_EQ(names.size() + 1, 74u + 2);
+    EXPECT_EQ(AllTags().size(), 73u + 5 + 2 + 3 + 2);
     EXPECT_EQ(CommonAttributes().size(), 3u);
-    EXPECT_EQ(attributes.size(), 276u);
+    EXPECT_EQ(attributes.size(), 276u + 2);
     EXPECT_EQ(AllFieldSets().size(), 49u);
-    EXPECT_EQ(fields.size(), 1059u - 24 - 1);
+    EXPECT_EQ(fields.size(), 1059u - 24 - 1 + 10);
 }
 
 TEST(inventorySize, NoPlaceholderOrNoteIsAFieldName) {
@@ -277,7 +279,7 @@ TEST(inventoryFindAttribute, DependsOnThePageKindsEntry) {
 TEST(inventoryAttributes, SortTakesTheValuesOfOrderby) {
     for (std::string_view tag : {"arclist", "artlist"}) {
         EXPECT_EQ(AttributeOf(tag, kIndexPage, "sort").accepted, AttributeOf(tag, kIndexPage, "orderby").accepted);
-        EXPECT_EQ(AttributeOf(tag, kIndexPage, "sort").kind, ValueKind::Choice);
+        EXPECT_EQ(AttributeOf(tag, kIndexPage, "sort").kind, AttributeOf(tag, kIndexPage, "orderby").kind);
     }
 }
 
@@ -298,10 +300,13 @@ TEST(inventoryIsAcceptedValue, FollowsTheNotation) {
         bool accepted;
     };
     const Case cases[] = {
-        // Choice: exact literals, case included.
+        // Choice: exact literals, case included, unless the handler ignores
+        // case (arclist lower-cases its sort key; MySQL compares directions).
         {"arclist", kIndexPage, "orderby", "pubdate", true},
         {"arclist", kIndexPage, "orderby", "rand", true},
-        {"arclist", kIndexPage, "orderby", "PUBDATE", false},
+        {"arclist", kIndexPage, "orderby", "PUBDATE", true},
+        {"arclist", kIndexPage, "orderway", "DESC", true},
+        {"channel", kIndexPage, "type", "Top", false},
         {"arclist", kIndexPage, "orderby", "pub", false},
         {"arclist", kIndexPage, "orderby", "pubdate,id", false},
         {"arclist", kIndexPage, "orderby", "", false},
@@ -318,11 +323,16 @@ TEST(inventoryIsAcceptedValue, FollowsTheNotation) {
         {"arclist", kIndexPage, "flag", "c,", false},
         {"arclist", kIndexPage, "flag", "c,,p", false},
         {"arclist", kIndexPage, "flag", "c, p", false},
-        {"arclist", kIndexPage, "flag", "C", false},
+        {"arclist", kIndexPage, "flag", "C", true},
         {"arclist", kIndexPage, "flag", "", false},
-        {"arclist", kIndexPage, "type", "image,commend", true},
         {"arclist", kIndexPage, "att", "1", true},
+        // Keywords: each word looked for anywhere in the value, in any case.
+        {"arclist", kIndexPage, "type", "image,commend", true},
+        {"arclist", kIndexPage, "type", "image.", true},
+        {"arclist", kIndexPage, "type", "Image commend", true},
+        {"arclist", kIndexPage, "type", "pic", false},
         {"pagelist", kListPage, "listitem", "index,pre,pageno,next", true},
+        {"pagelist", kListPage, "listitem", "index pre pageno next end ", true},
         {"pagelist", kListPage, "listitem", "first", false},
         // Literals and id placeholders together.
         {"arclist", kIndexPage, "typeid", "top", true},

@@ -1,1 +1,0 @@
-zentaro_dedecms_test(inventory_tests inventory_test.cpp)

@@ -24,9 +24,14 @@ void WriteDump(std::string_view fileBytes, const TagSyntax& syntax, std::ostream
     while (reader.Next(tag)) {
         if (!tag.kept()) continue;
         line.assign("{\"name\":").append(Quoted(tag.reading.name)).append(",\"attrs\":{");
-        for (std::size_t i = 0; i < tag.reading.items.size(); ++i) {
-            const Attribute& a = tag.reading.items[i];
-            line.append(i == 0 ? "" : ",").append(Quoted(a.key)).append(":").append(Quoted(a.value));
+        bool first = true;
+        for (const Attribute& a : tag.reading.items) {
+            // The engine's side prints the map as a PHP object, which leaves
+            // out names that start with a NUL byte (PHP's mark of a private
+            // property). Such a key is possible: "row='5'\0x" stores "\0x".
+            if (a.key.starts_with('\0')) continue;
+            line.append(first ? "" : ",").append(Quoted(a.key)).append(":").append(Quoted(a.value));
+            first = false;
         }
         line.append("},\"inner\":").append(Quoted(fileBytes.substr(tag.inner.begin, tag.inner.end - tag.inner.begin)));
         line.append(",\"start\":").append(std::to_string(tag.start));

@@ -351,6 +351,12 @@ const EngineCase kEngineExamples[] = {
      R"~(A{dede: x}B{dede:global.x/}C)~",
      {},
      28},
+    // Beyond the worked examples: a key starting with NUL, which the engine
+    // stores and its printed map leaves out.
+    {"nul_key", false,
+     std::string("{dede:arclist row='5'\0x/}", 25),
+     {R"~({"name":"arclist","attrs":{"row":"5"},"inner":"","start":0,"end":25})~"},
+     25},
 };
 
 std::vector<std::string> DumpLines(std::string_view input, const TagSyntax& syntax) {

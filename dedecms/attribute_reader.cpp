@@ -211,6 +211,35 @@ private:
 
 }  // namespace
 
+std::size_t CleanedLength(std::string_view head) {
+    std::size_t i = 0;
+    while (i < head.size() && IsTrimmed(head[i])) ++i;
+    std::size_t length = 0;
+    std::size_t pending = 0;  // trimmable bytes that count only if more text follows
+    char last = '\0';
+    while (i < head.size()) {
+        const char c = head[i];
+        if (IsCollapsed(c)) {
+            while (i < head.size() && IsCollapsed(head[i])) ++i;
+            ++pending;
+            continue;
+        }
+        ++i;
+        if (c == '\0' || c == '\v') {
+            ++pending;
+            continue;
+        }
+        if (c == ']' && pending == 0 && last == '\\') {
+            last = ']';  // "\]" became "]": no byte added
+            continue;
+        }
+        length += pending + 1;
+        pending = 0;
+        last = c;
+    }
+    return length;
+}
+
 void HeadReading::Clear() {
     outcome = HeadOutcome::Empty;
     cleanedBytes = 0;

@@ -60,6 +60,10 @@ struct HeadReading {
     void Clear();
 };
 
+// The length the engine measures against its 1,024-byte limit: whitespace
+// runs collapsed to one space, the ends trimmed, "\]" counted as one byte.
+std::size_t CleanedLength(std::string_view head);
+
 // Reads the attribute text `head`, which starts at byte offset `base` of the
 // template. `reading` is reused between calls to keep its storage.
 void ReadHead(std::string_view head, std::size_t base, HeadReading& reading);

@@ -1,0 +1,24 @@
+// Checks a template as DedeCMS will read it and reports, in order of
+// position, every place where the page will come out wrong (errors) or where
+// the engine reads something very likely not as meant (warnings).
+#pragma once
+
+#include "checks.h"
+#include "template_source.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentaro::dedecms {
+
+struct CheckOptions {
+    std::set<std::string, std::less<>> ignored;  // codes turned off, e.g. "D101"
+};
+
+// `fileBytes` is the whole file as stored; `encoding` the text's encoding
+// (see DetectEncoding). Findings are sorted by position, then code.
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options = {});
+
+}  // namespace zentaro::dedecms

@@ -1,0 +1,47 @@
+#include "checks.h"
+
+#include <algorithm>
+
+namespace zentaro::dedecms {
+namespace {
+
+constexpr CheckInfo kChecks[] = {
+    {"D001", Severity::Error, "DedeCMS 在这里停止读取标签，后面的标签都原样输出", "d001"},
+    {"D002", Severity::Error, "DedeCMS 跳过这个标签，把它原样输出", "d002"},
+    {"D003", Severity::Error, "标签没有结束标签，DedeCMS 把它一直读到后面的 /}，吞掉中间的内容", "d003"},
+    {"D004", Severity::Error, "DedeCMS 不认这个结束标签", "d004"},
+    {"D005", Severity::Error, "内层文字里的 /} 提前结束了块标签，它自己的结束标签原样输出", "d005"},
+    {"D006", Severity::Error, "块标签里套着同名的块标签，外层在内层的结束标签处就结束了", "d006"},
+    {"D007", Severity::Error, "这个结束标签没有对应的开始标签，原样输出", "d007"},
+    {"D008", Severity::Error, "GBK 字符的第二个字节被 DedeCMS 当作括号或反斜杠", "d008"},
+    {"D101", Severity::Warning, "DedeCMS 没有这个标签", "d101"},
+    {"D102", Severity::Warning, "这个标签不读这个属性", "d102"},
+    {"D103", Severity::Warning, "属性写了两次，只有最后一个有效", "d103"},
+    {"D104", Severity::Warning, "属性值不在可用的取值之内", "d104"},
+    {"D105", Severity::Warning, "这个块标签不提供这个字段", "d105"},
+    {"D106", Severity::Warning, "属性写法有误，DedeCMS 读到的与看上去的不同", "d106"},
+    {"D107", Severity::Warning, "默认配置下不执行的标签，或执行 PHP 的 runphp", "d107"},
+    {"D108", Severity::Warning, "文件以 UTF-8 BOM 开头，DedeCMS 会把它输出到每个页面", "d108"},
+    {"D201", Severity::Info, "这个模板由 DedeCMS 的另一个模板引擎读取", "d201"},
+};
+
+}  // namespace
+
+std::string_view SeverityName(Severity severity) {
+    switch (severity) {
+        case Severity::Error: return "error";
+        case Severity::Warning: return "warning";
+        case Severity::Info: return "note";
+    }
+    return "note";
+}
+
+std::span<const CheckInfo> AllChecks() { return kChecks; }
+
+const CheckInfo* FindCheck(std::string_view code) {
+    const auto it = std::find_if(std::begin(kChecks), std::end(kChecks),
+                                 [&](const CheckInfo& c) { return c.code == code; });
+    return it == std::end(kChecks) ? nullptr : it;
+}
+
+}  // namespace zentaro::dedecms

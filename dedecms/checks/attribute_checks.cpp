@@ -1,0 +1,382 @@
+#include "attribute_checks.h"
+
+#include "../inventory.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace zentaro::dedecms {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+std::string Shown(const CheckContext& context, std::string_view text) { return context.Quote(text, 40); }
+
+// Every name a designer may write after "{dede:", for "did you mean".
+const std::vector<std::string_view>& WrittenTagNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const TagInfo& tag : AllTags()) {
+            if (tag.writtenInTemplates && (all.empty() || all.back() != tag.name)) all.push_back(tag.name);
+        }
+        return all;
+    }();
+    return names;
+}
+
+// The attribute in each of the tag's entries that reads it (list, field, ...
+// differ by page kind). Few entries share a name: no allocation per lookup.
+class AttributeMatches {
+public:
+    AttributeMatches(std::span<const TagInfo> entries, std::string_view key) {
+        for (const TagInfo& entry : entries) {
+            const AttributeInfo* a = FindAttribute(entry, key);
+            if (a && count_ < found_.size()) found_[count_++] = a;
+        }
+    }
+    bool empty() const { return count_ == 0; }
+    const AttributeInfo* const* begin() const { return found_.data(); }
+    const AttributeInfo* const* end() const { return found_.data() + count_; }
+    const AttributeInfo& front() const { return *found_[0]; }
+
+private:
+    std::array<const AttributeInfo*, 8> found_{};
+    std::size_t count_ = 0;
+};
+
+std::vector<std::string_view> AttributeNames(std::span<const TagInfo> entries) {
+    std::vector<std::string_view> names;
+    const auto add = [&](std::span<const AttributeInfo> attributes) {
+        for (const AttributeInfo& a : attributes) names.push_back(a.name);
+    };
+    for (const TagInfo& entry : entries) {
+        add(entry.attributes);
+        if (!entry.aliasOf.empty()) {
+            for (const TagInfo& target : FindTag(entry.aliasOf)) add(target.attributes);
+        }
+    }
+    add(CommonAttributes());
+    return names;
+}
+
+// The literal alternatives of an accepted-values notation ("hot|click|<id>").
+std::vector<std::string_view> Literals(std::string_view accepted) {
+    std::vector<std::string_view> literals;
+    while (!accepted.empty()) {
+        const std::size_t bar = accepted.find('|');
+        const std::string_view item = accepted.substr(0, bar);
+        if (!item.starts_with('<')) literals.push_back(item);
+        if (bar == npos) break;
+        accepted.remove_prefix(bar + 1);
+    }
+    return literals;
+}
+
+const WrittenAttribute* LastWritten(const ReadTag& tag, std::string_view key) {
+    const auto& w = tag.reading.written;
+    for (auto it = w.rbegin(); it != w.rend(); ++it) {
+        if (it->key == key) return &*it;
+    }
+    return nullptr;
+}
+
+bool IsPlainKey(const WrittenAttribute& w) {
+    return w.quote != '\0' && !w.key.empty() && w.key.find_first_of(" \t") == npos && w.key != "tagname";
+}
+
+struct Words {
+    std::string message;
+    std::string hint;
+};
+
+// Attributes designers write for another one, by tag: a name that a spelling
+// distance would not find, or would find wrongly.
+struct MeantAttribute {
+    std::string_view tag;
+    std::string_view written;
+    std::string_view meant;  // empty: the hint says it all
+    std::string_view hint;
+};
+constexpr MeantAttribute kMeantAttributes[] = {
+    {"arclist", "listtype", "type", ""},
+    {"arclistsg", "orderby", "sort", ""},
+    {"pagelist", "size", "listsize", ""},
+    {"tag", "type", "", "{dede:tag} 在内容页默认（getall='0'）就只列出当前文档的 TAG：删掉 type 即可"},
+};
+
+// Field names of older DedeCMS versions and their names now.
+struct MeantField {
+    std::string_view written;
+    std::string_view meant;
+};
+constexpr MeantField kMeantFields[] = {
+    {"uptime", "pubdate"},
+    {"tagname", "tag"},
+    {"result", "total"},
+};
+
+std::string MeantAttributeHint(const CheckContext& context, std::span<const TagInfo> entries, std::string_view tag,
+                               const WrittenAttribute& w) {
+    const std::string_view target = entries.front().aliasOf.empty() ? tag : entries.front().aliasOf;
+    for (const MeantAttribute& m : kMeantAttributes) {
+        if (m.tag != target || m.written != w.key) continue;
+        if (m.meant.empty()) return std::string(m.hint);
+        return "写成 " + std::string(m.meant) + "='" + Shown(context, w.value) + "'";
+    }
+    const std::string_view nearest = NearestName(w.key, AttributeNames(entries));
+    if (nearest.empty()) return {};
+    // "orderway" is no likely meaning of orderby='click': it takes desc or asc.
+    const AttributeMatches meant(entries, nearest);
+    if (!meant.empty() && !w.value.empty() && !IsAcceptedValue(meant.front(), w.value)) return {};
+    return "是否想写 " + std::string(nearest) + "？";
+}
+
+Words RejectedValue(const CheckContext& context, const AttributeInfo& info, const Attribute& item) {
+    const std::string key = Shown(context, item.key);
+    const std::string written = key + "='" + Shown(context, item.value) + "'";
+    const std::vector<std::string_view> literals = Literals(info.accepted);
+    std::string listed;
+    for (std::size_t i = 0; i < literals.size() && i < 12; ++i) {
+        if (i) listed += "、";
+        listed += literals[i];
+    }
+    if (literals.size() > 12) listed += " 等";
+    if (info.kind == ValueKind::Number) {
+        return {written + " 不是整数：这个属性要写数字",
+                info.defaultValue.empty() ? std::string() : "例如 " + key + "='" + std::string(info.defaultValue) + "'"};
+    }
+    if (info.kind == ValueKind::ChoiceList || info.kind == ValueKind::ChoiceListIgnoringCase) {
+        std::string packed = item.value;
+        std::erase_if(packed, [](char c) { return c == ' ' || c == '\t'; });
+        if (packed != item.value && IsAcceptedValue(info, packed)) {
+            return {written + " 的逗号前后有空格：DedeCMS 连空格一起查找，取不到想要的记录",
+                    "写成 " + key + "='" + Shown(context, packed) + "'"};
+        }
+    }
+    if (info.kind == ValueKind::Keywords) {
+        return {written + " 里没有 " + listed + " 中的任何一个词：这个属性不起作用", {}};
+    }
+    const std::string_view nearest = NearestName(item.value, literals);
+    return {written + " 不在可用的取值之内" + (listed.empty() ? "" : "（" + listed + "）"),
+            nearest.empty() ? std::string() : "是否想写 " + std::string(nearest) + "？"};
+}
+
+struct Malformation {
+    ByteRange at;
+    std::string message;
+    std::string hint;
+};
+
+// What is wrong with how the i-th attribute is written (D106), if anything.
+std::optional<Malformation> MalformationOf(const CheckContext& context, const ReadTag& tag, std::size_t i,
+                                           const TagSyntax& syntax) {
+    const HeadReading& r = tag.reading;
+    const WrittenAttribute& w = r.written[i];
+    const std::string_view file = context.file();
+    // Message text is made only for a fault: this runs for every attribute.
+    const auto key = [&] { return Shown(context, w.key); };
+    const bool quoted = w.quote == '\'' || w.quote == '"';
+    if (w.quote == '\0') {
+        // Stored as written, with the space before it.
+        const std::string bare = w.key.substr(std::min(w.key.find_first_not_of(' '), w.key.size()));
+        return Malformation{w.keyRange,
+                            "属性 " + Shown(context, bare) + " 后面没有 =值：DedeCMS 把它记成一个名为“" + key() +
+                                "”的空属性，它不起作用",
+                            "写成 " + Shown(context, bare) + "='…'，或删掉"};
+    }
+    if (w.key.empty()) {
+        return Malformation{{w.keyRange.begin, w.valueRange.end},
+                            context.Quote(ByteRange{w.keyRange.begin, w.valueRange.end}) +
+                                "：= 前面没有属性名，这个值不起作用",
+                            "补上属性名，或删掉"};
+    }
+    if (w.key.find(' ') != npos) {
+        const std::string first = w.key.substr(0, w.key.find(' '));
+        return Malformation{w.keyRange,
+                            "“" + key() + "”之间缺少 =：DedeCMS 把它们连成一个属性名，" +
+                                Shown(context, w.key.substr(w.key.rfind(' ') + 1)) + " 不起作用",
+                            "给 " + Shown(context, first) + " 写上值，或删掉它"};
+    }
+    if (w.key == "tagname") {
+        return Malformation{w.keyRange,
+                            "属性 tagname 会替换标签名：DedeCMS 把这个标签当作 " +
+                                (r.name.empty() ? std::string("无名标签（跳过）") : syntax.StartMark() + Shown(context, r.name)) +
+                                " 执行",
+                            "删掉 tagname 属性，直接写标签名"};
+    }
+    if (quoted && !w.terminated) {
+        if (tag.headClosed && i + 1 == r.written.size()) {
+            const std::string close(1, syntax.close);
+            return Malformation{{tag.head.end, tag.head.end + 1},
+                                "属性 " + key() + " 的值里有 " + close + "：DedeCMS 在这里结束属性文字，" + key() +
+                                    " 只读到 " + Shown(context, w.value) + "，其余部分变成了内层文字",
+                                syntax.close == ']' ? "在值里把 ] 写成 \\]"
+                                                    : "属性值里不要写 }（DedeCMS 没有可用的转义写法）"};
+        }
+        return Malformation{w.valueRange,
+                            "属性 " + key() + " 的引号没有闭合：值一直读到属性文字结束（" + Shown(context, w.value) + "）",
+                            std::string("补上结尾的 ") + w.quote};
+    }
+    const std::string escapedQuote = std::string("\\") + w.quote;
+    const std::string_view valueText = file.substr(w.valueRange.begin, w.valueRange.end - w.valueRange.begin);
+    if (quoted && valueText.find(escapedQuote) != npos) {
+        const std::string_view rest = valueText.substr(valueText.find(escapedQuote) + 2);
+        if (rest.find('=') != npos) {  // the quote was meant to end the value: the next attribute ran into it
+            return Malformation{w.valueRange,
+                                "属性 " + key() + " 的值以 \\ 结尾，反斜杠让结尾的引号失效：DedeCMS 把 " + key() + " 读成 " +
+                                    Shown(context, w.value) + "，后面的属性跟着乱了",
+                                "去掉值末尾的 \\"};
+        }
+        return Malformation{w.valueRange,
+                            "属性 " + key() + " 的值里有 " + escapedQuote + "：DedeCMS 不结束这个值，但反斜杠会原样留在值里（" +
+                                Shown(context, w.value) + "）",
+                            "值里要用引号时，换用另一种引号把值括起来"};
+    }
+    if (w.quote == ' ' && w.value.find('=') != npos && w.value.find_first_of("'\"") != npos) {
+        const std::string nextKey = w.value.substr(0, w.value.find('='));
+        return Malformation{w.valueRange,
+                            key() + "= 后面没有值：DedeCMS 把 " + Shown(context, w.value) + " 当成了 " + key() + " 的值，" +
+                                Shown(context, nextKey) + " 不起作用",
+                            "写成 " + key() + "='…'"};
+    }
+    return std::nullopt;
+}
+
+bool IsMalformed(const CheckContext& context, const ReadTag& tag, std::string_view key, const TagSyntax& syntax) {
+    const auto& w = tag.reading.written;
+    for (std::size_t i = w.size(); i-- > 0;) {
+        if (w[i].key == key) return MalformationOf(context, tag, i, syntax).has_value();
+    }
+    return false;
+}
+
+}  // namespace
+
+void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const TagSyntax& syntax) {
+    const HeadReading& r = tag.reading;
+    const std::string_view file = context.file();
+    for (std::size_t i = 0; i < r.written.size(); ++i) {
+        if (auto m = MalformationOf(context, tag, i, syntax)) context.Add("D106", m->at, m->message, m->hint);
+    }
+    // D103: a key written again; the engine keeps the last value.
+    for (std::size_t i = 0; i < r.written.size(); ++i) {
+        const WrittenAttribute& later = r.written[i];
+        if (!IsPlainKey(later)) continue;
+        for (std::size_t j = 0; j < i; ++j) {
+            const WrittenAttribute& earlier = r.written[j];
+            if (earlier.key != later.key) continue;
+            context.Add("D103", later.keyRange,
+                        "属性 " + Shown(context, later.key) + " 写了两次：前面的 " +
+                            context.Quote(ByteRange{earlier.keyRange.begin, earlier.valueRange.end}) +
+                            " 不起作用，DedeCMS 只用最后一个",
+                        "删掉多余的一个");
+            break;
+        }
+    }
+    const std::string_view head = file.substr(r.nameRange.begin, r.nameRange.end - r.nameRange.begin);
+    const WrittenAttribute* explicitName = LastWritten(tag, "name");
+    if (head.find('.') != npos && explicitName) {
+        context.Add("D103", explicitName->keyRange,
+                    "名称写了两次（" + context.Quote(r.nameRange) + " 和 " +
+                        context.Quote(ByteRange{explicitName->keyRange.begin, explicitName->valueRange.end}) +
+                        "）：DedeCMS 用 name= 的值",
+                    "只保留一种写法");
+    }
+    // D107: runphp runs the inner text as PHP.
+    for (const WrittenAttribute& w : r.written) {
+        if (w.key == "runphp" && w.value == "yes") {
+            context.Add("D107", w.keyRange,
+                        "runphp='yes' 让 DedeCMS 把这个标签的内层文字（或值）当作 PHP 代码执行",
+                        "能用 function 属性或别的标签做到的，就不要在模板里写 PHP");
+        }
+    }
+}
+
+void CheckTemplateTag(CheckContext& context, const ReadTag& tag) {
+    const HeadReading& r = tag.reading;
+    const std::string name = Shown(context, r.name);
+    const std::string written = "{dede:" + name + "}";
+    const std::span<const TagInfo> entries = FindTag(r.name);
+    if (r.name == "php") {
+        context.Add("D107", r.nameRange,
+                    "php 标签在 DedeCMS 的默认配置里是禁用的（系统设置 cfg_disable_tags=php）：它不执行，页面上输出为空",
+                    "请网站管理员在后台系统设置里从 cfg_disable_tags 去掉 php，或改写成不用 PHP 的做法");
+    }
+    if (entries.empty() || !entries.front().writtenInTemplates) {
+        std::string hint;
+        const std::string_view nearest = NearestName(r.name, WrittenTagNames());
+        if (!nearest.empty()) hint = "是否想写 " + std::string(nearest) + "？";
+        const std::string why =
+            entries.empty()
+                ? "DedeCMS 5.7 自带的标签里没有 " + name + "：除非网站另装了 include/taglib/" + name + ".lib.php，否则"
+                : name + " 不是模板里用的标签（它是字段值里的格式或字段的输出方式）：";
+        context.Add("D101", r.nameRange, why + "它在页面上输出为空", hint);
+        return;
+    }
+    for (const WrittenAttribute& w : r.written) {
+        if (!IsPlainKey(w)) continue;
+        if (!AttributeMatches(entries, w.key).empty()) continue;
+        context.Add("D102", w.keyRange, written + " 不读 " + Shown(context, w.key) + " 属性：DedeCMS 忽略它",
+                    MeantAttributeHint(context, entries, r.name, w));
+    }
+    const std::string_view head = context.file().substr(r.nameRange.begin, r.nameRange.end - r.nameRange.begin);
+    if (head.find('.') != npos && !LastWritten(tag, "name") && AttributeMatches(entries, "name").empty()) {
+        context.Add("D102", r.nameRange,
+                    written + " 不读点号后的名称（" + context.Quote(r.nameRange) + "）：DedeCMS 忽略它");
+    }
+    // D104: the value in use (the last one written) against the accepted
+    // values. An empty value is left alone: most handlers then use their
+    // default, and which do not is not known for each.
+    for (const Attribute& item : r.items) {
+        if (item.value.empty()) continue;
+        const AttributeMatches infos(entries, item.key);
+        if (infos.empty() || IsMalformed(context, tag, item.key, kDedeTags)) continue;
+        if (std::ranges::any_of(infos, [&](const AttributeInfo* a) { return IsAcceptedValue(*a, item.value); })) {
+            continue;
+        }
+        const WrittenAttribute* w = LastWritten(tag, item.key);
+        Words words = RejectedValue(context, infos.front(), item);
+        context.Add("D104", w ? w->valueRange : r.nameRange, std::move(words.message), std::move(words.hint));
+    }
+}
+
+void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view block) {
+    const HeadReading& r = tag.reading;
+    // Field tags read only the common attributes (function, runphp, source);
+    // "global" also reads its name.
+    for (const WrittenAttribute& w : r.written) {
+        if (!IsPlainKey(w) || w.key == "name") continue;
+        if (std::ranges::any_of(CommonAttributes(), [&](const AttributeInfo& a) { return a.name == w.key; })) continue;
+        context.Add("D102", w.keyRange,
+                    "[field:" + Shown(context, r.name) + "] 不读属性 " + Shown(context, w.key) + "：它不起作用",
+                    "字段上可用的属性只有 function、runphp 和 source");
+    }
+    if (r.name == "global" || r.name == "array") return;
+    const std::span<const FieldSet> sets = FindFieldSets(block);
+    if (sets.empty()) return;
+    bool open = false;
+    std::vector<std::string_view> names;
+    for (const FieldSet& set : sets) {
+        open = open || set.open;
+        for (const FieldInfo& field : set.fields) {
+            if (field.name == r.name) return;
+            names.push_back(field.name);
+        }
+    }
+    std::string_view meant = NearestName(r.name, names);
+    for (const MeantField& m : kMeantFields) {
+        if (m.written == r.name && std::ranges::find(names, m.meant) != names.end()) meant = m.meant;
+    }
+    if (open && meant.empty()) return;  // a field the site may well have (a model's own fields, SQL columns)
+    const std::string field = Shown(context, r.name);
+    const WrittenAttribute* function = LastWritten(tag, "function");
+    const std::string effect =
+        function ? "值为空，但 function 照样对空值执行（" + Shown(context, function->value) + "），结果多半不是想要的"
+                 : "它在每条记录里都输出为空";
+    context.Add("D105", r.nameRange, "{dede:" + std::string(block) + "} 的记录里没有 " + field + " 字段：" + effect,
+                meant.empty() ? std::string() : "是否想写 [field:" + std::string(meant) + "/]？");
+}
+
+}  // namespace zentaro::dedecms

@@ -1,0 +1,77 @@
+// What every check shares while one template is checked: the file, where to
+// put findings, and the helpers that turn bytes into readable message text.
+#pragma once
+
+#include "../checker.h"
+#include "../template_source.h"
+#include "gbk_bytes.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentaro::dedecms {
+
+class CheckContext {
+public:
+    CheckContext(std::string_view file, Encoding encoding, const CheckOptions& options, std::vector<Finding>& findings);
+
+    std::string_view file() const { return file_; }
+    Encoding encoding() const { return encoding_; }
+
+    bool Enabled(std::string_view code) const { return !options_.ignored.contains(code); }
+    void Add(std::string_view code, ByteRange range, std::string message, std::string hint = {});
+
+    // Source bytes as message text: decoded, whitespace runs shown as one
+    // space, cut after `maxChars` characters with "…".
+    std::string Quote(ByteRange range, std::size_t maxChars = 48) const;
+    std::string Quote(std::string_view bytes, std::size_t maxChars = 48) const;
+    // "第 12 行" for messages that point elsewhere.
+    std::string LineOf(std::size_t offset) const;
+    // The Unicode code point of the character in these bytes (0 if none).
+    char32_t CodePoint(std::string_view characterBytes) const;
+
+    GbkCursor& gbk() { return gbk_; }
+
+private:
+    std::string_view file_;
+    Encoding encoding_;
+    const CheckOptions& options_;
+    std::vector<Finding>& findings_;
+    TextLocator locator_;
+    GbkCursor gbk_;
+};
+
+// Edit distance of two short names (case-sensitive), a swap counting one.
+std::size_t EditDistance(std::string_view a, std::string_view b);
+
+// The candidate nearest to `name` when it is close enough to be a likely
+// misspelling (case is ignored); empty otherwise.
+template <typename Names>
+std::string_view NearestName(std::string_view name, const Names& candidates);
+
+std::string LowerAscii(std::string_view text);
+
+// "1,089" — byte counts in messages.
+std::string WithThousands(std::size_t n);
+
+bool IsCloseEnough(std::string_view written, std::string_view candidate);
+
+template <typename Names>
+std::string_view NearestName(std::string_view name, const Names& candidates) {
+    std::string_view best;
+    std::size_t bestDistance = static_cast<std::size_t>(-1);
+    const std::string lower = LowerAscii(name);
+    for (std::string_view candidate : candidates) {
+        if (candidate == lower || !IsCloseEnough(lower, candidate)) continue;
+        const std::size_t d = EditDistance(lower, candidate);
+        if (d < bestDistance) {
+            best = candidate;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+}  // namespace zentaro::dedecms

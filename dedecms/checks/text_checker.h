@@ -1,0 +1,76 @@
+// Reads one text of one tag syntax — a whole template with {dede:...}, or a
+// block's inner text with [field:...] — as the engine does, and checks its
+// structure: where the engine stops (D001), skips a tag (D002), lets a tag
+// swallow text (D003), ends a block early (D005) or at a nested block of the
+// same name (D006), and closing tags it does not recognise (D004) or that
+// close nothing (D007); in GBK files, characters whose second byte it reads
+// as a brace, bracket or backslash (D008). Kept tags go to OnKeptTag.
+#pragma once
+
+#include "../tag_reader.h"
+#include "check_context.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zentaro::dedecms {
+
+class TextChecker {
+public:
+    TextChecker(CheckContext& context, const TagSyntax& syntax, ByteRange text);
+    virtual ~TextChecker() = default;
+    TextChecker(const TextChecker&) = delete;
+    TextChecker& operator=(const TextChecker&) = delete;
+
+    void Run();
+
+protected:
+    virtual void OnKeptTag(const ReadTag& tag) = 0;
+
+    // How the text after a kept tag's attribute text is used by the page.
+    enum class InnerUse { Ignored, PrintedAsText, ReadAgain };
+    virtual InnerUse InnerUseOf(const ReadTag& tag) const = 0;
+
+    // "{dede:arclist", "{/dede:arclist}", "[field:title/]" for messages.
+    std::string OpenMark(std::string_view raw) const;
+    std::string ClosingTag(std::string_view raw) const;
+    std::string SelfEnd() const;
+    std::string Written(const ReadTag& tag) const;  // the tag as written up to its head's end
+
+    CheckContext& context_;
+    const TagSyntax& syntax_;
+    ByteRange text_;
+
+private:
+    struct OpenBlock {
+        std::string raw;
+        std::size_t start;
+    };
+    struct EarlyEnd {  // a block ended by a "/}" while its closing tag lies later
+        ByteRange written;
+        std::string raw;
+        std::size_t selfEnd;
+        std::size_t innerBegin;
+    };
+    enum class Region { Printed, Swallowed, AfterStop };
+
+    void CheckTag(const ReadTag& tag);
+    void CheckDropped(const ReadTag& tag);
+    bool CheckSwallowing(const ReadTag& tag);  // true when the tag swallows its inner text
+    void CheckNestedSameName(const ReadTag& tag);
+    void CheckGbkTag(const ReadTag& tag);
+    void ReportStop(const ReaderStop& stop);
+    void ScanClosings(ByteRange range, Region region);
+    void ReportClosing(ByteRange at, std::string_view name, bool exact, std::string_view fault, Region region);
+    void ReportEarlyEnd(const EarlyEnd& early, bool closingPrinted);
+    std::string Quote(const EarlyEnd& early) const;
+    const OpenBlock* SimilarOpenBlock(std::string_view name) const;
+    std::size_t CountStarts(ByteRange range, std::vector<std::size_t>* firstFew) const;
+
+    std::vector<OpenBlock> openBlocks_;          // recent blocks that never met their closing tag
+    std::map<std::size_t, EarlyEnd> earlyEnds_;  // by the offset of their closing tag
+    std::map<std::string, int> leftovers_;       // closing tags already explained by D006, by name
+};
+
+}  // namespace zentaro::dedecms

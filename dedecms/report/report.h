@@ -1,0 +1,134 @@
+// The report formats: gcc-style text for people, JSON and SARIF for programs,
+// GitHub workflow commands for annotations on a pull request. No command-line
+// concerns here: the writers take checked files and write to a stream.
+//
+// Lines and columns count characters of the decoded text, from 1 (see
+// TextLocator); end positions are the character just after the range, like
+// SARIF's endColumn. Offsets and lengths are bytes of the file as stored.
+#pragma once
+
+#include "checks.h"
+#include "template_source.h"
+
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentaro::dedecms {
+
+// One checked file.
+struct FileFindings {
+    std::string path;         // as named or found; any bytes (writers make it valid where they must)
+    std::string_view bytes;   // the file as stored
+    Encoding encoding = Encoding::Utf8;
+    std::span<const Finding> findings;  // in order of position
+};
+
+// A finding with its place in lines and columns.
+struct LocatedFinding {
+    const Finding* finding = nullptr;
+    TextPosition begin;  // the character holding range.begin
+    TextPosition end;    // where range.end stands: the character just after the range
+};
+
+// Every finding of the file located, in the findings' order, in time linear
+// in the file's size.
+std::vector<LocatedFinding> LocateFindings(const FileFindings& file, const TextLocator& locator);
+
+// The check's code and severity; a finding without a check (never made by
+// CheckTemplate) reads as an error with code "D000".
+std::string_view CodeOf(const Finding& finding);
+Severity SeverityOf(const Finding& finding);
+
+struct ReportTotals {
+    std::size_t files = 0;       // files checked
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+    std::size_t notes = 0;
+    std::size_t unreadable = 0;  // paths that could not be read
+
+    void Count(std::span<const Finding> findings);
+};
+
+// ---- gcc-style text --------------------------------------------------------
+
+// The part of a source line printed under a diagnostic, and the caret line
+// below it: '^' under the first character of the range, '~' under the rest
+// of the range on that line. A line wider than `maxColumns` terminal columns
+// is cut to a window around the caret, with "…" where it was cut. Control
+// characters are shown visibly (AppendVisible), tabs stay tabs and the caret
+// line follows them with tabs, wide characters take two columns: the caret
+// lines up on a terminal with tab stops every 8 columns.
+struct SourceExcerpt {
+    std::string line;   // UTF-8, no line break
+    std::string caret;  // no trailing spaces
+};
+SourceExcerpt MakeSourceExcerpt(const TextLocator& locator, ByteRange range, std::size_t maxColumns = 100);
+
+// For each finding: "path:line:column: error: message [D003]", the source
+// excerpt, and "提示: hint" when there is a hint.
+void WriteGccReport(const FileFindings& file, std::ostream& out);
+
+// "共检查 3 个文件：2 个错误，1 个警告" (notes and unreadable paths added when there are any).
+void WriteGccSummary(const ReportTotals& totals, std::ostream& out);
+
+// ---- GitHub workflow commands ----------------------------------------------
+
+// One "::error file=…,line=…,col=…,endLine=…,endColumn=…,title=D003::message"
+// line per finding (::warning, ::notice for notes); the hint follows the
+// message on a second line of the annotation.
+void WriteGithubReport(const FileFindings& file, std::ostream& out);
+
+// GitHub's escaping of a workflow command's message (%, CR, LF) and of a
+// property's value (also ':' and ',').
+std::string EscapeGithubData(std::string_view text);
+std::string EscapeGithubProperty(std::string_view text);
+
+// ---- JSON and SARIF --------------------------------------------------------
+
+// A JSON array with one object per finding: file, line, column, endLine,
+// endColumn, offset, length, severity ("error", "warning", "note"), code,
+// message, hint. Strings are valid UTF-8 (invalid bytes of a path replaced).
+void WriteJsonReport(std::span<const FileFindings> files, std::ostream& out);
+
+// What a SARIF log tells beyond the findings.
+struct SarifRun {
+    std::string_view toolVersion;
+    std::vector<std::string> ignoredCodes;  // checks turned off: rules disabled in the invocation
+    // Paths that could not be read: tool notifications, and the invocation not successful.
+    std::vector<std::pair<std::string, std::string>> unreadable;  // path, reason
+};
+
+// A SARIF 2.1.0 log with one run: every check as a rule (help pointing at
+// docs/checks.md), the files as artifacts with their encoding, one result per
+// finding with its region in lines and columns (Unicode code points) and
+// bytes.
+void WriteSarifReport(std::span<const FileFindings> files, const SarifRun& run, std::ostream& out);
+
+// The URI of a path in a SARIF log: relative paths as relative references
+// (without a leading "./"), absolute ones as file:// URIs; every byte that is
+// not unreserved or '/' percent-encoded.
+std::string PathToUri(std::string_view path);
+
+// ---- many files, one at a time ---------------------------------------------
+
+enum class ReportFormat : unsigned char { Gcc, Json, Sarif, Github };
+
+// Writes a report while files are checked one after another, so that only one
+// file is held at a time. JSON and SARIF keep what they need of each file.
+class ReportWriter {
+public:
+    virtual ~ReportWriter() = default;
+    virtual void AddFile(const FileFindings& file) = 0;
+    virtual void AddUnreadable(std::string_view path, std::string_view reason) = 0;
+    // Ends the report; gcc and GitHub print the summary line here.
+    virtual void Finish(const ReportTotals& totals) = 0;
+};
+
+std::unique_ptr<ReportWriter> MakeReportWriter(ReportFormat format, SarifRun run, std::ostream& out);
+
+}  // namespace zentaro::dedecms

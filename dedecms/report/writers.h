@@ -1,0 +1,11 @@
+// The report writers that keep state between files (internal to report/).
+#pragma once
+
+#include "report.h"
+
+namespace zentaro::dedecms {
+
+std::unique_ptr<ReportWriter> MakeJsonWriter(std::ostream& out);
+std::unique_ptr<ReportWriter> MakeSarifWriter(SarifRun run, std::ostream& out);
+
+}  // namespace zentaro::dedecms

@@ -7,6 +7,9 @@
 # X server (xvfb-run), window system round trips included.
 # Benchmark options pass through, e.g. --benchmark_filter=Click or
 # --benchmark_out=results.json for Google Benchmark's full report.
+# Then the template reader and checker benchmarks (no window system) print
+# their own table; they take the same options except --benchmark_out
+# (run BUILD_DIR/bench/template_bench --benchmark_out=... for their report).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -16,10 +19,13 @@ fi
 build=$1
 shift
 binary=$build/bench/zentaro_bench
-if [ ! -x "$binary" ]; then
-    echo "No $binary: configure with -DCMAKE_BUILD_TYPE=Release and build the target zentaro_bench first." >&2
-    exit 2
-fi
+template_binary=$build/bench/template_bench
+for b in "$binary" "$template_binary"; do
+    if [ ! -x "$b" ]; then
+        echo "No $b: configure with -DCMAKE_BUILD_TYPE=Release and build the targets zentaro_bench and template_bench first." >&2
+        exit 2
+    fi
+done
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
 if [ "$build_type" != Release ]; then
     echo "Warning: $build is a '${build_type:-unknown}' build; the goals are meant for Release." >&2
@@ -42,3 +48,16 @@ if $x11; then
 else
     QT_QPA_PLATFORM=offscreen "$binary" "$@"
 fi
+
+# The template benchmarks measure the command line checker's peak memory when
+# it has been built, otherwise their own whole check in a fresh process.
+template_options=()
+for option in "$@"; do
+    case $option in
+        --benchmark_out=* | --benchmark_out_format=*) ;;
+        *) template_options+=("$option") ;;
+    esac
+done
+checker=$build/app/zentaro-check
+[ ! -x "$checker" ] || template_options+=("--checker=$checker")
+TMPDIR=$runtime "$template_binary" "${template_options[@]}"

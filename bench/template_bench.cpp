@@ -1,0 +1,362 @@
+// Benchmarks of the DedeCMS template reader and of the whole check on
+// generated template mixes of 1, 4, 16 and 64 MiB: throughput, how time grows
+// with size, and the peak memory of a fresh process checking one file. The
+// figures end up in one table against their goals.
+//
+// Run by bench/run_benchmarks.sh. Options of its own (the rest go to Google
+// Benchmark):
+//   --checker=PATH     measure the peak memory of `PATH FILE` (the command
+//                      line checker) instead of this program's own whole check
+//   --check-file FILE  the whole check of one file, as one fresh process of
+//                      the peak-memory measurement (and for a profiler)
+//   --write-mix MIB FILE  writes the generated mix of MIB MiB to FILE
+#include "checker.h"
+#include "report/report.h"
+#include "results_table.h"
+#include "tag_reader.h"
+#include "template_mix.h"
+#include "template_source.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+using namespace zentaro::dedecms;
+using namespace zentaro::bench;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct SizeRun {
+    std::size_t mebibytes;
+    int iterations;  // enough for a stable median, about a second per size
+};
+constexpr SizeRun kSizes[] = {{1, 60}, {4, 20}, {16, 8}, {64, 5}};
+
+constexpr double kReaderGoalMBps = 200;
+constexpr double kWholeCheckGoalMBps = 100;
+constexpr double kGrowthGoal = 1.1;
+constexpr double kPeakSlackMiB = 10;  // peak memory goal: 2 x file + this
+
+const std::string& Mix(std::size_t mebibytes) {
+    static std::map<std::size_t, std::string> mixes;
+    auto it = mixes.find(mebibytes);
+    if (it == mixes.end()) it = mixes.emplace(mebibytes, GenerateTemplateMix(mebibytes << 20)).first;
+    return it->second;
+}
+
+// ---------------------------------------------------------------------------
+// What is measured.
+
+struct ReadCounts {
+    std::size_t tags = 0;       // every {dede:} tag read, kept or dropped
+    std::size_t fieldTags = 0;  // every [field:] tag read in the inner texts
+    StopKind stop = StopKind::None;
+};
+
+// The reading the engine does: every {dede:} tag of the file, and the inner
+// text of every kept tag read again for [field:] tags, as the block tags'
+// handlers do.
+ReadCounts ReadEveryTag(std::string_view fileBytes) {
+    const std::string_view text = EngineText(fileBytes);
+    ReadCounts counts;
+    TagReader reader(text);
+    ReadTag tag;
+    ReadTag fieldTag;
+    while (reader.Next(tag)) {
+        ++counts.tags;
+        if (!tag.kept() || tag.inner.begin == tag.inner.end) continue;
+        TagReader fields(text.substr(tag.inner.begin, tag.inner.end - tag.inner.begin), kFieldTags, tag.inner.begin);
+        while (fields.Next(fieldTag)) ++counts.fieldTags;
+    }
+    counts.stop = reader.stop().kind;
+    return counts;
+}
+
+// Takes what is written and throws it away.
+class DiscardingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// What the command line checker does with one file after reading it.
+std::size_t WholeCheck(std::string_view fileBytes, std::ostream& out) {
+    const Encoding encoding = DetectEncoding(fileBytes);
+    const std::vector<Finding> findings = CheckTemplate(fileBytes, encoding);
+    WriteGccReport({"mix.htm", fileBytes, encoding, findings}, out);
+    return findings.size();
+}
+
+// ---------------------------------------------------------------------------
+// Benchmarks: the median time per size goes to `Medians()`.
+
+enum class Measured { Reader, WholeCheck };
+
+std::map<Measured, std::map<std::size_t, double>>& Medians() {
+    static std::map<Measured, std::map<std::size_t, double>> medians;
+    return medians;
+}
+
+struct MixContents {
+    ReadCounts counts;
+    std::size_t findings = 0;
+};
+std::map<std::size_t, MixContents>& Contents() {
+    static std::map<std::size_t, MixContents> contents;
+    return contents;
+}
+
+void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibytes) {
+    const std::string& mix = Mix(mebibytes);
+    DiscardingBuffer discarded;
+    std::ostream out(&discarded);
+    // Untimed first round: faults the pages in and checks that the mix is
+    // read to its end (a fault that stopped the reader would measure nothing).
+    MixContents& contents = Contents()[mebibytes];
+    contents.counts = ReadEveryTag(mix);
+    if (contents.counts.stop != StopKind::None) {
+        state.SkipWithError("the reader stopped before the end of the generated mix");
+        return;
+    }
+    contents.findings = WholeCheck(mix, out);
+
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (measured == Measured::Reader) benchmark::DoNotOptimize(ReadEveryTag(mix));
+        else benchmark::DoNotOptimize(WholeCheck(mix, out));
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        seconds.push_back(elapsed);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * mix.size()));
+    Medians()[measured][mebibytes] = Median(seconds);
+}
+
+void RegisterBenchmarks() {
+    for (const auto& [measured, name] : {std::pair{Measured::Reader, "Reader"}, std::pair{Measured::WholeCheck, "WholeCheck"}}) {
+        for (const SizeRun& size : kSizes) {
+            benchmark::RegisterBenchmark((std::string(name) + "/" + std::to_string(size.mebibytes) + "MiB").c_str(),
+                                         BM_Template, measured, size.mebibytes)
+                ->Iterations(size.iterations)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Peak memory: one fresh process per size, checking a file written to a
+// private temporary folder.
+
+class PrivateFolder {
+public:
+    PrivateFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zentaro-bench-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(2);
+        }
+        path_ = pattern;
+    }
+    ~PrivateFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Runs `argv` with its output thrown away and returns its peak resident set
+// size (VmHWM) in KiB, or -1 when it could not run or ended by a signal.
+// A forked child starts its peak at what this process holds at the fork, not
+// at this process's own peak, and exec keeps the larger of that and the new
+// program's; so the caller keeps nothing big at the time of the call.
+// (posix_spawn would share this process's memory until exec, peak included.)
+long PeakOfProcessKiB(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)) return -1;
+    // The checker exits non-zero when it found something; only a failure to
+    // run, read or check (status 2 and up) makes the figure useless.
+    if (WEXITSTATUS(status) >= 2) return -1;
+    return usage.ru_maxrss;  // KiB on Linux
+}
+
+struct PeakMemory {
+    std::size_t mebibytes;
+    long kib;  // -1: the check did not run to its end
+};
+
+// Before the benchmarks, while this process holds no mix: each mix is made,
+// written and freed before its check runs.
+std::vector<PeakMemory> MeasurePeakMemory(const std::string& checker) {
+    PrivateFolder folder;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<PeakMemory> peaks;
+    for (const SizeRun& size : kSizes) {
+        const std::filesystem::path file = folder.path() / ("mix-" + std::to_string(size.mebibytes) + ".htm");
+        {
+            const std::string mix = GenerateTemplateMix(size.mebibytes << 20);
+            std::ofstream(file, std::ios::binary).write(mix.data(), static_cast<std::streamsize>(mix.size()));
+        }
+        malloc_trim(0);
+        peaks.push_back({size.mebibytes, checker.empty() ? PeakOfProcessKiB({self, "--check-file", file.string()})
+                                                         : PeakOfProcessKiB({checker, file.string()})});
+        std::filesystem::remove(file);
+    }
+    return peaks;
+}
+
+void RecordPeakMemory(const std::vector<PeakMemory>& peaks) {
+    for (const PeakMemory& peak : peaks) {
+        const double goalMiB = 2.0 * static_cast<double>(peak.mebibytes) + kPeakSlackMiB;
+        const std::string what = Format("peak memory (VmHWM), check of a %zu MiB file", peak.mebibytes);
+        const std::string goal = Format("<= %.0f MiB", goalMiB);
+        if (peak.kib < 0) {
+            Record({what, "failed to run", goal, false});
+            continue;
+        }
+        const double mib = static_cast<double>(peak.kib) / 1024;
+        Record({what, Format("%.1f MiB", mib), goal, mib <= goalMiB});
+    }
+}
+
+// One fresh process of the peak-memory measurement: reads the file as the
+// command line checker does, whole, then checks it.
+int RunCheckFile(const char* path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return 2;
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return 2;
+    DiscardingBuffer discarded;
+    std::ostream out(&discarded);
+    WholeCheck(bytes, out);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The table.
+
+// Least-squares slope of log(time) over log(size): time ~ size^k.
+double GrowthExponent(const std::map<std::size_t, double>& secondsBySize) {
+    double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    const double n = static_cast<double>(secondsBySize.size());
+    for (const auto& [mebibytes, seconds] : secondsBySize) {
+        const double x = std::log(static_cast<double>(mebibytes));
+        const double y = std::log(seconds);
+        sumX += x, sumY += y, sumXX += x * x, sumXY += x * y;
+    }
+    return (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
+}
+
+void RecordSpeeds(Measured measured, const std::string& label, double goalMBps) {
+    const auto& medians = Medians()[measured];
+    for (const auto& [mebibytes, seconds] : medians) {
+        const double mbps = static_cast<double>(mebibytes << 20) / 1e6 / seconds;
+        Record({Format("%s, %zu MiB mix", label.c_str(), mebibytes), Format("%.0f MB/s (%.1f ms)", mbps, seconds * 1e3),
+                Format(">= %.0f MB/s", goalMBps), mbps >= goalMBps});
+    }
+    if (medians.size() == std::size(kSizes)) {
+        const double k = GrowthExponent(medians);
+        Record({label + " growth 1 -> 64 MiB, time ~ size^k", Format("k = %.2f (least squares, 4 sizes)", k),
+                Format("k <= %.1f", kGrowthGoal), k <= kGrowthGoal});
+    }
+}
+
+void RecordContents() {
+    const auto it = Contents().find(kSizes[std::size(kSizes) - 1].mebibytes);
+    if (it == Contents().end()) return;
+    const double mebibytes = static_cast<double>(it->first);
+    const MixContents& c = it->second;
+    Record({"  per MiB of the mix: {dede:} tags, [field:] tags, findings",
+            Format("%.0f, %.0f, %.0f", static_cast<double>(c.counts.tags) / mebibytes,
+                   static_cast<double>(c.counts.fieldTags) / mebibytes, static_cast<double>(c.findings) / mebibytes),
+            "", std::nullopt});
+}
+
+// Google Benchmark's own report goes to --benchmark_out if asked for; the
+// terminal gets one progress line per benchmark and then the table of goals.
+class ProgressReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) std::fprintf(stderr, "%s: %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
+            else std::fprintf(stderr, "done: %s\n", run.benchmark_name().c_str());
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--check-file") return RunCheckFile(argv[2]);
+    if (argc == 4 && std::string_view(argv[1]) == "--write-mix") {
+        const std::string mix = GenerateTemplateMix(std::strtoull(argv[2], nullptr, 10) << 20);
+        return std::ofstream(argv[3], std::ios::binary).write(mix.data(), static_cast<std::streamsize>(mix.size())) ? 0 : 2;
+    }
+    std::string checker;
+    std::vector<char*> passOn;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--checker=")) checker = arg.substr(10);
+        else passOn.push_back(argv[i]);
+    }
+    int passOnCount = static_cast<int>(passOn.size());
+    benchmark::Initialize(&passOnCount, passOn.data());
+    if (benchmark::ReportUnrecognizedArguments(passOnCount, passOn.data())) return 1;
+
+    const std::vector<PeakMemory> peaks = MeasurePeakMemory(checker);
+    RegisterBenchmarks();
+    ProgressReporter progress;
+    benchmark::RunSpecifiedBenchmarks(&progress);
+    benchmark::Shutdown();
+
+    RecordSpeeds(Measured::Reader, "reader ({dede:} and [field:] tags)", kReaderGoalMBps);
+    RecordContents();
+    RecordSpeeds(Measured::WholeCheck, "whole check (read, checks, gcc report)", kWholeCheckGoalMBps);
+    RecordPeakMemory(peaks);
+
+    const int missed = PrintTable();
+    std::printf("\nGoals missed: %d. MB = 10^6 bytes. Peak memory of %s in a fresh process per size.\n", missed,
+                checker.empty() ? "this benchmark's own whole check (--check-file)"
+                                : std::filesystem::path(checker).filename().c_str());
+    return 0;
+}

@@ -294,11 +294,11 @@ void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const Tag
     }
 }
 
-void CheckTemplateTag(CheckContext& context, const ReadTag& tag) {
+void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const TagInfo> entries) {
     const HeadReading& r = tag.reading;
-    const std::string name = Shown(context, r.name);
-    const std::string written = "{dede:" + name + "}";
-    const std::span<const TagInfo> entries = FindTag(r.name);
+    // Message text is made only for a finding: this runs for every tag.
+    const auto name = [&] { return Shown(context, r.name); };
+    const auto written = [&] { return "{dede:" + name() + "}"; };
     if (r.name == "php") {
         context.Add("D107", r.nameRange,
                     "php 标签在 DedeCMS 的默认配置里是禁用的（系统设置 cfg_disable_tags=php）：它不执行，页面上输出为空",
@@ -310,21 +310,21 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag) {
         if (!nearest.empty()) hint = "是否想写 " + std::string(nearest) + "？";
         const std::string why =
             entries.empty()
-                ? "DedeCMS 5.7 自带的标签里没有 " + name + "：除非网站另装了 include/taglib/" + name + ".lib.php，否则"
-                : name + " 不是模板里用的标签（它是字段值里的格式或字段的输出方式）：";
+                ? "DedeCMS 5.7 自带的标签里没有 " + name() + "：除非网站另装了 include/taglib/" + name() + ".lib.php，否则"
+                : name() + " 不是模板里用的标签（它是字段值里的格式或字段的输出方式）：";
         context.Add("D101", r.nameRange, why + "它在页面上输出为空", hint);
         return;
     }
     for (const WrittenAttribute& w : r.written) {
         if (!IsPlainKey(w)) continue;
         if (!AttributeMatches(entries, w.key).empty()) continue;
-        context.Add("D102", w.keyRange, written + " 不读 " + Shown(context, w.key) + " 属性：DedeCMS 忽略它",
+        context.Add("D102", w.keyRange, written() + " 不读 " + Shown(context, w.key) + " 属性：DedeCMS 忽略它",
                     MeantAttributeHint(context, entries, r.name, w));
     }
     const std::string_view head = context.file().substr(r.nameRange.begin, r.nameRange.end - r.nameRange.begin);
     if (head.find('.') != npos && !LastWritten(tag, "name") && AttributeMatches(entries, "name").empty()) {
         context.Add("D102", r.nameRange,
-                    written + " 不读点号后的名称（" + context.Quote(r.nameRange) + "）：DedeCMS 忽略它");
+                    written() + " 不读点号后的名称（" + context.Quote(r.nameRange) + "）：DedeCMS 忽略它");
     }
     // D104: the value in use (the last one written) against the accepted
     // values. An empty value is left alone: most handlers then use their
@@ -342,7 +342,8 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag) {
     }
 }
 
-void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view block) {
+void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view block,
+                   std::span<const FieldSet> sets) {
     const HeadReading& r = tag.reading;
     // Field tags read only the common attributes (function, runphp, source);
     // "global" also reads its name.
@@ -354,16 +355,15 @@ void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view b
                     "字段上可用的属性只有 function、runphp 和 source");
     }
     if (r.name == "global" || r.name == "array") return;
-    const std::span<const FieldSet> sets = FindFieldSets(block);
     if (sets.empty()) return;
     bool open = false;
-    std::vector<std::string_view> names;
     for (const FieldSet& set : sets) {
         open = open || set.open;
-        for (const FieldInfo& field : set.fields) {
-            if (field.name == r.name) return;
-            names.push_back(field.name);
-        }
+        if (std::ranges::find(set.fields, r.name, &FieldInfo::name) != set.fields.end()) return;
+    }
+    std::vector<std::string_view> names;
+    for (const FieldSet& set : sets) {
+        for (const FieldInfo& field : set.fields) names.push_back(field.name);
     }
     std::string_view meant = NearestName(r.name, names);
     for (const MeantField& m : kMeantFields) {

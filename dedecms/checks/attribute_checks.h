@@ -3,6 +3,7 @@
 // (D101, D102, D104, D107's php) or, inside a block, of the field (D105).
 #pragma once
 
+#include "../inventory.h"
 #include "../tag_reader.h"
 #include "check_context.h"
 
@@ -10,9 +11,12 @@ namespace zentaro::dedecms {
 
 void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const TagSyntax& syntax);
 
-void CheckTemplateTag(CheckContext& context, const ReadTag& tag);
+// `entries` are the inventory's entries of the tag's name (FindTag).
+void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const TagInfo> entries);
 
-// `block` is the block tag whose inner text holds the field tag.
-void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view block);
+// `block` is the block tag whose inner text holds the field tag, `fields`
+// what it provides (FindFieldSets).
+void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view block,
+                   std::span<const FieldSet> fields);
 
 }  // namespace zentaro::dedecms

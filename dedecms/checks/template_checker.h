@@ -3,7 +3,10 @@
 // [field:...] tags (or, for a few blocks, as a page of its own).
 #pragma once
 
+#include "../inventory.h"
 #include "text_checker.h"
+
+#include <span>
 
 namespace zentaro::dedecms {
 
@@ -16,6 +19,7 @@ private:
     InnerUse InnerUseOf(const ReadTag& tag) const override;
 
     int depth_;
+    const TagInfo* entry_ = nullptr;  // the inventory's entry of the tag last kept
 };
 
 class FieldTextChecker final : public TextChecker {
@@ -27,6 +31,7 @@ private:
     InnerUse InnerUseOf(const ReadTag&) const override { return InnerUse::Ignored; }
 
     std::string block_;
+    std::span<const FieldSet> fields_;  // what the block provides
 };
 
 // Where a template shows it is written for DedeCMS's second template engine

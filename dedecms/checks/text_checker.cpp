@@ -306,10 +306,11 @@ void TextChecker::ScanClosings(ByteRange range, Region region) {
 
 void TextChecker::ReportClosing(ByteRange at, std::string_view name, bool exact, std::string_view fault,
                                 Region region) {
-    const std::string written = context_.Quote(at);
+    // Quoted only for a finding: most closing tags in plain text are explained.
+    const auto written = [&] { return context_.Quote(at); };
     if (!exact) {
         context_.Add("D004", at,
-                     written + " 不是结束标签（" + std::string(fault) + "），DedeCMS 认不出它，把它当作普通文字",
+                     written() + " 不是结束标签（" + std::string(fault) + "），DedeCMS 认不出它，把它当作普通文字",
                      "写成 " + ClosingTag(name));
         return;
     }
@@ -328,20 +329,20 @@ void TextChecker::ReportClosing(ByteRange at, std::string_view name, bool exact,
     }
     if (name.size() > kMaxRawNameBytes) {
         context_.Add("D004", at,
-                     written + " 的名称超过 64 字节：开始标签的名称只读前 64 字节，这个结束标签永远对不上",
+                     written() + " 的名称超过 64 字节：开始标签的名称只读前 64 字节，这个结束标签永远对不上",
                      "缩短标签名");
         return;
     }
     if (const OpenBlock* open = SimilarOpenBlock(name)) {
         const bool caseOnly = LowerAscii(open->raw) == LowerAscii(name);
         context_.Add("D004", at,
-                     written + " 与" + context_.LineOf(open->start) + "的开始标签 " + OpenMark(open->raw) +
+                     written() + " 与" + context_.LineOf(open->start) + "的开始标签 " + OpenMark(open->raw) +
                          " 名称不同" + (caseOnly ? "（大小写也必须相同）" : "") + "，DedeCMS 认不出它",
                      "写成 " + ClosingTag(open->raw));
         return;
     }
     if (region != Region::Printed) return;  // swallowed with its surroundings, or after a stop
-    context_.Add("D007", at, written + " 前面没有对应的开始标签，DedeCMS 把它原样输出",
+    context_.Add("D007", at, written() + " 前面没有对应的开始标签，DedeCMS 把它原样输出",
                  "删掉它，或补上开始标签 " + OpenMark(name) + std::string(1, syntax_.close));
 }
 

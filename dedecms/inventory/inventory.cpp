@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 namespace zentaro::dedecms {
 namespace {
@@ -210,11 +211,50 @@ static_assert(std::ranges::all_of(kTagTable, [](const TagInfo& tag) {
     return tag.form != TagForm::Single || tag.inner == InnerReading::None;
 }));
 
+// Every name's entries and field sets in hash tables, built on first use: the
+// checker looks up each tag of a template, and a binary search over the names
+// costs several string comparisons each time.
+class NameIndex {
+public:
+    NameIndex() {
+        for (std::size_t i = 0; i < kTagTable.size();) {
+            const std::span<const TagInfo> entries = EntriesNamed(kTagTable[i].name);
+            tags_.emplace(kTagTable[i].name, entries);
+            i += entries.size();
+        }
+        for (const auto& [name, entries] : tags_) {
+            const std::string_view target = entries.front().aliasOf.empty() ? name : entries.front().aliasOf;
+            const std::span<const FieldSet> sets = SetsOfTag(target);
+            if (!sets.empty()) fieldSets_.emplace(name, sets);
+        }
+    }
+
+    std::span<const TagInfo> Tags(std::string_view name) const {
+        const auto it = tags_.find(name);
+        return it == tags_.end() ? std::span<const TagInfo>{} : it->second;
+    }
+
+    // A name with a field set and no tag entry (none today) falls back to the table.
+    std::span<const FieldSet> FieldSets(std::string_view name) const {
+        const auto it = fieldSets_.find(name);
+        return it == fieldSets_.end() ? SetsOfTag(name) : it->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, std::span<const TagInfo>> tags_;
+    std::unordered_map<std::string_view, std::span<const FieldSet>> fieldSets_;
+};
+
+const NameIndex& Index() {
+    static const NameIndex index;
+    return index;
+}
+
 }  // namespace
 
 std::span<const TagInfo> AllTags() { return kTagTable; }
 
-std::span<const TagInfo> FindTag(std::string_view name) { return EntriesNamed(name); }
+std::span<const TagInfo> FindTag(std::string_view name) { return Index().Tags(name); }
 
 std::span<const AttributeInfo> CommonAttributes() { return kCommonAttributes; }
 
@@ -230,11 +270,7 @@ const AttributeInfo* FindAttribute(const TagInfo& tag, std::string_view name) {
 
 std::span<const FieldSet> AllFieldSets() { return kFieldSetTable; }
 
-std::span<const FieldSet> FindFieldSets(std::string_view tag) {
-    const auto entries = EntriesNamed(tag);
-    if (!entries.empty() && !entries.front().aliasOf.empty()) return SetsOfTag(entries.front().aliasOf);
-    return SetsOfTag(tag);
-}
+std::span<const FieldSet> FindFieldSets(std::string_view tag) { return Index().FieldSets(tag); }
 
 bool IsAcceptedValue(const AttributeInfo& attribute, std::string_view value) { return Accepts(attribute, value); }
 

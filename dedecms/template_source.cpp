@@ -4,16 +4,55 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace zentaro::dedecms {
+
+namespace {
+
+// The top bit of each of the 8 bytes at `p`: zero when all are ASCII.
+std::uint64_t HighBits(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word & 0x8080808080808080u;
+}
+
+// How many of the 8 bytes at `p` are ASCII before the first that is not (8
+// if all are).
+std::size_t AsciiPrefix(const char* p) {
+    const std::uint64_t high = HighBits(p);
+    if (high == 0) return 8;
+    const int zeros = std::endian::native == std::endian::little ? std::countr_zero(high) : std::countl_zero(high);
+    return static_cast<std::size_t>(zeros) / 8;
+}
+
+}  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     const std::size_t n = bytes.size();
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     while (i < n) {
+        // Templates are mostly ASCII: skip it two words at a time, then up to
+        // the first byte that is not.
+        while (n - i >= 16 && (HighBits(bytes.data() + i) | HighBits(bytes.data() + i + 8)) == 0) i += 16;
+        if (n - i >= 8) {
+            const std::size_t ascii = AsciiPrefix(bytes.data() + i);
+            i += ascii;
+            if (ascii == 8) continue;
+        }
+        // Runs of Chinese text: characters of three bytes whose second byte
+        // may be any continuation byte (E0 and ED limit it; see below).
+        const auto plainThreeBytes = [&] {
+            const unsigned char c = at(i);
+            return c >= 0xE1 && c <= 0xEF && c != 0xED && (at(i + 1) & 0xC0) == 0x80 && (at(i + 2) & 0xC0) == 0x80;
+        };
+        while (n - i >= 3 && plainThreeBytes()) i += 3;
+        if (i == n) break;
         const unsigned char c = at(i);
         if (c < 0x80) {
             ++i;
@@ -272,6 +311,7 @@ std::size_t AppendVisible(char32_t cp, std::string& out) {
 TextLocator::TextLocator(std::string_view bytes, Encoding encoding)
     : bytes_(bytes), encoding_(encoding), textStart_(encoding == Encoding::Utf8 && HasUtf8Bom(bytes) ? 3 : 0) {
     cursor_ = {textStart_, 1, 1, textStart_};
+    checkpoints_.push_back(cursor_);
 }
 
 std::size_t TextLocator::CharacterSize(std::size_t at) const {
@@ -280,53 +320,136 @@ std::size_t TextLocator::CharacterSize(std::size_t at) const {
     return encoding_ == Encoding::Utf8 ? Utf8CharacterAt(bytes_, at).size : GbSize(bytes_, at);
 }
 
+std::size_t TextLocator::Normalize(std::size_t offset) const {
+    offset = std::clamp(offset, textStart_, bytes_.size());
+    if (offset > textStart_ && offset < bytes_.size() && bytes_[offset] == '\n' && bytes_[offset - 1] == '\r') {
+        --offset;
+    }
+    return offset;
+}
+
+TextLocator::Breaks TextLocator::CountBreaks(std::size_t begin, std::size_t end) const {
+    const char* data = bytes_.data();
+    const char* const last = data + end;
+    Breaks breaks;
+    std::size_t afterLf = 0, afterCr = 0;
+    for (const char* p = data + begin; (p = static_cast<const char*>(std::memchr(p, '\n', last - p))); ++p) {
+        ++breaks.count;
+        afterLf = static_cast<std::size_t>(p - data) + 1;
+    }
+    for (const char* p = data + begin; (p = static_cast<const char*>(std::memchr(p, '\r', last - p))); ++p) {
+        const std::size_t after = static_cast<std::size_t>(p - data) + 1;
+        if (after < bytes_.size() && data[after] == '\n') continue;  // counted with its LF
+        ++breaks.count;
+        afterCr = after;
+    }
+    breaks.lastLineStart = std::max(afterLf, afterCr);
+    return breaks;
+}
+
+std::size_t TextLocator::LineStartBack(const Mark& known, std::size_t offset) const {
+    const char* data = bytes_.data();
+    // The last LF, then a lone CR after it (an earlier CR ends a line before).
+    const char* from = data + known.offset;
+    const char* lf = static_cast<const char*>(memrchr(from, '\n', offset - known.offset));
+    if (lf != nullptr) from = lf + 1;
+    const char* cr = static_cast<const char*>(memrchr(from, '\r', static_cast<std::size_t>(data + offset - from)));
+    if (cr != nullptr) return static_cast<std::size_t>(cr - data) + 1;
+    if (lf != nullptr) return static_cast<std::size_t>(lf - data) + 1;
+    return known.lineStart;
+}
+
+std::size_t TextLocator::LineEndFrom(std::size_t from) const {
+    const char* data = bytes_.data();
+    // In growing windows, so that neither a file without CRs nor one without
+    // LFs is searched to its end for every line.
+    for (std::size_t window = 256; from < bytes_.size(); from += window, window *= 2) {
+        window = std::min(window, bytes_.size() - from);
+        const char* lf = static_cast<const char*>(std::memchr(data + from, '\n', window));
+        const std::size_t before = lf != nullptr ? static_cast<std::size_t>(lf - data) - from : window;
+        const char* cr = static_cast<const char*>(std::memchr(data + from, '\r', before));
+        if (cr != nullptr) return static_cast<std::size_t>(cr - data);
+        if (lf != nullptr) return static_cast<std::size_t>(lf - data);
+    }
+    return bytes_.size();
+}
+
+const TextLocator::Mark& TextLocator::CheckpointAtOrBefore(std::size_t offset) const {
+    const auto it = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), offset,
+                                     [](std::size_t t, const Mark& m) { return t < m.offset; });
+    return *std::prev(it);  // the first checkpoint is the text's start, at or before any offset
+}
+
 void TextLocator::Remember(const Mark& mark) const {
     if (mark.offset >= checkpoints_.back().offset + kCheckpointStride) checkpoints_.push_back(mark);
 }
 
-void TextLocator::MoveTo(std::size_t target) const {
-    target = std::clamp(target, textStart_, bytes_.size());
-    if (checkpoints_.empty()) checkpoints_.push_back({textStart_, 1, 1, textStart_});
-    if (target < cursor_.offset || target - cursor_.offset > kCheckpointStride) {
-        // From the nearest known character start at or before the target:
-        // a checkpoint, the cursor's line start or the cursor itself.
-        Mark from = checkpoints_.front();
-        const auto it = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), target,
-                                         [](std::size_t t, const Mark& m) { return t < m.offset; });
-        if (it != checkpoints_.begin()) from = *std::prev(it);
-        if (cursor_.offset <= target) {
-            if (cursor_.offset > from.offset) from = cursor_;
-        } else if (cursor_.lineStart <= target && cursor_.lineStart > from.offset) {
-            from = {cursor_.lineStart, cursor_.line, 1, cursor_.lineStart};
+TextLocator::Mark TextLocator::SkipLines(Mark from, std::size_t target) const {
+    // A stride at a time, leaving a checkpoint at a line start now and then.
+    for (std::size_t at = from.offset; at < target;) {
+        const std::size_t end = target - at > kCheckpointStride ? at + kCheckpointStride : target;
+        const Breaks breaks = CountBreaks(at, end);
+        if (breaks.count != 0) {
+            from = {breaks.lastLineStart, from.line + breaks.count, 1, breaks.lastLineStart};
+            Remember(from);
         }
-        cursor_ = from;
+        at = end;
     }
-    // Whole lines first: every line break that ends before the target. Line
-    // break bytes are never part of another character in either encoding.
+    return from;
+}
+
+TextLocator::Mark TextLocator::ReadColumns(Mark at, std::size_t target) const {
+    // No line break lies between, so every byte below 0x80 is one character.
     const char* data = bytes_.data();
-    std::size_t line = cursor_.line;
-    std::size_t lineStart = cursor_.lineStart;
-    for (std::size_t i = cursor_.offset; i < target; ++i) {
-        const char c = data[i];
-        if (c != '\n' && c != '\r') continue;
-        if (c == '\r' && i + 1 < bytes_.size() && data[i + 1] == '\n') {
-            if (i + 1 == target) break;  // the target is the LF of this CR LF
-            ++i;
-        }
-        ++line;
-        lineStart = i + 1;
-        Remember({lineStart, line, 1, lineStart});
-    }
-    Mark at = line == cursor_.line ? cursor_ : Mark{lineStart, line, 1, lineStart};
-    // Then characters up to the one holding the target.
+    std::size_t nextCheckpoint = checkpoints_.back().offset + kCheckpointStride;
     while (at.offset < target) {
-        const std::size_t size = CharacterSize(at.offset);
-        if (at.offset + size > target) break;
-        at.offset += size;
-        ++at.column;
-        Remember(at);
+        const std::size_t ascii = target - at.offset >= 8 ? AsciiPrefix(data + at.offset) : 0;
+        if (ascii != 0) {
+            at.offset += ascii;
+            at.column += ascii;
+        } else {
+            const std::size_t size = Byte(bytes_, at.offset) < 0x80 ? 1
+                                     : encoding_ == Encoding::Utf8  ? Utf8CharacterAt(bytes_, at.offset).size
+                                                                    : GbSize(bytes_, at.offset);
+            if (at.offset + size > target) break;
+            at.offset += size;
+            ++at.column;
+        }
+        if (at.offset >= nextCheckpoint) {
+            Remember(at);
+            nextCheckpoint = checkpoints_.back().offset + kCheckpointStride;
+        }
     }
-    cursor_ = at;
+    return at;
+}
+
+void TextLocator::MoveTo(std::size_t target) const {
+    target = Normalize(target);
+    if (target == cursor_.offset) return;
+    Mark from;
+    if (target > cursor_.offset) {
+        // Onwards from the cursor, or from a checkpoint past it that an
+        // earlier, farther move left.
+        const bool checkpointsBehind = checkpoints_.back().offset <= cursor_.offset;
+        const Mark checkpoint = checkpointsBehind ? cursor_ : CheckpointAtOrBefore(target);
+        from = SkipLines(checkpoint.offset > cursor_.offset ? checkpoint : cursor_, target);
+    } else {
+        // A copy: moving on may add checkpoints.
+        const Mark checkpoint = CheckpointAtOrBefore(target);
+        if (target >= cursor_.lineStart) {
+            // On the cursor's line: from its start or a checkpoint on it.
+            from = {cursor_.lineStart, cursor_.line, 1, cursor_.lineStart};
+        } else if (cursor_.lineStart - target < target - checkpoint.offset) {
+            // Nearer the cursor: count the line breaks back to it.
+            const std::size_t line = cursor_.line - CountBreaks(target, cursor_.lineStart).count;
+            const std::size_t lineStart = LineStartBack(checkpoint, target);
+            from = {lineStart, line, 1, lineStart};
+        } else {
+            from = SkipLines(checkpoint, target);
+        }
+        if (checkpoint.lineStart == from.lineStart && checkpoint.offset > from.offset) from = checkpoint;
+    }
+    cursor_ = ReadColumns(from, target);
 }
 
 TextPosition TextLocator::Locate(std::size_t offset) const {
@@ -340,15 +463,17 @@ std::size_t TextLocator::CharacterStart(std::size_t offset) const {
 }
 
 std::string_view TextLocator::LineBytesAt(std::size_t offset) const {
-    MoveTo(offset);
-    const std::size_t start = cursor_.lineStart;
-    if (start != cachedLineStart_) {
-        std::size_t end = cursor_.offset;
-        while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
-        cachedLineStart_ = start;
-        cachedLineEnd_ = end;
+    offset = Normalize(offset);
+    if (offset < cachedLineStart_ || offset > cachedLineEnd_) {
+        // Back to the line's start, no further than the nearest place whose
+        // line start is known; then on to its end.
+        const Mark* known = &CheckpointAtOrBefore(offset);
+        if (cursor_.offset <= offset && cursor_.offset > known->offset) known = &cursor_;
+        cachedLineStart_ =
+            cursor_.lineStart <= offset && offset <= cursor_.offset ? cursor_.lineStart : LineStartBack(*known, offset);
+        cachedLineEnd_ = LineEndFrom(offset);
     }
-    return bytes_.substr(start, cachedLineEnd_ - start);
+    return bytes_.substr(cachedLineStart_, cachedLineEnd_ - cachedLineStart_);
 }
 
 std::size_t TextLocator::CharacterStartBefore(std::size_t offset, std::size_t characters) const {

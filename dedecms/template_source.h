@@ -42,12 +42,14 @@ struct TextCharacter {
 // Turns byte offsets into lines and columns, and gives a line's text as UTF-8.
 // Built without copying or decoding the whole file; lines are found on demand.
 //
-// A cursor remembers the last place asked for, so asking for offsets in
-// increasing order costs time linear in the file's size overall. Asking
-// backwards (or far ahead of the cursor) starts from the nearest of the
-// line's start and the checkpoints left every 4 KiB on the way forward. The
-// cursor makes the const members unsafe to call from two threads at once on
-// the same locator.
+// A cursor remembers the last place asked for. Lines are counted with memchr
+// (a line break byte is never part of another character in either encoding),
+// and only the part of the last line before an offset is decoded, to count
+// its column. Asking for offsets in increasing order costs time linear in the
+// file's size overall. Asking backwards counts lines from the nearer of the
+// cursor and the checkpoints left every 4 KiB or so on the way forward (line
+// starts, and character starts inside a long line). The cursor makes the
+// const members unsafe to call from two threads at once on the same locator.
 class TextLocator {
 public:
     TextLocator(std::string_view bytes, Encoding encoding);
@@ -96,7 +98,29 @@ private:
         std::size_t lineStart = 0;
     };
 
+    // Line breaks in [begin, end): LF, CR LF, and a CR not followed by LF
+    // (looked for past `end`), with the offset after the last of them.
+    struct Breaks {
+        std::size_t count = 0;
+        std::size_t lastLineStart = 0;  // meaningless when count is 0
+    };
+
     std::size_t CharacterSize(std::size_t at) const;  // in bytes_, "\r\n" counting as one
+    // Clamps to the text and moves off the LF of a "\r\n" onto its CR.
+    std::size_t Normalize(std::size_t offset) const;
+    Breaks CountBreaks(std::size_t begin, std::size_t end) const;
+    // The start of the line holding `offset`, looking back no further than
+    // `known`, a character start at or before it.
+    std::size_t LineStartBack(const Mark& known, std::size_t offset) const;
+    // Where the first line break at or after `from` starts (the end if none).
+    std::size_t LineEndFrom(std::size_t from) const;
+    const Mark& CheckpointAtOrBefore(std::size_t offset) const;
+    // From `from` to the start of the line holding `target`, or `from` itself
+    // when no line break comes between.
+    Mark SkipLines(Mark from, std::size_t target) const;
+    // From `from`, a character start on the line of `target`, to the
+    // character holding `target`.
+    Mark ReadColumns(Mark from, std::size_t target) const;
     void MoveTo(std::size_t offset) const;
     void Remember(const Mark& mark) const;
 
@@ -104,7 +128,8 @@ private:
     Encoding encoding_;
     std::size_t textStart_ = 0;  // 3 after a UTF-8 byte-order mark
     mutable Mark cursor_;
-    mutable std::vector<Mark> checkpoints_;  // increasing offsets, about 4 KiB apart
+    mutable std::vector<Mark> checkpoints_;  // increasing offsets, about 4 KiB apart; never empty
+    // The line LineBytesAt gave last: [start, end), end at its break.
     mutable std::size_t cachedLineStart_ = static_cast<std::size_t>(-1);
     mutable std::size_t cachedLineEnd_ = 0;
 };

@@ -138,6 +138,51 @@ TEST(TextLocatorTest, InvalidUtf8BytesCountOneEach) {
     EXPECT_EQ(locator.Decode(text), "一\xEF\xBF\xBD\xEF\xBF\xBD{");
 }
 
+TEST(TextLocatorTest, Utf8AfterAsciiRunsOfEveryLengthAroundAWord) {
+    // ASCII is skipped 8 and 16 bytes at a time: what follows a run of each
+    // length around those sizes must still be judged and counted exactly.
+    struct Case {
+        std::string_view bytes;
+        bool valid;
+        std::size_t characters;  // an invalid byte counts one
+    };
+    const Case cases[] = {
+        {"中", true, 1},
+        {"é", true, 1},
+        {"\xF0\x9F\x98\x80", true, 1},      // U+1F600
+        {"\xE0\xA0\x80", true, 1},          // U+0800, the first of three bytes
+        {"\xED\x9F\xBF", true, 1},          // U+D7FF, just below the surrogates
+        {"\xF4\x8F\xBF\xBF", true, 1},      // U+10FFFF
+        {"中文中文\xE0\xA0\x80", true, 5},  // a run of Chinese, then a limited second byte
+        {"\xFF", false, 1},
+        {"\x80", false, 1},              // a continuation byte alone
+        {"\xC0\x80", false, 2},          // overlong
+        {"\xE0\x9F\xBF", false, 3},      // overlong
+        {"\xF0\x8F\xBF\xBF", false, 4},  // overlong
+        {"\xED\xA0\x80", false, 3},      // a surrogate
+        {"中\xED\xBF\xBF", false, 4},    // a surrogate right after a Chinese character
+        {"中\xE0\x80\x80", false, 4},    // overlong right after one
+        {"\xF4\x90\x80\x80", false, 4},  // past U+10FFFF
+        {"\xF5\x80\x80\x80", false, 4},
+        {"\xE4\xB8", false, 2},  // cut short (at the end, or by the ASCII after it)
+        {"中\xE4", false, 2},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t before : {0, 1, 7, 8, 9, 15, 16, 17, 24}) {
+            for (std::size_t after : {0, 1, 8, 9, 16}) {
+                const std::string text = std::string(before, 'a') + std::string(c.bytes) + std::string(after, 'z');
+                const std::string label =
+                    std::to_string(before) + " + case " + std::to_string(&c - cases) + " + " + std::to_string(after);
+                EXPECT_EQ(IsValidUtf8(text), c.valid) << label;
+                const TextLocator locator(text, Encoding::Utf8);
+                EXPECT_EQ(locator.Locate(text.size()), (TextPosition{1, 1 + before + c.characters + after})) << label;
+                EXPECT_EQ(locator.Locate(before), (TextPosition{1, 1 + before})) << label;
+                EXPECT_EQ(locator.Locate(text.size() - after), (TextPosition{1, 1 + before + c.characters})) << label;
+            }
+        }
+    }
+}
+
 TEST(TextLocatorTest, ByteOrderMarkIsNotACharacter) {
     const std::string text = "\xEF\xBB\xBF" "ab\n{dede:x}";
     const TextLocator locator(text, Encoding::Utf8);
@@ -147,6 +192,20 @@ TEST(TextLocatorTest, ByteOrderMarkIsNotACharacter) {
     EXPECT_EQ(locator.Locate(6), (TextPosition{2, 1}));
     EXPECT_EQ(locator.LineBytesAt(0), "ab");
     EXPECT_EQ(locator.CharacterStart(1), 3u);
+}
+
+// The bytes of each line of a known text, line 1 first: from the first byte
+// with that line's number to its first line break byte.
+std::vector<std::string_view> KnownLines(const KnownText& text) {
+    const std::string_view bytes = text.bytes;
+    std::vector<std::string_view> lines;
+    const std::size_t textStart = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a UTF-8 byte-order mark
+    for (std::size_t i = textStart; i < text.at.size(); ++i) {
+        if (text.at[i].line <= lines.size()) continue;
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", i), bytes.size());
+        lines.push_back(bytes.substr(i, end - i));
+    }
+    return lines;
 }
 
 class TextLocatorOrderTest : public ::testing::TestWithParam<std::tuple<Encoding, bool>> {};
@@ -172,6 +231,18 @@ TEST_P(TextLocatorOrderTest, AnyOrderGivesTheKnownPlaces) {
     for (std::size_t i = offsets.size(); i-- > offsets.size() - 3'000;) {
         ASSERT_EQ(locator.Locate(i), text.at[i]) << "backward, offset " << i;
     }
+    // Backwards over the whole text in steps of many lines: each place is
+    // counted from the cursor or from a checkpoint, whichever is nearer.
+    for (std::size_t i = offsets.size() - 1; i > 997; i -= 997) {
+        ASSERT_EQ(locator.Locate(i), text.at[i]) << "backward in steps, offset " << i;
+    }
+    const std::vector<std::string_view> lines = KnownLines(text);
+    const TextLocator lineLocator(text.bytes, encoding);
+    for (std::size_t offset : shuffled) {
+        ASSERT_EQ(lineLocator.LineBytesAt(offset), lines[text.at[offset].line - 1])
+            << "line, random order, offset " << offset;
+        if (offset % 3 == 0) lineLocator.Locate(offset / 2);  // leaves the cursor elsewhere
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EncodingsAndLines, TextLocatorOrderTest,
@@ -180,6 +251,46 @@ INSTANTIATE_TEST_SUITE_P(EncodingsAndLines, TextLocatorOrderTest,
                              return std::string(std::get<0>(info.param) == Encoding::Utf8 ? "Utf8" : "Gbk") +
                                     (std::get<1>(info.param) ? "ManyLines" : "OneLine");
                          });
+
+TEST(TextLocatorTest, LineBreaksWhereALongScanIsCut) {
+    // Line breaks are counted 4 KiB at a time from the text's start: breaks
+    // of every kind just before, across and after the first cut, asked from
+    // a fresh locator and backwards from the end.
+    const std::vector<std::vector<std::string>> breakRuns = {
+        {"\n"}, {"\r\n"}, {"\r"}, {"\r", "\r\n"}, {"\n", "\r"}, {"\r\n", "\r\n"}, {"\r", "\r"}};
+    for (const std::string bom : {"", "\xEF\xBB\xBF"}) {
+        for (std::size_t before = 4093; before <= 4098; ++before) {
+            for (const auto& breaks : breakRuns) {
+                KnownText text{bom, std::vector<TextPosition>(bom.size(), TextPosition{1, 1})};
+                TextPosition place;
+                const auto append = [&](std::string_view piece, bool isBreak) {
+                    text.bytes.append(piece);
+                    text.at.insert(text.at.end(), piece.size(), place);
+                    place = isBreak ? TextPosition{place.line + 1, 1} : TextPosition{place.line, place.column + 1};
+                };
+                for (std::size_t i = 0; i < before; ++i) append("a", false);
+                for (const std::string& b : breaks) append(b, true);
+                append("b", false);
+                text.at.push_back(place);
+
+                std::string shown;
+                for (const std::string& b : breaks) shown += b == "\n" ? "LF " : b == "\r" ? "CR " : "CRLF ";
+                const std::string label =
+                    std::to_string(before) + " bytes, then " + shown + (bom.empty() ? "" : "after a BOM");
+                const std::vector<std::string_view> lines = KnownLines(text);
+                const TextLocator backwards(text.bytes, Encoding::Utf8);
+                for (std::size_t offset = text.bytes.size() + 1; offset-- > before - 2;) {
+                    ASSERT_EQ(TextLocator(text.bytes, Encoding::Utf8).Locate(offset), text.at[offset])
+                        << label << ", offset " << offset;
+                    ASSERT_EQ(backwards.Locate(offset), text.at[offset]) << label << ", backwards, offset " << offset;
+                    ASSERT_EQ(TextLocator(text.bytes, Encoding::Utf8).LineBytesAt(offset),
+                              lines[text.at[offset].line - 1])
+                        << label << ", offset " << offset;
+                }
+            }
+        }
+    }
+}
 
 TEST(TextLocatorTest, CharacterStartBeforeFindsGbkStartsBackwards) {
     // A long GBK line: characters whose trail bytes look like ASCII letters and

@@ -10,6 +10,7 @@
 //   --check-file FILE  the whole check of one file, as one fresh process of
 //                      the peak-memory measurement (and for a profiler)
 //   --write-mix MIB FILE  writes the generated mix of MIB MiB to FILE
+#include "progress_reporter.h"
 #include "checker.h"
 #include "report/report.h"
 #include "results_table.h"
@@ -310,19 +311,6 @@ void RecordContents() {
                    static_cast<double>(c.counts.fieldTags) / mebibytes, static_cast<double>(c.findings) / mebibytes),
             "", std::nullopt});
 }
-
-// Google Benchmark's own report goes to --benchmark_out if asked for; the
-// terminal gets one progress line per benchmark and then the table of goals.
-class ProgressReporter : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) std::fprintf(stderr, "%s: %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
-            else std::fprintf(stderr, "done: %s\n", run.benchmark_name().c_str());
-        }
-    }
-};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // Run by bench/run_benchmarks.sh. The same binary, started with
 // --start-process main|bare T0, is one fresh process of the start-up and
 // peak-memory comparison.
+#include "progress_reporter.h"
 #include "bare_window.h"
 #include "catalogue.h"
 #include "main_window.h"
@@ -465,19 +466,6 @@ int RunStartProcess(int argc, char** argv) {
     std::fflush(stdout);
     return 0;
 }
-
-// Google Benchmark's own report goes to --benchmark_out if asked for; the
-// terminal gets one progress line per benchmark and then the table of goals.
-class ProgressReporter : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) std::fprintf(stderr, "%s: %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
-            else std::fprintf(stderr, "done: %s\n", run.benchmark_name().c_str());
-        }
-    }
-};
 
 }  // namespace
 

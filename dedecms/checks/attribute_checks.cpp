@@ -379,4 +379,56 @@ void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view b
                 meant.empty() ? std::string() : "是否想写 [field:" + std::string(meant) + "/]？");
 }
 
+void CheckAttributeText(CheckContext& context, std::string_view text) {
+    // Read as the attribute text of a tag named "x": the engine would cut it
+    // at the first '}' not after a backslash, as it cuts any attribute text.
+    std::size_t cut = text.size();
+    for (std::size_t p = text.find('}'); p != npos; p = text.find('}', p + 1)) {
+        if (p == 0 || text[p - 1] != '\\') {
+            cut = p;
+            break;
+        }
+    }
+    ReadTag tag;
+    tag.head = {0, cut};
+    tag.headClosed = cut < text.size();
+    // Offsets in the reading are base + index into the head; the "x" before
+    // the text makes the base one less than 0, wrapping to the text's offsets.
+    std::string head = "x";
+    head.append(text.substr(0, cut));
+    ReadHead(head, static_cast<std::size_t>(-1), tag.reading);
+    tag.reading.nameRange = {0, 0};  // the made-up name stands nowhere in the text
+    CheckWrittenAttributes(context, tag, kDedeTags);
+    std::vector<std::string_view> allNames;
+    for (const WrittenAttribute& w : tag.reading.written) {
+        if (!IsPlainKey(w) || MalformationOf(context, tag, static_cast<std::size_t>(&w - tag.reading.written.data()),
+                                             kDedeTags)) {
+            continue;
+        }
+        std::vector<const AttributeInfo*> readers;
+        for (const TagInfo& entry : AllTags()) {
+            if (!entry.writtenInTemplates) continue;
+            if (const AttributeInfo* a = FindAttribute(entry, w.key)) readers.push_back(a);
+        }
+        const std::string key = Shown(context, w.key);
+        if (readers.empty()) {
+            if (allNames.empty()) {
+                for (const TagInfo& entry : AllTags()) {
+                    for (const AttributeInfo& a : entry.attributes) allNames.push_back(a.name);
+                }
+            }
+            const std::string_view nearest = NearestName(w.key, allNames);
+            context.Add("D102", w.keyRange, "没有哪个 DedeCMS 标签读属性 " + key + "：它不起作用",
+                        nearest.empty() ? std::string() : "是否想写 " + std::string(nearest) + "？");
+            continue;
+        }
+        if (w.value.empty() ||
+            std::ranges::any_of(readers, [&](const AttributeInfo* a) { return IsAcceptedValue(*a, w.value); })) {
+            continue;
+        }
+        Words words = RejectedValue(context, *readers.front(), {w.key, w.value});
+        context.Add("D104", w.valueRange, std::move(words.message), std::move(words.hint));
+    }
+}
+
 }  // namespace zentaro::dedecms

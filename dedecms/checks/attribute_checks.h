@@ -19,4 +19,9 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const
 void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view block,
                    std::span<const FieldSet> fields);
 
+// Attributes written alone, to be pasted into a tag not known here
+// ("  row='10' titlelen='30'"): how they are written, and whether any tag reads
+// them and accepts their values.
+void CheckAttributeText(CheckContext& context, std::string_view text);
+
 }  // namespace zentaro::dedecms

@@ -211,6 +211,19 @@ static_assert(std::ranges::all_of(kTagTable, [](const TagInfo& tag) {
     return tag.form != TagForm::Single || tag.inner == InnerReading::None;
 }));
 
+// Attributes that no handler reads but that DedeCMS's own templates, and
+// designers after them, write as notes: known, so that they are not taken
+// for misspellings.
+struct UnreadAttribute {
+    std::string_view tag;
+    AttributeInfo attribute;
+};
+constexpr UnreadAttribute kUnreadAttributes[] = {
+    {"field", {"alt", "", "", ValueKind::Text, "不读取：DedeCMS 自带的模板用它给字段写说明（如 alt='图片输出区'），对输出没有作用。"}},
+    {"list", {"perpage", "", "", ValueKind::Text,
+              "不读取：旧模板里的写法；列表页的每页条数用 pagesize，搜索页的每页条数来自搜索网址的 pagesize 参数。"}},
+};
+
 // Every name's entries and field sets in hash tables, built on first use: the
 // checker looks up each tag of a template, and a binary search over the names
 // costs several string comparisons each time.
@@ -265,7 +278,11 @@ const AttributeInfo* FindAttribute(const TagInfo& tag, std::string_view name) {
             if (const AttributeInfo* inherited = FindIn(target.attributes, name)) return inherited;
         }
     }
-    return FindIn(kCommonAttributes, name);
+    if (const AttributeInfo* common = FindIn(kCommonAttributes, name)) return common;
+    for (const UnreadAttribute& unread : kUnreadAttributes) {
+        if (unread.tag == tag.name && unread.attribute.name == name) return &unread.attribute;
+    }
+    return nullptr;
 }
 
 std::span<const FieldSet> AllFieldSets() { return kFieldSetTable; }

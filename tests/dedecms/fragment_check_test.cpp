@@ -1,0 +1,114 @@
+// Pieces of template text judged as pieces: every text the catalogue writes,
+// and every composer's text with typical values, is clean; the same texts with
+// a fault a designer typically makes by hand are not.
+#include "../catalogue/test_support.h"
+#include "fragment_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace zentaro::dedecms {
+namespace {
+
+using zentaro::testing::FakeFields;
+
+// What a designer typically types into each field a composer reads.
+const std::map<std::string, std::string, std::less<>> kTypicalValues = {
+    {"编辑框2", "10"},           {"编辑框4", "top"},          {"编辑框3", "1"},
+    {"编辑框5", "0"},            {"调用条数_编辑框6", "10"},  {"标题长度_编辑框1", "30"},
+    {"排序方式_编辑框2", "pubdate"}, {"频道ID_编辑框1", "1"}, {"缩略图宽_编辑框", "120"},
+    {"自定属性_编辑框", "c"},    {"简介长度_编辑框", "160"},  {"缩略图高_编辑框", "90"},
+    {"增加字段_编辑框", "body"}, {"显示天数_编辑框", "7"},    {"栏目ID_编辑框", "1"},
+    {"文字长度_编辑框2", "24"},  {"链接数量_编辑框", "20"},   {"链接类型_编辑框", "textall"},
+    {"显示条数_编辑框", "20"},   {"生成标签_编辑框", "80"},   {"相关文章_编辑框", "1"},
+    {"标题长度_编辑框", "30"},   {"调用条数_编辑框", "10"},   {"列表页分页_编辑框1", "5"},
+    {"编辑框6", "20"},           {"编辑框8", "30"},           {"组合框1", "new"},
+    {"组合框2", "0"},            {"Flash宽度_编辑框", "300"}, {"Flash高度_编辑框", "200"},
+    {"数目_编辑框", "5"},
+};
+
+std::string Described(const std::vector<Finding>& findings) {
+    std::string all;
+    for (const Finding& f : findings) all += std::string(f.check->code) + " " + f.message + "\n";
+    return all;
+}
+
+TEST(FragmentCheck, EveryCatalogueTextIsClean) {
+    FakeFields fields;
+    for (const auto& [name, value] : kTypicalValues) fields.Set(name, value);
+    int texts = 0;
+    for (const CataloguePage* page : Catalogue().pages) {
+        for (const TagGroup& group : page->groups) {
+            for (const GroupControl& control : group.controls) {
+                std::string text;
+                if (const auto* entry = std::get_if<TagEntry>(&control)) {
+                    text = std::string(entry->text);
+                } else if (const auto* composer = std::get_if<TagComposer>(&control)) {
+                    for (const RecipePiece& piece : composer->recipe.pieces) {
+                        if (piece.kind == RecipePiece::Kind::Field) {
+                            ASSERT_TRUE(kTypicalValues.contains(piece.text)) << "no typical value for " << piece.text;
+                        }
+                    }
+                    text = ComposeText(composer->recipe, fields);
+                } else {
+                    continue;
+                }
+                ++texts;
+                EXPECT_EQ(Described(CheckFragment(text)), "") << ControlName(control) << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(texts, 100);
+}
+
+struct FaultCase {
+    const char* name;
+    std::string_view text;
+    std::string_view code;  // the finding it must give
+};
+
+// Catalogue texts with a fault typed into them.
+const FaultCase kFaults[] = {
+    {"closing_with_space", "{/dede:channel }", "D004"},
+    {"closing_in_upper_case", "{/DEDE:arclist}", "D004"},
+    {"misspelt_tag", "{dede:arclsit                     }", "D101"},
+    {"space_after_colon", "{dede: field.title/}", "D001"},
+    {"missing_slash_before_more", "{dede:field.title}-{dede:global.cfg_webname/}", "D003"},
+    {"misspelt_attribute", "  rwo='10 '", "D102"},
+    {"value_not_accepted", "  flag='x '", "D104"},
+    {"unclosed_quote", "  titlelen ='30", "D106"},
+    {"missing_equals", "  noflag titlelen='30'", "D106"},
+    {"field_attribute_not_read", "[field:title len='20'/]", "D102"},
+    {"field_without_slash_before_more", "[field:pubdate function=\"MyDate('m-d',@me)\"][field:title/]", "D003"},
+    {"brace_in_a_value", "{dede:field.pubdate function=\"MyDate('Y{m}d',@me)\"/}", "D106"},
+    {"repeated_attribute", "{dede:list pagesize ='20' pagesize='10'}", "D103"},
+    {"unknown_field_attribute_on_a_block", "{dede:tag row='30' sort='news' getall='0'}[field:tag /]{/dede:tag}", "D104"},
+};
+
+class FragmentFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(FragmentFaults, AreFound) {
+    const FaultCase& c = GetParam();
+    const std::vector<Finding> findings = CheckFragment(c.text);
+    EXPECT_TRUE(std::ranges::any_of(findings, [&](const Finding& f) { return f.check->code == c.code; }))
+        << Described(findings);
+    for (const Finding& f : findings) EXPECT_LE(f.range.end, c.text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(HandMade, FragmentFaults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pieces that text around them may complete are fine.
+TEST(FragmentCheck, LonePiecesAreFine) {
+    for (std::string_view text : {"{dede:arclist row='10'}", "{/dede:arclist}", "[field:title/]", "{dede:field.title}",
+                                  "", "   ", "无整理此标签", "  typeid='1'\n", "{dede:list}{dede:arclist}"}) {
+        EXPECT_EQ(Described(CheckFragment(text)), "") << text;
+    }
+}
+
+}  // namespace
+}  // namespace zentaro::dedecms

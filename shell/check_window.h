@@ -1,0 +1,42 @@
+// The window "模板检查": the findings of template files, folders or a piece of
+// text, as the checker reports them, with the source shaded by what DedeCMS
+// will do with it. It does not block the main window, closes with it, and
+// checks folders off the GUI thread.
+//
+// Control names (objectName), which tests use to find the parts: the window
+// "模板检查"; buttons "打开文件", "打开文件夹", "重新检查", "复制结果",
+// "取消检查"; the findings table "检查结果表" (column 0 the file, or the
+// title given to OpenText); the severity filter "级别筛选" and the text filter
+// "文字筛选"; the summary line "检查摘要"; the progress bar "检查进度"; the
+// source view "源文本" and its legend "图例".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace zentaro {
+
+class CheckWindow : public QWidget {
+public:
+    // A top-level window that belongs to `mainWindow` (closed with it).
+    explicit CheckWindow(QWidget* mainWindow);
+    ~CheckWindow() override;
+
+    // Checks these files and folders (folders walked for *.htm, *.html, *.tpl).
+    void OpenPaths(const QStringList& paths);
+    // Checks a piece of text (the output box's), named `title` in the table.
+    void OpenText(const QString& text, const QString& title);
+    // Checks what is open again.
+    void Recheck();
+
+private:
+    class Impl;
+    Impl* impl_;
+};
+
+// The check window of `mainWindow`: made on first use, shown, raised and
+// activated, centred when it opens.
+CheckWindow* ShowCheckWindow(QWidget* mainWindow);
+
+}  // namespace zentaro

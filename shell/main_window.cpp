@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "check_indicator.h"
+#include "check_window.h"
 #include "click_first.h"
 #include "group_frame.h"
 #include "maker.h"
@@ -17,26 +19,34 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <optional>
+#include <variant>
 
 namespace zentaro {
 namespace {
 
+enum class Tool : unsigned char { CheckTemplates };
+
+// What a menu item does: nothing (the item is there but does nothing), open
+// a Help window, or start a tool.
+using MenuCommand = std::variant<std::monostate, InfoWindowId, Tool>;
+
 struct MenuItem {
     std::string_view menu;
     std::string_view item;
-    std::optional<InfoWindowId> opens;  // nothing: the item is there but does nothing
+    MenuCommand command;
+    std::string_view shortcut = {};  // QKeySequence's portable text, e.g. "Ctrl+Shift+T"
 };
 
 constexpr MenuItem kMenuItems[] = {
-    {"官方论坛", "一起交流", std::nullopt},
-    {"Velmora任务", "上传赚钱", std::nullopt},
-    {"Velmora任务", "我要仿站", std::nullopt},
-    {"Velmora任务", "我要接单", std::nullopt},
+    {"官方论坛", "一起交流", std::monostate{}},
+    {"Velmora任务", "上传赚钱", std::monostate{}},
+    {"Velmora任务", "我要仿站", std::monostate{}},
+    {"Velmora任务", "我要接单", std::monostate{}},
     {"帮助", "关于软件", InfoWindowId::About},
     {"帮助", "版权声明", InfoWindowId::Notice},
-    {"帮助", "广告赞助", std::nullopt},
+    {"帮助", "广告赞助", std::monostate{}},
     {"帮助", "反馈意见", InfoWindowId::Feedback},
+    {"工具", "检查模板…", Tool::CheckTemplates, "Ctrl+Shift+T"},
 };
 
 // A button whose face is a picture of its words; falls back to the words.
@@ -87,9 +97,15 @@ void MainWindow::BuildMenuBar() {
     for (const MenuItem& item : kMenuItems) {
         if (!current || current->title() != ToQString(item.menu)) current = menuBar()->addMenu(ToQString(item.menu));
         QAction* action = current->addAction(ToQString(item.item));
-        if (item.opens) {
-            const InfoWindowId id = *item.opens;
-            connect(action, &QAction::triggered, this, [this, id] { OpenInfoWindow(id); });
+        if (!item.shortcut.empty()) action->setShortcut(QKeySequence(ToQString(item.shortcut), QKeySequence::PortableText));
+        if (const auto* id = std::get_if<InfoWindowId>(&item.command)) {
+            connect(action, &QAction::triggered, this, [this, id = *id] { OpenInfoWindow(id); });
+        } else if (const auto* tool = std::get_if<Tool>(&item.command)) {
+            switch (*tool) {
+                case Tool::CheckTemplates:
+                    connect(action, &QAction::triggered, this, &MainWindow::OpenCheckWindow);
+                    break;
+            }
         }
     }
 }
@@ -136,6 +152,14 @@ void MainWindow::BuildOutputPanel(QWidget* client) {
     clear->setObjectName(QStringLiteral("标签复位"));
     clear->setGeometry(516, 59, 112, 34);
     connect(clear, &QPushButton::clicked, this, &MainWindow::ClearClicked);
+
+    // The box's live check, under the label and left of the box. Made after
+    // the buttons, so that Tab reaches it after them.
+    checkIndicator_ = new CheckIndicator(panel);
+    checkIndicator_->setObjectName(QStringLiteral("检查标记"));
+    checkIndicator_->setGeometry(40, 66, 60, 22);
+    checkIndicator_->Watch(outputEdit_);
+    connect(checkIndicator_, &QAbstractButton::clicked, this, &MainWindow::CheckBoxText);
 }
 
 void MainWindow::CopyClicked() { CopyOutput(*output_, clipboard_); }
@@ -157,5 +181,9 @@ void MainWindow::PickerLinkClicked(PickerId picker) {
 void MainWindow::DemoLinkClicked(DemoId demo) { OpenModal(BuildSubWindow(Demo(demo))); }
 
 void MainWindow::OpenInfoWindow(InfoWindowId id) { OpenModal(BuildSubWindow(InfoWindow(id))); }
+
+void MainWindow::OpenCheckWindow() { ShowCheckWindow(this); }
+
+void MainWindow::CheckBoxText() { ShowCheckWindow(this)->OpenText(ToQString(output_->Text()), QStringLiteral("输出框")); }
 
 }  // namespace zentaro

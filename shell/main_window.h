@@ -1,5 +1,5 @@
-// The main window: menu bar, output panel (box, copy, clear) and the notebook
-// of catalogue pages. Every action starts as a click here.
+// The main window: menu bar, output panel (box, its live check, copy, clear)
+// and the notebook of catalogue pages. Every action starts as a click here.
 #pragma once
 
 #include "field_registry.h"
@@ -15,6 +15,8 @@ class QPlainTextEdit;
 
 namespace zentaro {
 
+class CheckIndicator;
+
 inline constexpr QSize kMainWindowOuterSize{668, 633};
 
 class MainWindow : public QMainWindow, private CatalogueActions {
@@ -24,6 +26,9 @@ public:
     void CopyClicked();
     void ClearClicked();
     void OpenInfoWindow(InfoWindowId id);
+    void OpenCheckWindow();
+    // The check window, checking what the box holds now.
+    void CheckBoxText();
 
 private:
     void EntryClicked(const TagEntry& entry) override;
@@ -37,6 +42,7 @@ private:
     FieldRegistry fields_;
     QPlainTextEdit* outputEdit_ = nullptr;
     std::unique_ptr<PlainTextOutputBox> output_;
+    CheckIndicator* checkIndicator_ = nullptr;
     SystemClipboard clipboard_;
 };
 

@@ -57,21 +57,21 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
     }
 
-    void menuBarHasThreeMenusAndEightPlainItems() {
+    // The three menus with their eight plain items, then the menu 工具.
+    void menuBarHasItsMenusAndItems() {
         const QList<QAction*> menus = window_->menuBar()->actions();
         QStringList seen;
         for (QAction* menu : menus) {
             for (QAction* item : menu->menu()->actions()) {
-                seen << menu->text() + "/" + item->text();
+                seen << menu->text() + "/" + item->text() + (item->shortcut().isEmpty() ? "" : " " + item->shortcut().toString());
                 QVERIFY(item->isEnabled());
                 QVERIFY(item->isVisible());
                 QVERIFY(!item->isCheckable());
-                QVERIFY(item->shortcut().isEmpty());
             }
         }
         QCOMPARE(seen, QStringList({"官方论坛/一起交流", "Velmora任务/上传赚钱", "Velmora任务/我要仿站",
                                     "Velmora任务/我要接单", "帮助/关于软件", "帮助/版权声明", "帮助/广告赞助",
-                                    "帮助/反馈意见"}));
+                                    "帮助/反馈意见", "工具/检查模板… Ctrl+Shift+T"}));
     }
 
     void clickingTheBannerDoesNothing() {

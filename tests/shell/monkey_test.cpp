@@ -7,18 +7,24 @@
 //   - a pick writes its item's value into its one field and nothing else;
 //   - every other field, the box and the clipboard keep their texts;
 //   - a copy puts the box's text on the clipboard with CR LF line breaks;
-//   - a closed sub-window leaves no window behind and no modal state.
+//   - a closed sub-window leaves no window behind and no modal state;
+//   - the check mark beside the box, once it has caught up, shows the
+//     findings of the box's text: nothing for an empty box, green without
+//     findings, red with an error, amber with warnings only, and their count.
 //
 // The run is repeatable: it prints its seed and how to replay it. Set
 // ZENTARO_MONKEY_SEED to replay or to try another run, and
 // ZENTARO_MONKEY_ACTIONS for a longer one.
 #include "shell_test_support.h"
 
+#include "check_indicator.h"
+#include "fragment_check.h"
 #include "windows.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -806,7 +812,35 @@ private:
             if (qobject_cast<QDialog*>(top))
                 return QStringLiteral("the closed sub-window \"%1\" still exists").arg(top->windowTitle());
         }
-        return ProblemInTexts();
+        if (QString problem = ProblemInTexts(); !problem.isEmpty()) return problem;
+        return ProblemInCheckMark();
+    }
+
+    // The mark against the findings of the model's box text. The check runs
+    // after the change (long texts in the background): wait for it first.
+    QString ProblemInCheckMark() const {
+        auto* mark = Find<CheckIndicator>(window_, "检查标记");
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!mark->IsUpToDate() && waiting.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (!mark->IsUpToDate()) return QStringLiteral("the check mark did not catch up with the box in 20 s");
+        QString text = model_.box;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        CheckLevel level = text.isEmpty() ? CheckLevel::Empty : CheckLevel::Clean;
+        const std::vector<dedecms::Finding> findings = dedecms::CheckFragment(ToUtf8(text));
+        for (const dedecms::Finding& f : findings) {
+            if (f.check->severity == dedecms::Severity::Error) level = CheckLevel::Errors;
+            else if (level == CheckLevel::Clean) level = CheckLevel::Warnings;
+        }
+        const CheckSummary& shown = mark->Shown();
+        if (shown.level != level || shown.count != static_cast<int>(findings.size()))
+            return QStringLiteral("the check mark shows level %1 with %2 findings, expected level %3 with %4")
+                .arg(int(shown.level))
+                .arg(shown.count)
+                .arg(int(level))
+                .arg(findings.size());
+        return {};
     }
 
     QWidget* window_;

@@ -1,0 +1,267 @@
+#include "check_window_parts.h"
+
+#include "source_document.h"
+#include "source_view.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace zentaro {
+namespace {
+
+inline constexpr QSize kDefaultSize{980, 720};
+inline constexpr QSize kMinimumSize{560, 420};
+
+struct ButtonSpec {
+    const char* name;
+    const char* words;
+    const char* tip;
+    QPushButton* CheckWindowParts::*part;
+};
+
+constexpr ButtonSpec kToolButtons[] = {
+    {"打开文件", "打开文件…", "选择一个或几个模板文件来检查（也可以把文件拖到窗口里）", &CheckWindowParts::openFile},
+    {"打开文件夹", "打开文件夹…", "检查文件夹里（包括子文件夹）所有的 .htm、.html、.tpl 文件",
+     &CheckWindowParts::openFolder},
+    {"重新检查", "重新检查", "把打开的文件或文字再检查一遍", &CheckWindowParts::recheck},
+    {"复制结果", "复制结果", "把全部结果按 zentaro-check 的格式复制到剪贴板", &CheckWindowParts::copy},
+};
+
+struct LevelChoice {
+    const char* words;
+    std::optional<RowLevel> level;
+};
+
+const LevelChoice kLevelChoices[] = {
+    {"全部级别", std::nullopt},       {"错误", RowLevel::Error}, {"警告", RowLevel::Warning},
+    {"提示", RowLevel::Note},         {"无法读取", RowLevel::Unreadable}, {"通过", RowLevel::Clean},
+};
+
+struct ColumnWidth {
+    int column;
+    int width;
+};
+constexpr ColumnWidth kColumnWidths[] = {{0, 260}, {1, 56}, {2, 92}, {3, 60}};
+
+QPushButton* Button(const char* name, const char* words, const char* tip, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(words), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setToolTip(QString::fromUtf8(tip));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Shown and hidden during a check without the rows around moving.
+void RetainSizeWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+QFont SourceFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // A monospaced face with Chinese, where one is installed.
+    if (QFontDatabase::hasFamily(QStringLiteral("Noto Sans Mono CJK SC"))) font.setFamily(QStringLiteral("Noto Sans Mono CJK SC"));
+    font.setPixelSize(13);
+    // Template text seldom needs complex shaping; without it long lines lay
+    // out several times faster.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// A legend entry: a square of the colour and its words, explained in a tooltip.
+void AddSwatch(QRgb colour, const QString& words, const QString& tip, QWidget* legend, QHBoxLayout* layout) {
+    QPixmap square(12, 12);
+    square.fill(QColor::fromRgb(colour));
+    {
+        QPainter painter(&square);
+        painter.setPen(QColor::fromRgb(0x8592a3));
+        painter.drawRect(0, 0, 11, 11);
+    }
+    auto* sample = new QLabel(legend);
+    sample->setPixmap(square);
+    sample->setToolTip(tip);
+    auto* text = new QLabel(words, legend);
+    text->setToolTip(tip);
+    layout->addWidget(sample);
+    layout->addWidget(text);
+    layout->addSpacing(8);
+}
+
+QWidget* BuildLegend(QWidget* parent) {
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QStringLiteral("图例"));
+    auto* layout = new QHBoxLayout(legend);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    for (const ShadeStyle& style : ShadeStyles())
+        AddSwatch(style.background, QString::fromUtf8(style.words), QString::fromUtf8(style.explanation), legend, layout);
+    AddSwatch(kFindingHighlight, QStringLiteral("所选问题"), QStringLiteral("表格里选中的那一条所指的文字"), legend, layout);
+    return legend;
+}
+
+QString CountText(std::size_t count, const char* what) { return QStringLiteral("%1 个%2").arg(count).arg(QString::fromUtf8(what)); }
+
+}  // namespace
+
+CheckWindowParts BuildCheckWindowParts(QWidget* window) {
+    CheckWindowParts parts;
+    window->setObjectName(QStringLiteral("模板检查"));
+    window->setWindowTitle(QStringLiteral("模板检查"));
+    window->resize(kDefaultSize);
+    window->setMinimumSize(kMinimumSize);
+
+    auto* layout = new QVBoxLayout(window);
+    auto* tools = new QHBoxLayout;
+    layout->addLayout(tools);
+    for (const ButtonSpec& spec : kToolButtons) {
+        QPushButton* button = Button(spec.name, spec.words, spec.tip, window);
+        parts.*spec.part = button;
+        tools->addWidget(button);
+    }
+    tools->addStretch(1);
+    auto* levelLabel = new QLabel(QStringLiteral("级别"), window);
+    tools->addWidget(levelLabel);
+    parts.levelFilter = new QComboBox(window);
+    parts.levelFilter->setObjectName(QStringLiteral("级别筛选"));
+    for (const LevelChoice& choice : kLevelChoices) parts.levelFilter->addItem(QString::fromUtf8(choice.words));
+    levelLabel->setBuddy(parts.levelFilter);
+    tools->addWidget(parts.levelFilter);
+    parts.textFilter = new QLineEdit(window);
+    parts.textFilter->setObjectName(QStringLiteral("文字筛选"));
+    parts.textFilter->setPlaceholderText(QStringLiteral("筛选：文件、代码或说明里的文字"));
+    parts.textFilter->setClearButtonEnabled(true);
+    parts.textFilter->setMinimumWidth(220);
+    tools->addWidget(parts.textFilter);
+
+    auto* splitter = new QSplitter(Qt::Vertical, window);
+    splitter->setChildrenCollapsible(false);
+    layout->addWidget(splitter, 1);
+
+    auto* results = new QWidget(splitter);
+    auto* resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    parts.table = new QTableView(results);
+    parts.table->setObjectName(QStringLiteral("检查结果表"));
+    parts.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    parts.table->setSelectionMode(QAbstractItemView::SingleSelection);
+    parts.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    parts.table->setAlternatingRowColors(true);
+    parts.table->setWordWrap(false);
+    parts.table->setTextElideMode(Qt::ElideMiddle);
+    // Paths, codes and messages need no complex shaping; without it each
+    // repaint of the table costs a fraction.
+    QFont tableFont = parts.table->font();
+    tableFont.setStyleStrategy(QFont::PreferNoShaping);
+    parts.table->setFont(tableFont);
+    parts.table->verticalHeader()->hide();
+    parts.table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    parts.table->verticalHeader()->setDefaultSectionSize(parts.table->fontMetrics().height() + 8);
+    parts.table->horizontalHeader()->setStretchLastSection(true);
+    parts.table->horizontalHeader()->setHighlightSections(false);
+    resultsLayout->addWidget(parts.table, 1);
+
+    auto* status = new QHBoxLayout;
+    resultsLayout->addLayout(status);
+    parts.summary = new QLabel(results);
+    parts.summary->setObjectName(QStringLiteral("检查摘要"));
+    parts.summary->setTextFormat(Qt::PlainText);
+    // Neither a long summary nor a long path may widen the window, nor make
+    // it lay out again as they change.
+    parts.summary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status->addWidget(parts.summary, 1);
+    parts.progress = new QProgressBar(results);
+    parts.progress->setObjectName(QStringLiteral("检查进度"));
+    parts.progress->setMaximumWidth(260);
+    RetainSizeWhenHidden(parts.progress);
+    parts.progress->hide();
+    status->addWidget(parts.progress);
+    parts.cancel = Button("取消检查", "取消", "停止检查：已经检查的结果留在表格里", results);
+    parts.cancel->setEnabled(false);
+    RetainSizeWhenHidden(parts.cancel);
+    parts.cancel->hide();
+    status->addWidget(parts.cancel);
+
+    auto* sourcePanel = new QWidget(splitter);
+    auto* sourceLayout = new QVBoxLayout(sourcePanel);
+    sourceLayout->setContentsMargins(0, 0, 0, 0);
+    auto* sourceHeader = new QHBoxLayout;
+    sourceLayout->addLayout(sourceHeader);
+    parts.sourceTitle = new QLabel(sourcePanel);
+    parts.sourceTitle->setObjectName(QStringLiteral("源文件名"));
+    parts.sourceTitle->setTextFormat(Qt::PlainText);
+    parts.sourceTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    sourceHeader->addWidget(parts.sourceTitle, 1);
+    parts.legend = BuildLegend(sourcePanel);
+    sourceHeader->addWidget(parts.legend);
+    parts.source = new SourceView(sourcePanel);
+    parts.source->setObjectName(QStringLiteral("源文本"));
+    parts.source->setFont(SourceFont());
+    sourceLayout->addWidget(parts.source, 1);
+
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    return parts;
+}
+
+void ConfigureFindingsColumns(QTableView* table) {
+    for (const ColumnWidth& column : kColumnWidths) table->setColumnWidth(column.column, column.width);
+}
+
+std::optional<RowLevel> LevelFilterChoice(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kLevelChoices))) return std::nullopt;
+    return kLevelChoices[index].level;
+}
+
+QStringList LocalPaths(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    return paths;
+}
+
+QString SummaryText(const CheckCounts& counts, const CheckProgress& progress, bool running, bool cancelled,
+                    double seconds) {
+    if (running) {
+        if (!progress.totalKnown) return QStringLiteral("正在查找模板文件…");
+        return QStringLiteral("正在检查：%1 / %2 个文件").arg(progress.done).arg(progress.total);
+    }
+    if (counts.files == 0 && counts.unreadable == 0 && progress.emptyRoots.empty() && !cancelled)
+        return QStringLiteral("打开模板文件或文件夹，或把它们拖到这个窗口里");
+    QString text = cancelled ? QStringLiteral("已取消：检查了 %1 / %2 个文件").arg(progress.done).arg(progress.total)
+                             : QStringLiteral("共检查 %1 个文件").arg(counts.files);
+    QStringList parts{CountText(counts.errors, "错误"), CountText(counts.warnings, "警告")};
+    if (counts.notes > 0) parts << CountText(counts.notes, "提示");
+    if (counts.unreadable > 0) parts << QStringLiteral("%1 个路径无法读取").arg(counts.unreadable);
+    text += QStringLiteral("：") + parts.join(QStringLiteral("，"));
+    text += QStringLiteral("，用时 %1 秒").arg(seconds, 0, 'f', 2);
+    for (const std::string& root : progress.emptyRoots)
+        text += QStringLiteral("（%1 里没有 .htm、.html 或 .tpl 文件）").arg(QFile::decodeName(root.c_str()));
+    return text;
+}
+
+QString SourceTitle(const QString& shownPath, const LoadedSource& source) {
+    if (!source.problem.isEmpty()) return shownPath + QStringLiteral(" — ") + source.problem;
+    const QString encoding = source.encoding == dedecms::Encoding::Utf8 ? QStringLiteral("UTF-8")
+                                                                         : QStringLiteral("GBK（GB18030）");
+    return QStringLiteral("%1 — %2，%3 行").arg(shownPath, encoding).arg(source.lines);
+}
+
+
+}  // namespace zentaro

@@ -1,0 +1,21 @@
+#include "fragment_summary.h"
+
+#include "fragment_check.h"
+
+namespace zentaro {
+
+CheckSummary SummarizeFragment(std::string_view text) {
+    CheckSummary summary;
+    if (text.empty()) return summary;
+    summary.level = CheckLevel::Clean;
+    for (const dedecms::Finding& finding : dedecms::CheckFragment(text)) {
+        ++summary.count;
+        if (finding.check->severity == dedecms::Severity::Error) summary.level = CheckLevel::Errors;
+        else if (summary.level == CheckLevel::Clean) summary.level = CheckLevel::Warnings;
+        if (summary.lines.size() < static_cast<std::size_t>(kMaxListedFindings))
+            summary.lines.push_back(std::string(finding.check->code) + ' ' + finding.message);
+    }
+    return summary;
+}
+
+}  // namespace zentaro

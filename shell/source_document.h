@@ -1,0 +1,91 @@
+// The source view's text: a template's bytes decoded for display, shaded by
+// what DedeCMS will do with each part (ReadEngineView), and the map from the
+// byte offsets of findings to positions in the displayed text. Built off the
+// GUI thread, in one pass over the bytes.
+//
+// The displayed text has one character (one or two UTF-16 units) per
+// character as the checker counts them: a line break (LF, CR LF or a lone
+// CR) becomes one LF, an invalid byte U+FFFD, a control character its
+// Control Picture (U+2400 ...), so lines and columns agree with the findings.
+// A UTF-8 byte-order mark is not shown.
+#pragma once
+
+#include "engine_view.h"
+#include "template_source.h"
+
+#include <QFont>
+#include <QRgb>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class QTextDocument;
+
+namespace zentaro {
+
+// One kind of shading, as the source view paints it and the legend names it.
+struct ShadeStyle {
+    dedecms::EngineSpanKind kind;
+    QRgb background;
+    const char* words;        // the legend's words
+    const char* explanation;  // the legend's tooltip
+};
+
+// Every kind, in the legend's order.
+std::span<const ShadeStyle> ShadeStyles();
+const ShadeStyle& ShadeStyleOf(dedecms::EngineSpanKind kind);
+
+// The highlight of the selected finding.
+inline constexpr QRgb kFindingHighlight = 0xffd54f;
+
+// A byte offset of the file and its place in the displayed text.
+struct TextCheckpoint {
+    std::size_t offset;
+    int position;
+};
+
+struct LoadedSource {
+    std::string bytes;  // the file as stored (or the piece of text)
+    dedecms::Encoding encoding = dedecms::Encoding::Utf8;
+    std::size_t contentHash = 0;
+    QString problem;  // set when there is no text to show, and why
+    std::unique_ptr<QTextDocument> document;  // plain text with character formats, no layout yet
+    std::size_t lines = 0;
+    std::vector<TextCheckpoint> checkpoints;  // about every 4 KiB, increasing
+
+    LoadedSource();
+    ~LoadedSource();
+
+    // The position of the character holding `offset` in the displayed text
+    // (an offset inside a multi-byte character or a CR LF is that
+    // character's place); with `after`, the place after that character
+    // unless `offset` starts one: the end of a range that ends there.
+    int PositionOf(std::size_t offset, bool after = false) const;
+};
+
+struct SourceRequest {
+    bool piece = false;  // a piece of text rather than a file
+    std::string path;    // the file to read
+    std::string text;    // the piece (UTF-8)
+    QFont font;
+};
+
+// Larger files are checked but not shown: a text document of that size
+// would take too long to lay out and too much memory.
+inline constexpr std::size_t kMaxShownBytes = 16u << 20;
+
+// Reads the file (or takes the piece), decodes it and shades it. Runs on any
+// thread; the document is returned without a thread, for the view to take.
+std::unique_ptr<LoadedSource> LoadSource(const SourceRequest& request);
+
+// The spans to shade for a piece of text: the engine's view of it, less what
+// only the rest of a template would settle (a start tag whose end is not in
+// the piece); field tags of a piece without {dede:} tags are read as a
+// block's inner text would be.
+std::vector<dedecms::EngineSpan> PieceEngineView(std::string_view text);
+
+}  // namespace zentaro

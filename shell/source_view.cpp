@@ -1,0 +1,140 @@
+#include "source_view.h"
+
+#include "source_document.h"
+
+#include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QThread>
+
+
+#include <algorithm>
+
+namespace zentaro {
+
+class SourceView::LineNumbers : public QWidget {
+public:
+    explicit LineNumbers(SourceView* view) : QWidget(view), view_(view) {}
+    QSize sizeHint() const override { return {view_->LineNumberWidth(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { view_->PaintLineNumbers(event); }
+
+private:
+    SourceView* view_;
+};
+
+SourceView::SourceView(QWidget* parent) : QPlainTextEdit(parent), lineNumbers_(new LineNumbers(this)) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setUndoRedoEnabled(false);
+    // Scroll bars always there, and room for five-digit line numbers: a new
+    // document then leaves the text's width alone, and the view does not lay
+    // the whole text out again for a new width.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Dropped files are for the window, which opens them.
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { FitLineNumbers(); });
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
+        if (dy != 0) lineNumbers_->scroll(0, dy);
+        else lineNumbers_->update(0, rect.y(), lineNumbers_->width(), rect.height());
+    });
+    FitLineNumbers();
+}
+
+SourceView::~SourceView() {
+    // The edit must not be left showing a document that goes first.
+    if (shown_) QPlainTextEdit::setDocument(nullptr);
+}
+
+void SourceView::ShowDocument(std::unique_ptr<QTextDocument> document) {
+    ClearHighlight();
+    if (!document) {
+        document = std::make_unique<QTextDocument>();
+        document->setDefaultFont(font());
+    }
+    if (!document->thread()) document->moveToThread(thread());  // made on another thread, handed over
+    // The view's layout (LoadSource gives one): laid out as far as shown, when shown.
+    if (!qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout()))
+        document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+    setDocument(document.get());
+    std::swap(shown_, document);
+    FitLineNumbers();
+    // The one shown before goes in an event of its own (freeing a large text
+    // takes a while), or with the view.
+    if (document) {
+        QTextDocument* old = document.release();
+        old->setParent(this);
+        old->deleteLater();
+    }
+}
+
+void SourceView::HighlightRange(int from, int to) {
+    QTextDocument* doc = document();
+    const int last = std::max(0, doc->characterCount() - 1);  // the closing paragraph break is not text
+    from = std::clamp(from, 0, last);
+    to = std::clamp(to, from, last);
+    if (to == from) to = std::min(from + 1, last);
+
+    QTextEdit::ExtraSelection line;
+    line.cursor = QTextCursor(doc);
+    line.cursor.setPosition(from);
+    line.format.setBackground(QColor::fromRgb(0xfff4d0));
+    line.format.setProperty(QTextFormat::FullWidthSelection, true);
+    QTextEdit::ExtraSelection range;
+    range.cursor = QTextCursor(doc);
+    range.cursor.setPosition(from);
+    range.cursor.setPosition(to, QTextCursor::KeepAnchor);
+    range.format.setBackground(QColor::fromRgb(kFindingHighlight));
+    range.format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    range.format.setUnderlineColor(QColor::fromRgb(0xc62828));
+    setExtraSelections({line, range});
+
+    QTextCursor at(doc);
+    at.setPosition(from);
+    setTextCursor(at);
+    centerCursor();
+}
+
+void SourceView::ClearHighlight() { setExtraSelections({}); }
+
+int SourceView::LineNumberWidth() const {
+    const int digits = static_cast<int>(QString::number(std::max(1, blockCount())).size());
+    return 10 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(5, digits);
+}
+
+void SourceView::FitLineNumbers() {
+    setViewportMargins(LineNumberWidth(), 0, 0, 0);
+    const QRect area = contentsRect();
+    lineNumbers_->setGeometry(area.left(), area.top(), LineNumberWidth(), area.height());
+}
+
+void SourceView::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    FitLineNumbers();
+}
+
+void SourceView::PaintLineNumbers(QPaintEvent* event) {
+    QPainter painter(lineNumbers_);
+    painter.fillRect(event->rect(), palette().color(QPalette::AlternateBase));
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.setFont(font());
+    const int width = lineNumbers_->width() - 5;
+    const int height = fontMetrics().height();
+    QTextBlock block = firstVisibleBlock();
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    while (block.isValid() && top <= event->rect().bottom()) {
+        const int bottom = top + qRound(blockBoundingRect(block).height());
+        if (block.isVisible() && bottom >= event->rect().top()) {
+            painter.drawText(0, top, width, height, Qt::AlignRight, QString::number(block.blockNumber() + 1));
+        }
+        block = block.next();
+        top = bottom;
+    }
+}
+
+}  // namespace zentaro

@@ -10,6 +10,8 @@
 # Then the template reader and checker benchmarks (no window system) print
 # their own table; they take the same options except --benchmark_out
 # (run BUILD_DIR/bench/template_bench --benchmark_out=... for their report).
+# Last, the check window on a folder of 2,000 generated templates and on
+# large templates prints its table (same platform as the first; no options).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -20,9 +22,10 @@ build=$1
 shift
 binary=$build/bench/zentaro_bench
 template_binary=$build/bench/template_bench
-for b in "$binary" "$template_binary"; do
+check_window_binary=$build/bench/check_window_bench
+for b in "$binary" "$template_binary" "$check_window_binary"; do
     if [ ! -x "$b" ]; then
-        echo "No $b: configure with -DCMAKE_BUILD_TYPE=Release and build the targets zentaro_bench and template_bench first." >&2
+        echo "No $b: configure with -DCMAKE_BUILD_TYPE=Release and build the targets zentaro_bench, template_bench and check_window_bench first." >&2
         exit 2
     fi
 done
@@ -61,3 +64,11 @@ done
 checker=$build/app/zentaro-check
 [ ! -x "$checker" ] || template_options+=("--checker=$checker")
 TMPDIR=$runtime "$template_binary" "${template_options[@]}"
+
+# The check window: a folder of templates and large templates, on the same
+# platform as the window benchmarks above.
+if $x11; then
+    TMPDIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$check_window_binary"
+else
+    TMPDIR=$runtime QT_QPA_PLATFORM=offscreen "$check_window_binary"
+fi

@@ -1,5 +1,7 @@
 // Benchmarks of what a user waits for: the main window's start-up, a click
-// until the output box holds its text, and long field texts composed and shown.
+// until the output box holds its text (with the box's live check on and off),
+// long field texts composed and shown, and a keystroke in the box until its
+// check mark is up to date.
 // Each figure ends up in one table against the program's goals.
 //
 // Run by bench/run_benchmarks.sh. The same binary, started with
@@ -8,6 +10,7 @@
 #include "progress_reporter.h"
 #include "bare_window.h"
 #include "catalogue.h"
+#include "check_indicator.h"
 #include "main_window.h"
 #include "paint_probe.h"
 #include "qt_text.h"
@@ -17,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -233,6 +237,14 @@ public:
         return widget;
     }
     QPlainTextEdit* Box() const { return qobject_cast<QPlainTextEdit*>(Find("编辑框1")); }
+    CheckIndicator* CheckMark() const { return qobject_cast<CheckIndicator*>(Find("检查标记")); }
+
+    // The box's live check follows the box, or not: the click benchmarks
+    // compare the two.
+    void SetLiveCheck(bool on) {
+        CheckMark()->Watch(on ? Box() : nullptr);
+        QCoreApplication::processEvents();
+    }
 
     void ShowPageOf(const QWidget* widget) {
         auto* notebook = qobject_cast<QTabWidget*>(Find("选择夹1"));
@@ -319,7 +331,9 @@ private:
 };
 
 // Clicks `control` many times; before each click the box holds a short other
-// text, so every click really replaces the box's content.
+// text, so every click really replaces the box's content. Each round clicks
+// once with the box's live check on, as the program runs, and once with it
+// off (in turns which comes first): the check must not slow the click down.
 void ClickBenchmark(benchmark::State& state, std::string_view control, const std::string& label) {
     ShownMainWindow& shown = ShownMainWindow::Get();
     auto* button = qobject_cast<QAbstractButton*>(shown.Find(control));
@@ -330,24 +344,39 @@ void ClickBenchmark(benchmark::State& state, std::string_view control, const std
     shown.Preset(other);
     clicker.Click();
     const QString expected = shown.Box()->toPlainText();  // what the program writes
-    std::vector<double> handled, shownTimes;
+    std::vector<double> handled, shownTimes, handledOff;
+    bool onFirst = true;
     for (auto _ : state) {
-        shown.Preset(other);
-        const ClickTimes times = clicker.Click();
-        if (shown.Box()->toPlainText() != expected) {
-            state.SkipWithError("the box does not hold the clicked text");
-            return;
+        for (const bool on : {onFirst, !onFirst}) {
+            shown.SetLiveCheck(on);
+            shown.Preset(other);
+            const ClickTimes times = clicker.Click();
+            if (shown.Box()->toPlainText() != expected) {
+                state.SkipWithError("the box does not hold the clicked text");
+                shown.SetLiveCheck(true);
+                return;
+            }
+            if (on) {
+                handled.push_back(times.untilHandled);
+                shownTimes.push_back(times.untilShown);
+                state.SetIterationTime(times.untilHandled);
+            } else {
+                handledOff.push_back(times.untilHandled);
+            }
         }
-        handled.push_back(times.untilHandled);
-        shownTimes.push_back(times.untilShown);
-        state.SetIterationTime(times.untilHandled);
+        onFirst = !onFirst;
     }
+    shown.SetLiveCheck(true);
     const double handledUs = Median(handled) * 1e6, shownUs = Median(shownTimes) * 1e6;
+    const double offUs = Median(handledOff) * 1e6;
     state.counters["text_in_box_us"] = handledUs;
+    state.counters["text_in_box_check_off_us"] = offUs;
     state.counters["shown_us"] = shownUs;
     state.counters["chars"] = expected.size();
     Record({label + ": release until box holds text", Format("%.1f us (%lld chars)", handledUs, static_cast<long long>(expected.size())),
             "< 100 us", handledUs < 100});
+    Record({"  the same, live check on - off", Format("%+.1f us (%.1f / %.1f us)", handledUs - offUs, handledUs, offUs),
+            "<= 10 us", handledUs - offUs <= 10});
     Record({label + ": release until box repainted", Format("%.1f us", shownUs), "", std::nullopt});
 }
 
@@ -441,6 +470,88 @@ BENCHMARK(BM_LongFieldTextShown)->Arg(16 << 10)->Iterations(100)->UseManualTime(
 BENCHMARK(BM_LongFieldTextShown)->Arg(256 << 10)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongFieldTextShown)->Arg(1 << 20)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongFieldTextShown)->Arg(4 << 20)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A box text of about `bytes` as a designer pastes it: lines of the
+// catalogue's texts and the markup around them.
+QString TemplateLikeText(std::int64_t bytes) {
+    std::vector<QString> lines;
+    for (const CataloguePage* page : Catalogue().pages)
+        for (const TagGroup& group : page->groups)
+            for (const GroupControl& control : group.controls)
+                if (const auto* entry = std::get_if<TagEntry>(&control)) lines.push_back(ToQString(entry->text));
+    lines.push_back(QStringLiteral("<li><a href=\"[field:arcurl/]\">[field:title/]</a> <span>[field:pubdate function=\"MyDate('m-d',@me)\"/]</span></li>"));
+    lines.push_back(QStringLiteral("<div class=\"list\">"));
+    QString text;
+    for (std::size_t i = 0; text.size() < bytes; ++i) text += lines[i % lines.size()] + u'\n';
+    text.truncate(text.lastIndexOf(u'\n', bytes - 1) + 1);  // whole lines
+    return text;
+}
+
+// A key typed at the end of a box holding a text of state.range(0) bytes,
+// then Backspace, in turns: from the key press until the check mark shows the
+// result for the new text, and until the box shows the typed key (a long
+// text is checked in the background: the box must not wait for it).
+void BM_KeystrokeUntilCheckMarkUpdated(benchmark::State& state) {
+    const std::int64_t bytes = state.range(0);
+    ShownMainWindow& shown = ShownMainWindow::Get();
+    QPlainTextEdit* box = shown.Box();
+    CheckIndicator* mark = shown.CheckMark();
+    shown.Preset(TemplateLikeText(bytes));
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    const auto waitUntilUpToDate = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        while (!mark->IsUpToDate() && timer.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        return mark->IsUpToDate();
+    };
+    if (!waitUntilUpToDate()) {
+        state.SkipWithError("the check mark did not catch up with the preset text");
+        return;
+    }
+    QCoreApplication::processEvents();
+
+    Clock::time_point updated{};
+    const QMetaObject::Connection connection =
+        QObject::connect(mark, &CheckIndicator::resultShown, [&] { updated = Clock::now(); });
+    PaintProbe boxProbe(box->viewport());
+    std::vector<double> untilUpdated, untilShown;
+    bool typeNext = true;
+    for (auto _ : state) {
+        updated = {};
+        boxProbe.Arm();
+        const Clock::time_point start = Clock::now();
+        QTest::keyClick(box, typeNext ? Qt::Key_X : Qt::Key_Backspace);
+        if (!boxProbe.Wait()) {
+            state.SkipWithError("the box was not repainted after a keystroke");
+            break;
+        }
+        const Clock::time_point keyShown = Clock::now();
+        if (!waitUntilUpToDate() || updated == Clock::time_point{}) {
+            state.SkipWithError("the check mark was not updated after a keystroke");
+            break;
+        }
+        untilUpdated.push_back(std::chrono::duration<double>(updated - start).count());
+        untilShown.push_back(std::chrono::duration<double>(keyShown - start).count());
+        state.SetIterationTime(untilUpdated.back());
+        typeNext = !typeNext;
+        QCoreApplication::processEvents();  // the mark's repaint, outside the timing
+    }
+    QObject::disconnect(connection);
+    shown.Preset(QString());
+    if (untilUpdated.empty()) return;
+
+    const double updatedMs = Median(untilUpdated) * 1e3, shownMs = Median(untilShown) * 1e3;
+    state.counters["until_updated_ms"] = updatedMs;
+    state.counters["key_shown_ms"] = shownMs;
+    const std::string size = bytes >= (1 << 20) ? Format("%lld MiB", static_cast<long long>(bytes >> 20))
+                                                : Format("%lld KiB", static_cast<long long>(bytes >> 10));
+    Record({"box text " + size + ": last keystroke until check mark updated",
+            Format("%.3f ms (typed key shown after %.3f ms)", updatedMs, shownMs), "", std::nullopt});
+}
+BENCHMARK(BM_KeystrokeUntilCheckMarkUpdated)->Arg(1 << 10)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeUntilCheckMarkUpdated)->Arg(1 << 20)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The offscreen platform warns at every window that it cannot pass size hints
 // on; nothing here depends on them. Every other message goes through.

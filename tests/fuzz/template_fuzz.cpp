@@ -12,6 +12,8 @@
 //  - the dump, for both tag forms, is one JSON object per line.
 #include "checker.h"
 #include "dump.h"
+#include "engine_view.h"
+#include "fragment_check.h"
 #include "report/report.h"
 #include "tag_reader.h"
 #include "template_source.h"
@@ -247,6 +249,27 @@ void CheckDump(std::string_view fileBytes, const TagSyntax& syntax) {
     }
 }
 
+// The output box's live check: any text a user types or pastes.
+void CheckPiece(std::string_view text) {
+    for (const Finding& f : CheckFragment(text)) {
+        Require(f.check != nullptr && f.check->severity != Severity::Info, "piece finding without a check or a note");
+        Require(f.range.begin <= f.range.end && f.range.end <= text.size(), "piece finding outside the text",
+                f.range.begin, f.range.end);
+        Require(!f.message.empty(), "piece finding without a message", f.range.begin);
+    }
+}
+
+// The shading of the check window: spans in order, apart, inside the file.
+void CheckEngineView(std::string_view fileBytes) {
+    std::size_t previousEnd = 0;
+    for (const EngineSpan& span : ReadEngineView(fileBytes)) {
+        Require(previousEnd <= span.range.begin && span.range.begin < span.range.end &&
+                    span.range.end <= fileBytes.size(),
+                "engine view span out of order or outside the file", span.range.begin, span.range.end);
+        previousEnd = span.range.end;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -259,5 +282,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckFindings(fileBytes, detected == Encoding::Utf8 ? Encoding::Gbk : Encoding::Utf8, /*sarifToo=*/false);
     CheckDump(fileBytes, kDedeTags);
     CheckDump(fileBytes, kFieldTags);
+    CheckPiece(fileBytes);
+    CheckEngineView(fileBytes);
     return 0;
 }

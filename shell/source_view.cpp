@@ -1,5 +1,6 @@
 #include "source_view.h"
 
+#include "background_threads.h"
 #include "source_document.h"
 
 #include <QPainter>
@@ -64,12 +65,13 @@ void SourceView::ShowDocument(std::unique_ptr<QTextDocument> document) {
     setDocument(document.get());
     std::swap(shown_, document);
     FitLineNumbers();
-    // The one shown before goes in an event of its own (freeing a large text
-    // takes a while), or with the view.
+    // The one shown before is freed on a background thread: freeing a large
+    // text takes tens of milliseconds. Nothing refers to it any more, and
+    // without a thread of its own no event can reach it while it goes.
     if (document) {
         QTextDocument* old = document.release();
-        old->setParent(this);
-        old->deleteLater();
+        old->moveToThread(nullptr);
+        RunInBackground([old] { delete old; });
     }
 }
 

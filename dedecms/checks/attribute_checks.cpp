@@ -170,6 +170,15 @@ struct Malformation {
 };
 
 // What is wrong with how the i-th attribute is written (D106), if anything.
+bool LooksLikeAttributeName(std::string_view text) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty() || !letter(text.front())) return false;
+    for (const char c : text)
+        if (!letter(c) && !digit(c) && c != '-') return false;
+    return true;
+}
+
 std::optional<Malformation> MalformationOf(const CheckContext& context, const ReadTag& tag, std::size_t i,
                                            const TagSyntax& syntax) {
     const HeadReading& r = tag.reading;
@@ -234,7 +243,11 @@ std::optional<Malformation> MalformationOf(const CheckContext& context, const Re
                                 Shown(context, w.value) + "）",
                             "值里要用引号时，换用另一种引号把值括起来"};
     }
-    if (w.quote == ' ' && w.value.find('=') != npos && w.value.find_first_of("'\"") != npos) {
+    // A bare value that reads like another attribute (row= titlelen='5'): the
+    // text before its '=' must look like a name, or the value was meant as
+    // written (keyword=a'b"=c).
+    if (w.quote == ' ' && w.value.find('=') != npos && w.value.find_first_of("'\"") != npos &&
+        LooksLikeAttributeName(std::string_view(w.value).substr(0, w.value.find('=')))) {
         const std::string nextKey = w.value.substr(0, w.value.find('='));
         return Malformation{w.valueRange,
                             key() + "= 后面没有值：DedeCMS 把 " + Shown(context, w.value) + " 当成了 " + key() + " 的值，" +

@@ -151,6 +151,8 @@ const CheckCase kCases[] = {
     {"D106_equals_without_value", "{dede:arclist row= titlelen='5'/}", {{"D106", "titlelen"}}},
     {"D106_unclosed_quote", "{dede:field name='title/}", {{"D106", "'title"}}},
     {"D106_near_miss", "{dede:arclist row=5 titlelen = '20' orderby=\"hot\"/}", {}},
+    // A bare value holding both quotes and '=' is read whole, as written.
+    {"D106_near_miss_bare_value_with_equals", "{dede:arclist keyword=a'b\"=c row='5'/}", {}},
 
     // D107: php and runphp.
     {"D107_php_tag", "{dede:php}echo 1;{/dede:php}", {{"D107", "php"}}},
@@ -308,6 +310,8 @@ const std::map<std::string_view, std::vector<std::string>> kEngineReadings = {
      {R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":0,"end":25})~"}},
     {"D106_near_miss",
      {R"~({"name":"arclist","attrs":{"row":"5","titlelen":"20","orderby":"hot"},"inner":"","start":0,"end":51})~"}},
+    {"D106_near_miss_bare_value_with_equals",
+     {R"~({"name":"arclist","attrs":{"keyword":"a'b\"=c","row":"5"},"inner":"","start":0,"end":38})~"}},
     {"D107_php_tag",
      {R"~({"name":"php","attrs":{},"inner":"echo 1;","start":0,"end":28})~"}},
     {"D107_runphp",

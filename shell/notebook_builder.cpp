@@ -2,7 +2,9 @@
 
 #include "click_first.h"
 #include "group_frame.h"
+#include "hover_text.h"
 #include "pictures.h"
+#include "plain_tool_tip.h"
 #include "qt_text.h"
 
 #include <QButtonGroup>
@@ -34,7 +36,6 @@ QPushButton* BuildComposerButton(const TagComposer& composer, QWidget* parent) {
     button->setIcon(face);
     button->setIconSize(face.size());
     button->setAccessibleName(words);
-    button->setToolTip(words);
     return button;
 }
 
@@ -74,6 +75,7 @@ private:
     QWidget* Make(const TagEntry& entry, int id) {
         auto* radio = new ClickFirst<QRadioButton>(ToQString(entry.caption), frame_);
         radios_->addButton(radio, id);
+        SetPlainTextToolTip(radio, EntryHoverText(entry));
         return radio;
     }
     QWidget* Make(const InertRadio& inert, int id) {
@@ -83,6 +85,8 @@ private:
     }
     QWidget* Make(const TagComposer& composer, int) {
         QPushButton* button = BuildComposerButton(composer, frame_);
+        // The words of a picture face come first (see ComposerHoverText).
+        SetPlainTextToolTip(button, ComposerHoverText(composer, group_));
         CatalogueActions* actions = &actions_;
         QObject::connect(button, &QPushButton::clicked, frame_, [actions, &composer] { actions->ComposerClicked(composer); });
         return button;

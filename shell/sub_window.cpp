@@ -1,7 +1,9 @@
 #include "sub_window.h"
 
 #include "click_first.h"
+#include "hover_text.h"
 #include "pictures.h"
+#include "plain_tool_tip.h"
 #include "qt_text.h"
 #include "window_frame.h"
 
@@ -53,6 +55,7 @@ std::unique_ptr<QDialog> BuildSubWindow(const SubWindow& description, FieldWrite
                 using Kind = std::decay_t<decltype(c)>;
                 if constexpr (std::is_same_v<Kind, PickerItem>) {
                     auto* radio = new ClickFirst<QRadioButton>(ToQString(c.caption), window.get());
+                    SetPlainTextToolTip(radio, PickerItemHoverText(c));
                     items->addButton(radio, static_cast<int>(itemData.size()));
                     itemData.push_back(&c);
                     return radio;

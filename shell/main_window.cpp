@@ -3,11 +3,13 @@
 #include "check_indicator.h"
 #include "check_window.h"
 #include "click_first.h"
+#include "finder_popup.h"
 #include "group_frame.h"
 #include "maker.h"
 #include "open_modal.h"
 #include "pictures.h"
 #include "qt_text.h"
+#include "reference_window.h"
 #include "sub_window.h"
 #include "theme.h"
 #include "window_frame.h"
@@ -24,7 +26,7 @@
 namespace zentaro {
 namespace {
 
-enum class Tool : unsigned char { CheckTemplates };
+enum class Tool : unsigned char { CheckTemplates, TagReference };
 
 // What a menu item does: nothing (the item is there but does nothing), open
 // a Help window, or start a tool.
@@ -47,6 +49,7 @@ constexpr MenuItem kMenuItems[] = {
     {"帮助", "广告赞助", std::monostate{}},
     {"帮助", "反馈意见", InfoWindowId::Feedback},
     {"工具", "检查模板…", Tool::CheckTemplates, "Ctrl+Shift+T"},
+    {"工具", "标签大全…", Tool::TagReference, "F1"},
 };
 
 // A button whose face is a picture of its words; falls back to the words.
@@ -85,6 +88,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     Notebook* notebook = BuildNotebook(Catalogue(), *this, fields_, notebookFrame);
     notebook->setObjectName(QStringLiteral("选择夹1"));
     notebook->setGeometry(1, 11, 679, 461);
+    InstallFinder(Catalogue(), this, notebook);  // Ctrl+F
 
     // Esc closes the window, and with it the program, wherever the focus is.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -104,6 +108,9 @@ void MainWindow::BuildMenuBar() {
             switch (*tool) {
                 case Tool::CheckTemplates:
                     connect(action, &QAction::triggered, this, &MainWindow::OpenCheckWindow);
+                    break;
+                case Tool::TagReference:
+                    connect(action, &QAction::triggered, this, &MainWindow::OpenReferenceWindow);
                     break;
             }
         }
@@ -183,6 +190,11 @@ void MainWindow::DemoLinkClicked(DemoId demo) { OpenModal(BuildSubWindow(Demo(de
 void MainWindow::OpenInfoWindow(InfoWindowId id) { OpenModal(BuildSubWindow(InfoWindow(id))); }
 
 void MainWindow::OpenCheckWindow() { ShowCheckWindow(this); }
+
+// The reference writes into the box as a click on a catalogue entry does.
+void MainWindow::OpenReferenceWindow() {
+    ShowReferenceWindow(this, [this](std::string_view text) { WriteOutput(*output_, text); });
+}
 
 void MainWindow::CheckBoxText() { ShowCheckWindow(this)->OpenText(ToQString(output_->Text()), QStringLiteral("输出框")); }
 

@@ -27,6 +27,8 @@ public:
     void ClearClicked();
     void OpenInfoWindow(InfoWindowId id);
     void OpenCheckWindow();
+    // "标签大全", whose composed tags are written into the box.
+    void OpenReferenceWindow();
     // The check window, checking what the box holds now.
     void CheckBoxText();
 

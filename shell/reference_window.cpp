@@ -1,0 +1,253 @@
+#include "reference_window.h"
+
+#include "attribute_editor.h"
+#include "fragment_check.h"
+#include "open_centred.h"
+#include "output.h"
+#include "qt_output.h"
+#include "qt_text.h"
+#include "reference_window_parts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTreeWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zentaro {
+namespace {
+
+constexpr int kFieldNameRole = Qt::UserRole;
+
+bool IsBlock(const dedecms::TagInfo& tag) { return tag.form != dedecms::TagForm::Single; }
+
+// The first item of the list that stands for a tag (or `tag` itself, when given).
+QTreeWidgetItem* FirstTagItem(QTreeWidget* tags, const dedecms::TagInfo* tag = nullptr) {
+    for (QTreeWidgetItemIterator it(tags); *it; ++it)
+        if (const dedecms::TagInfo* itemTag = TagOfItem(*it); itemTag && (!tag || itemTag == tag)) return *it;
+    return nullptr;
+}
+
+}  // namespace
+
+class ReferenceWindow::Impl : public QObject {
+public:
+    Impl(ReferenceWindow* window, QWidget* mainWindow, WriteToOutput write);
+
+    void ShowTag(const dedecms::TagInfo& tag);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Search(const QString& query);
+    void EnterList();
+    void InsertField(const QListWidgetItem* item);
+    void Compose();
+    void ShowFindings();
+    void PutTabOrder();
+
+    ReferenceWindow* window_;
+    QWidget* mainWindow_;
+    ReferenceWindowParts parts_;
+    WriteToOutput write_;
+    const dedecms::TagInfo* shown_ = nullptr;
+    AttributeEditor* editor_ = nullptr;
+    std::string composed_;
+    QStringList shownFindings_;
+    SystemClipboard clipboard_;
+};
+
+ReferenceWindow::Impl::Impl(ReferenceWindow* window, QWidget* mainWindow, WriteToOutput write)
+    : QObject(window),
+      window_(window),
+      mainWindow_(mainWindow),
+      parts_(BuildReferenceWindowParts(window)),
+      write_(std::move(write)) {
+    ListGroups(parts_.tags);
+    parts_.innerPanel->hide();
+    parts_.write->setEnabled(false);
+    parts_.copy->setEnabled(false);
+    parts_.name->setText(QStringLiteral("在左边选一个标签，或搜索"));
+
+    connect(parts_.search, &QLineEdit::textChanged, this, [this](const QString& query) { Search(query); });
+    connect(parts_.tags, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (const dedecms::TagInfo* tag = TagOfItem(item)) ShowTag(*tag);
+    });
+    // Enter on a tag (or a double click) goes on to its first value.
+    connect(parts_.tags, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (!TagOfItem(item) || !editor_) return;
+        if (!editor_->FocusOrder().empty()) editor_->FocusOrder().front()->setFocus(Qt::TabFocusReason);
+    });
+    connect(parts_.fields, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { InsertField(item); });
+    connect(parts_.inner, &QPlainTextEdit::textChanged, this, [this] { Compose(); });
+    connect(parts_.write, &QPushButton::clicked, this, [this] {
+        if (shown_ && write_) write_(composed_);
+    });
+    connect(parts_.copy, &QPushButton::clicked, this, [this] {
+        if (shown_) clipboard_.PutPlainText(WithCrLfBreaks(composed_));
+    });
+
+    // Esc closes this window only, wherever the focus is in it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, window, &QWidget::close);
+
+    parts_.search->installEventFilter(this);
+    if (mainWindow) mainWindow->installEventFilter(this);
+    KeepCentredWhenOpened(window);
+    parts_.search->setFocus();
+    ShowFindings();
+}
+
+bool ReferenceWindow::Impl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainWindow_) {
+        // The main window closed or was hidden by the program (a minimised
+        // window's hide comes from the window system): this one goes too.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) window_->close();
+        return false;
+    }
+    if (watched == parts_.search && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EnterList();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ReferenceWindow::Impl::Search(const QString& query) {
+    if (query.trimmed().isEmpty()) {
+        ListGroups(parts_.tags);
+        if (QTreeWidgetItem* item = shown_ ? FirstTagItem(parts_.tags, shown_) : nullptr) {
+            parts_.tags->setCurrentItem(item);  // the tag shown: no change on the right
+            parts_.tags->scrollToItem(item);
+        }
+        return;
+    }
+    const std::vector<dedecms::TagMatch> matches = dedecms::SearchTags(ToUtf8(query));
+    ListMatches(parts_.tags, matches);
+}
+
+// From the search field into the list: the current tag, else the first one.
+void ReferenceWindow::Impl::EnterList() {
+    if (!TagOfItem(parts_.tags->currentItem())) {
+        if (QTreeWidgetItem* first = FirstTagItem(parts_.tags)) parts_.tags->setCurrentItem(first);
+    }
+    parts_.tags->setFocus(Qt::OtherFocusReason);
+}
+
+void ReferenceWindow::Impl::ShowTag(const dedecms::TagInfo& tag) {
+    if (shown_ == &tag) return;  // the same tag under another heading keeps what is filled in
+    shown_ = &tag;
+    parts_.name->setText(ToQString(tag.name));
+    parts_.aliasOf->setVisible(!tag.aliasOf.empty());
+    parts_.aliasOf->setText(QStringLiteral("别名：与 %1 相同，用它的属性和字段").arg(ToQString(tag.aliasOf)));
+    parts_.meaning->setText(ToQString(tag.meaning));
+    parts_.pages->setText(PagesText(tag));
+
+    delete parts_.attributes->takeWidget();
+    editor_ = new AttributeEditor(tag, [this] { Compose(); });
+    editor_->setAccessibleName(QStringLiteral("%1 的属性").arg(ToQString(tag.name)));
+    parts_.attributes->setWidget(editor_);
+
+    const bool block = IsBlock(tag);
+    {
+        const QSignalBlocker quiet(parts_.inner);
+        parts_.inner->setPlainText(block ? ToQString(dedecms::TypicalInnerText(tag)) : QString());
+    }
+    parts_.fields->clear();
+    if (block) {
+        for (const dedecms::FieldInfo* field : dedecms::InnerFieldNames(tag)) {
+            auto* item = new QListWidgetItem(ToQString(field->name) + QStringLiteral("　") + ShortMeaning(field->meaning));
+            item->setData(kFieldNameRole, ToQString(field->name));
+            item->setToolTip(ToQString(field->meaning));
+            parts_.fields->addItem(item);
+        }
+    }
+    parts_.innerPanel->setVisible(block);
+    parts_.write->setEnabled(true);
+    parts_.copy->setEnabled(true);
+    PutTabOrder();
+    Compose();
+}
+
+void ReferenceWindow::Impl::InsertField(const QListWidgetItem* item) {
+    if (!item) return;
+    const QString name = item->data(kFieldNameRole).toString();
+    parts_.inner->insertPlainText(QStringLiteral("[field:%1/]").arg(name));
+}
+
+void ReferenceWindow::Impl::Compose() {
+    if (!shown_) return;
+    const std::vector<std::string> values = editor_->Values();
+    const std::string inner = IsBlock(*shown_) ? ToUtf8(parts_.inner->toPlainText()) : std::string();
+    composed_ = dedecms::ComposeTag(*shown_, values, inner);
+    parts_.composed->setPlainText(ToQString(composed_));
+    ShowFindings();
+}
+
+void ReferenceWindow::Impl::ShowFindings() {
+    QStringList lines;
+    if (!shown_) {
+        lines << QString();
+    } else {
+        for (const dedecms::Finding& finding : dedecms::CheckFragment(composed_)) lines << FindingText(finding);
+        if (lines.isEmpty()) lines << QStringLiteral("无问题");
+    }
+    if (lines == shownFindings_) return;  // most keystrokes change nothing here
+    shownFindings_ = lines;
+    parts_.findings->clear();
+    if (shown_) parts_.findings->addItems(lines);
+}
+
+// Value controls are made after the window's fixed controls: put them
+// between the tag list and the inner text, where they stand.
+void ReferenceWindow::Impl::PutTabOrder() {
+    QWidget* previous = parts_.tags;
+    for (QWidget* control : editor_->FocusOrder()) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    QWidget* const rest[] = {parts_.inner, parts_.fields, parts_.composed, parts_.findings, parts_.write, parts_.copy};
+    for (QWidget* next : rest) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+// ---- the window ----------------------------------------------------------
+
+ReferenceWindow::ReferenceWindow(QWidget* mainWindow, WriteToOutput write)
+    : QWidget(mainWindow, Qt::Window), impl_(nullptr) {
+    impl_ = new Impl(this, mainWindow, std::move(write));  // a child: deleted with the window
+}
+
+ReferenceWindow::~ReferenceWindow() = default;
+
+void ReferenceWindow::ShowTag(const dedecms::TagInfo& tag) { impl_->ShowTag(tag); }
+
+ReferenceWindow* ShowReferenceWindow(QWidget* mainWindow, WriteToOutput write) {
+    ReferenceWindow* window = nullptr;
+    if (mainWindow) {
+        for (QObject* child : mainWindow->children()) {
+            if ((window = dynamic_cast<ReferenceWindow*>(child))) break;
+        }
+    }
+    if (!window) window = new ReferenceWindow(mainWindow, std::move(write));
+    if (window->isMinimized()) window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace zentaro

@@ -1,0 +1,320 @@
+#include "reference_window_parts.h"
+
+#include "qt_text.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace zentaro {
+namespace {
+
+inline constexpr QSize kDefaultSize{1040, 740};
+inline constexpr QSize kMinimumSize{680, 480};
+constexpr int kNameColumnWidth = 130;
+constexpr int kListWidth = 300;
+constexpr int kTagRole = Qt::UserRole;
+constexpr qsizetype kShortMeaningChars = 24;
+
+// The words for the inventory's page kinds, in its order.
+struct PageWords {
+    dedecms::PageKinds pages;
+    const char* words;
+};
+constexpr PageWords kPageWords[] = {
+    {dedecms::kIndexPage, "首页"},
+    {dedecms::kCoverPage, "频道封面页"},
+    {dedecms::kListPage, "列表页"},
+    {dedecms::kSgListPage, "单表模型列表页"},
+    {dedecms::kArticlePage, "内容页"},
+    {dedecms::kSgPage, "单页"},
+    {dedecms::kSpecialPage, "专题页"},
+    {dedecms::kTagPage, "TAG 页"},
+    {dedecms::kFreeListPage, "自由列表页"},
+    {dedecms::kSitemapPage, "网站地图"},
+    {dedecms::kSearchPage, "搜索页"},
+    {dedecms::kRssPage, "RSS 模板"},
+    {dedecms::kInnerText, "块标签的内层文字"},
+    {dedecms::kStoredData, "字段里保存的数据"},
+};
+// Page sets named as a whole rather than listed kind by kind.
+constexpr PageWords kPageSets[] = {
+    {dedecms::kEveryPage, "所有页面"},
+    {dedecms::kTagLibraryPages, "除搜索页、RSS 模板外的所有页面"},
+};
+
+struct FormWords {
+    dedecms::TagForm form;
+    const char* words;
+};
+constexpr FormWords kFormWords[] = {
+    {dedecms::TagForm::Single, "单标签 {dede:…/}"},
+    {dedecms::TagForm::Block, "块标签 {dede:…}内层文字{/dede:…}"},
+    {dedecms::TagForm::Either, "单标签或块标签（有内层文字时用它）"},
+};
+
+constexpr const char* kSeverityWords[] = {"错误", "警告", "提示"};  // dedecms::Severity's order
+
+QLabel* InfoLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::NoFocus);  // read by screen readers through the tag list's selection
+    return label;
+}
+
+QPushButton* Button(const char* name, const char* words, const char* tip, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(words), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setToolTip(QString::fromUtf8(tip));
+    button->setAccessibleName(QString::fromUtf8(words));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A label above a control, naming it for screen readers too.
+QLabel* Caption(const char* words, QWidget* buddy, QWidget* parent) {
+    auto* caption = new QLabel(QString::fromUtf8(words), parent);
+    caption->setBuddy(buddy);
+    buddy->setAccessibleName(QString(QString::fromUtf8(words)).remove(u'&'));
+    return caption;
+}
+
+QPlainTextEdit* TextBox(const char* name, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setTabChangesFocus(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAnywhere);  // tags are code: break anywhere
+    return box;
+}
+
+QWidget* BuildListSide(ReferenceWindowParts& parts, QWidget* parent) {
+    auto* side = new QWidget(parent);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    parts.search = new QLineEdit(side);
+    parts.search->setObjectName(QStringLiteral("标签搜索"));
+    parts.search->setPlaceholderText(QStringLiteral("搜索：标签名、别名、属性名或说明里的词"));
+    parts.search->setClearButtonEnabled(true);
+    parts.search->setAccessibleName(QStringLiteral("搜索标签"));
+    layout->addWidget(parts.search);
+    parts.tags = new QTreeWidget(side);
+    parts.tags->setObjectName(QStringLiteral("标签列表"));
+    parts.tags->setAccessibleName(QStringLiteral("标签列表"));
+    parts.tags->setColumnCount(2);
+    parts.tags->setHeaderLabels({QStringLiteral("标签"), QStringLiteral("作用")});
+    parts.tags->header()->setStretchLastSection(true);
+    parts.tags->setColumnWidth(0, kNameColumnWidth);
+    parts.tags->setSelectionMode(QAbstractItemView::SingleSelection);
+    parts.tags->setUniformRowHeights(true);
+    parts.tags->setRootIsDecorated(true);
+    layout->addWidget(parts.tags, 1);
+    return side;
+}
+
+QWidget* BuildInnerPanel(ReferenceWindowParts& parts, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("内层区"));
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* innerColumn = new QVBoxLayout;
+    parts.inner = TextBox("内层文字", panel);
+    innerColumn->addWidget(Caption("内层文字（每条记录的样板）", parts.inner, panel));
+    innerColumn->addWidget(parts.inner, 1);
+    layout->addLayout(innerColumn, 3);
+    auto* fieldColumn = new QVBoxLayout;
+    parts.fields = new QListWidget(panel);
+    parts.fields->setObjectName(QStringLiteral("字段列表"));
+    parts.fields->setToolTip(QStringLiteral("双击或按回车，把 [field:名称/] 插入内层文字的光标处"));
+    fieldColumn->addWidget(Caption("字段（双击插入）", parts.fields, panel));
+    fieldColumn->addWidget(parts.fields, 1);
+    layout->addLayout(fieldColumn, 2);
+    return panel;
+}
+
+QWidget* BuildTagSide(ReferenceWindowParts& parts, QWidget* parent) {
+    auto* side = new QWidget(parent);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    parts.name = InfoLabel("标签名称", side);
+    QFont big = parts.name->font();
+    big.setBold(true);
+    big.setPixelSize(big.pixelSize() > 0 ? big.pixelSize() + 6 : 18);
+    parts.name->setFont(big);
+    layout->addWidget(parts.name);
+    parts.aliasOf = InfoLabel("别名说明", side);
+    layout->addWidget(parts.aliasOf);
+    parts.meaning = InfoLabel("标签说明", side);
+    layout->addWidget(parts.meaning);
+    parts.pages = InfoLabel("适用页面", side);
+    layout->addWidget(parts.pages);
+
+    parts.attributes = new QScrollArea(side);
+    parts.attributes->setObjectName(QStringLiteral("属性表"));
+    parts.attributes->setAccessibleName(QStringLiteral("属性表"));
+    parts.attributes->setWidgetResizable(true);
+    parts.attributes->setFocusPolicy(Qt::NoFocus);  // Tab goes to the value controls inside
+    layout->addWidget(parts.attributes, 2);
+    // Hidden for single tags: the attributes take its room.
+    parts.innerPanel = BuildInnerPanel(parts, side);
+    layout->addWidget(parts.innerPanel, 1);
+    return side;
+}
+
+}  // namespace
+
+ReferenceWindowParts BuildReferenceWindowParts(QWidget* window) {
+    ReferenceWindowParts parts;
+    window->setObjectName(QStringLiteral("标签大全"));
+    window->setWindowTitle(QStringLiteral("标签大全"));
+    window->resize(kDefaultSize);
+    window->setMinimumSize(kMinimumSize);
+
+    auto* layout = new QVBoxLayout(window);
+    auto* split = new QSplitter(Qt::Horizontal, window);
+    split->setChildrenCollapsible(false);
+    split->addWidget(BuildListSide(parts, split));
+    split->addWidget(BuildTagSide(parts, split));
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 3);
+    split->setSizes({kListWidth, kDefaultSize.width() - kListWidth});
+    layout->addWidget(split, 1);
+
+    auto* bottom = new QHBoxLayout;
+    layout->addLayout(bottom);
+    auto* composedColumn = new QVBoxLayout;
+    parts.composed = TextBox("组合标签", window);
+    parts.composed->setReadOnly(true);
+    parts.composed->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    parts.composed->setFixedHeight(parts.composed->fontMetrics().lineSpacing() * 4 + 12);
+    composedColumn->addWidget(Caption("组合出的标签", parts.composed, window));
+    composedColumn->addWidget(parts.composed);
+    bottom->addLayout(composedColumn, 3);
+    auto* findingsColumn = new QVBoxLayout;
+    parts.findings = new QListWidget(window);
+    parts.findings->setObjectName(QStringLiteral("检查结果"));
+    parts.findings->setFixedHeight(parts.composed->height());
+    parts.findings->setWordWrap(true);
+    findingsColumn->addWidget(Caption("检查结果", parts.findings, window));
+    findingsColumn->addWidget(parts.findings);
+    bottom->addLayout(findingsColumn, 2);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch(1);
+    parts.write = Button("写入输出框", "写入输出框", "用组合出的标签替换主窗口输出框里的文字", window);
+    parts.copy = Button("复制", "复制", "把组合出的标签复制到剪贴板（换行为 CR LF）", window);
+    buttons->addWidget(parts.write);
+    buttons->addWidget(parts.copy);
+    bottom->addLayout(buttons);
+    return parts;
+}
+
+const dedecms::TagInfo* TagOfItem(const QTreeWidgetItem* item) {
+    if (!item) return nullptr;
+    return reinterpret_cast<const dedecms::TagInfo*>(item->data(0, kTagRole).value<quintptr>());
+}
+
+namespace {
+
+QTreeWidgetItem* TagItem(const dedecms::TagInfo& tag, const QString& second) {
+    auto* item = new QTreeWidgetItem({ToQString(tag.name), second});
+    item->setData(0, kTagRole, QVariant::fromValue(reinterpret_cast<quintptr>(&tag)));
+    item->setToolTip(1, ToQString(tag.meaning));
+    return item;
+}
+
+}  // namespace
+
+void ListGroups(QTreeWidget* tags) {
+    tags->clear();
+    QList<QTreeWidgetItem*> headings;
+    for (const dedecms::ReferenceGroup& group : dedecms::ReferenceGroups()) {
+        auto* heading = new QTreeWidgetItem({QStringLiteral("%1 · %2 个标签").arg(ToQString(group.title)).arg(group.tags.size())});
+        heading->setData(0, Qt::AccessibleTextRole, ToQString(group.title));
+        heading->setFlags(Qt::ItemIsEnabled);  // a heading, not a tag to show
+        QFont bold = tags->font();
+        bold.setBold(true);
+        heading->setFont(0, bold);
+        for (const dedecms::TagInfo* tag : group.tags) heading->addChild(TagItem(*tag, ShortMeaning(tag->meaning)));
+        headings << heading;
+    }
+    tags->addTopLevelItems(headings);
+    for (QTreeWidgetItem* heading : headings) heading->setFirstColumnSpanned(true);  // long titles
+    tags->expandAll();
+}
+
+void ListMatches(QTreeWidget* tags, std::span<const dedecms::TagMatch> matches) {
+    tags->clear();
+    QList<QTreeWidgetItem*> items;
+    for (const dedecms::TagMatch& match : matches) {
+        if (!match.tag) continue;
+        items << TagItem(*match.tag, MatchText(match) + QStringLiteral(" · ") + ShortMeaning(match.tag->meaning));
+    }
+    if (items.isEmpty()) {
+        auto* note = new QTreeWidgetItem({QStringLiteral("没有匹配的标签")});
+        note->setFlags(Qt::NoItemFlags);
+        items << note;
+    }
+    tags->addTopLevelItems(items);
+}
+
+QString ShortMeaning(std::string_view meaning) {
+    QString text = ToQString(meaning);
+    // Up to the first clause's end, or an aside in brackets.
+    static const QString kEnds = QStringLiteral("。，；：（(,;");
+    qsizetype end = text.size();
+    for (QChar mark : kEnds) {
+        const qsizetype at = text.indexOf(mark);
+        if (at > 0 && at < end) end = at;
+    }
+    text = text.left(end).trimmed();
+    if (text.size() > kShortMeaningChars) text = text.left(kShortMeaningChars - 1) + QStringLiteral("…");
+    return text;
+}
+
+QString MatchText(const dedecms::TagMatch& match) {
+    switch (match.by) {
+        case dedecms::TagMatch::By::Name: return QStringLiteral("名称");
+        case dedecms::TagMatch::By::Alias: return QStringLiteral("别名 ") + ToQString(match.what);
+        case dedecms::TagMatch::By::Attribute: return QStringLiteral("属性 ") + ToQString(match.what);
+        case dedecms::TagMatch::By::Meaning: return QStringLiteral("说明");
+    }
+    return {};
+}
+
+QString PagesText(const dedecms::TagInfo& tag) {
+    QStringList words;
+    dedecms::PageKinds left = tag.pages;
+    for (const PageWords& set : kPageSets) {
+        if ((left & set.pages) == set.pages) {
+            words << QString::fromUtf8(set.words);
+            left &= ~set.pages;
+            break;
+        }
+    }
+    for (const PageWords& kind : kPageWords)
+        if (left & kind.pages) words << QString::fromUtf8(kind.words);
+    QString form;
+    for (const FormWords& entry : kFormWords)
+        if (entry.form == tag.form) form = QString::fromUtf8(entry.words);
+    return QStringLiteral("适用于：%1\n写法：%2").arg(words.join(QStringLiteral("、")), form);
+}
+
+QString FindingText(const dedecms::Finding& finding) {
+    const auto severity = static_cast<std::size_t>(finding.check->severity);
+    const char* words = severity < std::size(kSeverityWords) ? kSeverityWords[severity] : "";
+    return QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(words), ToQString(finding.check->code),
+                                          ToQString(finding.message));
+}
+
+}  // namespace zentaro

@@ -203,7 +203,68 @@ std::string FallbackLine(const TagInfo& tag) {
     return "<li>[field:" + std::string(chosen) + "/]</li>";
 }
 
+// The words for the inventory's page kinds, in its order.
+struct PageWords {
+    PageKinds pages;
+    std::string_view words;
+};
+constexpr PageWords kPageWords[] = {
+    {kIndexPage, "首页"},
+    {kCoverPage, "频道封面页"},
+    {kListPage, "列表页"},
+    {kSgListPage, "单表模型列表页"},
+    {kArticlePage, "内容页"},
+    {kSgPage, "单页"},
+    {kSpecialPage, "专题页"},
+    {kTagPage, "TAG 页"},
+    {kFreeListPage, "自由列表页"},
+    {kSitemapPage, "网站地图"},
+    {kSearchPage, "搜索页"},
+    {kRssPage, "RSS 模板"},
+    {kInnerText, "块标签的内层文字"},
+    {kStoredData, "字段里保存的数据"},
+};
+// Page sets named as a whole rather than listed kind by kind.
+constexpr PageWords kPageSets[] = {
+    {kEveryPage, "所有页面"},
+    {kTagLibraryPages, "除搜索页、RSS 模板外的所有页面"},
+};
+
+struct FormWords {
+    TagForm form;
+    std::string_view words;
+};
+constexpr FormWords kFormWords[] = {
+    {TagForm::Single, "单标签 {dede:…/}"},
+    {TagForm::Block, "块标签 {dede:…}内层文字{/dede:…}"},
+    {TagForm::Either, "单标签或块标签（有内层文字时用它）"},
+};
+
 }  // namespace
+
+std::string PagesInWords(PageKinds pages) {
+    std::string words;
+    const auto add = [&words](std::string_view word) {
+        if (!words.empty()) words += "、";
+        words += word;
+    };
+    for (const PageWords& set : kPageSets) {
+        if ((pages & set.pages) == set.pages) {
+            add(set.words);
+            pages &= ~set.pages;
+            break;
+        }
+    }
+    for (const PageWords& kind : kPageWords)
+        if (pages & kind.pages) add(kind.words);
+    return words;
+}
+
+std::string_view FormInWords(TagForm form) {
+    for (const FormWords& entry : kFormWords)
+        if (entry.form == form) return entry.words;
+    return {};
+}
 
 std::span<const ReferenceGroup> ReferenceGroups() {
     static const std::vector<ReferenceGroup> groups = MakeGroups();

@@ -27,6 +27,13 @@ struct ReferenceGroup {
 // The groups in the order shown; made once, kept for the program's life.
 std::span<const ReferenceGroup> ReferenceGroups();
 
+// Where a tag works, in words: "列表页、专题页", a whole set by its name
+// ("除搜索页、RSS 模板外的所有页面"), kinds in the inventory's order.
+std::string PagesInWords(PageKinds pages);
+
+// How a tag is written, in words ("单标签 {dede:…/}").
+std::string_view FormInWords(TagForm form);
+
 // The attributes a tag's table lists, in the table's order: the tag's own
 // (its alias target's), then the common ones a designer may use without a
 // finding (function; not runphp, which the default configuration disables).

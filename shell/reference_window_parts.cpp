@@ -24,43 +24,6 @@ constexpr int kListWidth = 300;
 constexpr int kTagRole = Qt::UserRole;
 constexpr qsizetype kShortMeaningChars = 24;
 
-// The words for the inventory's page kinds, in its order.
-struct PageWords {
-    dedecms::PageKinds pages;
-    const char* words;
-};
-constexpr PageWords kPageWords[] = {
-    {dedecms::kIndexPage, "首页"},
-    {dedecms::kCoverPage, "频道封面页"},
-    {dedecms::kListPage, "列表页"},
-    {dedecms::kSgListPage, "单表模型列表页"},
-    {dedecms::kArticlePage, "内容页"},
-    {dedecms::kSgPage, "单页"},
-    {dedecms::kSpecialPage, "专题页"},
-    {dedecms::kTagPage, "TAG 页"},
-    {dedecms::kFreeListPage, "自由列表页"},
-    {dedecms::kSitemapPage, "网站地图"},
-    {dedecms::kSearchPage, "搜索页"},
-    {dedecms::kRssPage, "RSS 模板"},
-    {dedecms::kInnerText, "块标签的内层文字"},
-    {dedecms::kStoredData, "字段里保存的数据"},
-};
-// Page sets named as a whole rather than listed kind by kind.
-constexpr PageWords kPageSets[] = {
-    {dedecms::kEveryPage, "所有页面"},
-    {dedecms::kTagLibraryPages, "除搜索页、RSS 模板外的所有页面"},
-};
-
-struct FormWords {
-    dedecms::TagForm form;
-    const char* words;
-};
-constexpr FormWords kFormWords[] = {
-    {dedecms::TagForm::Single, "单标签 {dede:…/}"},
-    {dedecms::TagForm::Block, "块标签 {dede:…}内层文字{/dede:…}"},
-    {dedecms::TagForm::Either, "单标签或块标签（有内层文字时用它）"},
-};
-
 constexpr const char* kSeverityWords[] = {"错误", "警告", "提示"};  // dedecms::Severity's order
 
 QLabel* InfoLabel(const char* name, QWidget* parent) {
@@ -293,21 +256,8 @@ QString MatchText(const dedecms::TagMatch& match) {
 }
 
 QString PagesText(const dedecms::TagInfo& tag) {
-    QStringList words;
-    dedecms::PageKinds left = tag.pages;
-    for (const PageWords& set : kPageSets) {
-        if ((left & set.pages) == set.pages) {
-            words << QString::fromUtf8(set.words);
-            left &= ~set.pages;
-            break;
-        }
-    }
-    for (const PageWords& kind : kPageWords)
-        if (left & kind.pages) words << QString::fromUtf8(kind.words);
-    QString form;
-    for (const FormWords& entry : kFormWords)
-        if (entry.form == tag.form) form = QString::fromUtf8(entry.words);
-    return QStringLiteral("适用于：%1\n写法：%2").arg(words.join(QStringLiteral("、")), form);
+    return QStringLiteral("适用于：%1\n写法：%2")
+        .arg(QString::fromStdString(dedecms::PagesInWords(tag.pages)), ToQString(dedecms::FormInWords(tag.form)));
 }
 
 QString FindingText(const dedecms::Finding& finding) {

@@ -58,7 +58,10 @@ std::string EntryName(const ::testing::TestParamInfo<const TagInfo*>& info) {
     const TagInfo& tag = *info.param;
     const std::span<const TagInfo> entries = FindTag(tag.name);
     std::string name(tag.name);
-    if (entries.size() > 1) name += "_" + std::to_string(&tag - entries.data() + 1);
+    if (entries.size() > 1) {
+        name += '_';
+        name += std::to_string(&tag - entries.data() + 1);
+    }
     return name;
 }
 
@@ -518,6 +521,14 @@ TEST(GroupsAll, EveryWrittenNameListedOncePerGroupSortedAndMadeOnce) {
     }
     for (const TagInfo* tag : WrittenTags()) EXPECT_TRUE(listed.contains(tag->name)) << tag->name;
     EXPECT_EQ(ReferenceGroups().data(), ReferenceGroups().data());
+}
+
+// A whole set is named as such, the kinds left over one by one.
+TEST(PagesInWords, NamesAWholeSetThenTheKindsLeft) {
+    EXPECT_EQ(PagesInWords(kListPage | kSpecialPage), "列表页、专题页");
+    EXPECT_EQ(PagesInWords(kTagLibraryPages | kInnerText), "除搜索页、RSS 模板外的所有页面、块标签的内层文字");
+    EXPECT_EQ(PagesInWords(kEveryPage), "所有页面");
+    EXPECT_EQ(PagesInWords(0), "");
 }
 
 }  // namespace

@@ -145,7 +145,10 @@ TEST_P(EveryTag, AcceptedValuesComposeClean) {
         std::vector<std::string> tried(input.options.begin(), input.options.end());
         if (input.control == ValueControl::Letters) {
             std::string all;
-            for (std::string_view letter : input.options) all += (all.empty() ? "" : ",") + std::string(letter);
+            for (std::string_view letter : input.options) {
+                if (!all.empty()) all += ',';
+                all += letter;
+            }
             tried.push_back(all);
         }
         for (const std::string& value : tried) {

@@ -7,6 +7,7 @@
 // --peak-process FOLDER|-, is one fresh process of the peak-memory
 // measurement: the window with that folder checked (or left empty).
 #include "check_window.h"
+#include "peak_memory.h"
 #include "results_table.h"
 #include "template_mix.h"
 #include "theme.h"
@@ -21,10 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fcntl.h>
 #include <time.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -193,25 +191,6 @@ private:
 
 // ---------------------------------------------------------------------------
 // Peak memory: one fresh process per measurement, as the program starts.
-
-long PeakOfProcessKiB(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return usage.ru_maxrss;  // KiB on Linux
-}
 
 // The look the program gives every window before the first is made.
 void UseProgramLook() {

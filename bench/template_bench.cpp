@@ -10,6 +10,7 @@
 //   --check-file FILE  the whole check of one file, as one fresh process of
 //                      the peak-memory measurement (and for a profiler)
 //   --write-mix MIB FILE  writes the generated mix of MIB MiB to FILE
+#include "peak_memory.h"
 #include "progress_reporter.h"
 #include "checker.h"
 #include "report/report.h"
@@ -20,10 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -191,33 +190,9 @@ private:
     std::filesystem::path path_;
 };
 
-// Runs `argv` with its output thrown away and returns its peak resident set
-// size (VmHWM) in KiB, or -1 when it could not run or ended by a signal.
-// A forked child starts its peak at what this process holds at the fork, not
-// at this process's own peak, and exec keeps the larger of that and the new
-// program's; so the caller keeps nothing big at the time of the call.
-// (posix_spawn would share this process's memory until exec, peak included.)
-long PeakOfProcessKiB(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)) return -1;
-    // The checker exits non-zero when it found something; only a failure to
-    // run, read or check (status 2 and up) makes the figure useless.
-    if (WEXITSTATUS(status) >= 2) return -1;
-    return usage.ru_maxrss;  // KiB on Linux
-}
+// The checker exits 1 when it found something; only a failure to run, read
+// or check (status 2 and up) makes the figure useless.
+constexpr int kCheckerFoundSomething = 1;
 
 struct PeakMemory {
     std::size_t mebibytes;
@@ -237,8 +212,8 @@ std::vector<PeakMemory> MeasurePeakMemory(const std::string& checker) {
             std::ofstream(file, std::ios::binary).write(mix.data(), static_cast<std::streamsize>(mix.size()));
         }
         malloc_trim(0);
-        peaks.push_back({size.mebibytes, checker.empty() ? PeakOfProcessKiB({self, "--check-file", file.string()})
-                                                         : PeakOfProcessKiB({checker, file.string()})});
+        peaks.push_back({size.mebibytes, checker.empty() ? PeakOfProcessKiB({self, "--check-file", file.string()}, kCheckerFoundSomething)
+                                                         : PeakOfProcessKiB({checker, file.string()}, kCheckerFoundSomething)});
         std::filesystem::remove(file);
     }
     return peaks;

@@ -4,13 +4,14 @@
 #include "check_runner.h"
 #include "check_window_parts.h"
 #include "file_watch.h"
-#include "open_centred.h"
 #include "findings_model.h"
+#include "open_centred.h"
 #include "output.h"
 #include "qt_output.h"
 #include "qt_text.h"
 #include "source_document.h"
 #include "source_view.h"
+#include "tool_window.h"
 
 #include <QComboBox>
 #include <QDropEvent>
@@ -458,18 +459,7 @@ void CheckWindow::OpenText(const QString& text, const QString& title) {
 void CheckWindow::Recheck() { impl_->Recheck(); }
 
 CheckWindow* ShowCheckWindow(QWidget* mainWindow) {
-    CheckWindow* window = nullptr;
-    if (mainWindow) {
-        for (QObject* child : mainWindow->children()) {
-            if ((window = dynamic_cast<CheckWindow*>(child))) break;
-        }
-    }
-    if (!window) window = new CheckWindow(mainWindow);
-    if (window->isMinimized()) window->showNormal();
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return ShowToolWindow<CheckWindow>(mainWindow, [mainWindow] { return new CheckWindow(mainWindow); });
 }
 
 }  // namespace zentaro

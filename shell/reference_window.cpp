@@ -7,6 +7,7 @@
 #include "qt_output.h"
 #include "qt_text.h"
 #include "reference_window_parts.h"
+#include "tool_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -236,18 +237,8 @@ ReferenceWindow::~ReferenceWindow() = default;
 void ReferenceWindow::ShowTag(const dedecms::TagInfo& tag) { impl_->ShowTag(tag); }
 
 ReferenceWindow* ShowReferenceWindow(QWidget* mainWindow, WriteToOutput write) {
-    ReferenceWindow* window = nullptr;
-    if (mainWindow) {
-        for (QObject* child : mainWindow->children()) {
-            if ((window = dynamic_cast<ReferenceWindow*>(child))) break;
-        }
-    }
-    if (!window) window = new ReferenceWindow(mainWindow, std::move(write));
-    if (window->isMinimized()) window->showNormal();
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return ShowToolWindow<ReferenceWindow>(mainWindow,
+                                           [mainWindow, &write] { return new ReferenceWindow(mainWindow, std::move(write)); });
 }
 
 }  // namespace zentaro

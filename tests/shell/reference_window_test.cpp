@@ -376,18 +376,7 @@ private slots:
         main_->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), main_.get());
         if (how == "menu") {
-            QMenuBar* bar = main_->menuBar();
-            QAction* tools = nullptr;
-            for (QAction* menu : bar->actions())
-                if (menu->text() == QStringLiteral("工具")) tools = menu;
-            QVERIFY(tools);
-            PointerClick(bar, bar->actionGeometry(tools).center());
-            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(popup);
-            QAction* item = popup->actions().value(1);
-            QVERIFY(item);
-            QCOMPARE(item->text(), QStringLiteral("标签大全…"));
-            QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(item).center());
+            if (!ClickMenuItem(main_.get(), QStringLiteral("工具"), 1, QStringLiteral("标签大全…"))) return;
         } else {
             QWidget* focus = Find(main_.get(), ToUtf8(how));
             focus->setFocus();

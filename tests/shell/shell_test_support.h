@@ -6,6 +6,9 @@
 #include "qt_text.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -67,6 +70,25 @@ inline void ClickControl(const QWidget* window, std::string_view name) {
     ShowPageOf(window, widget);
     if (auto* radio = qobject_cast<QRadioButton*>(widget)) ClickRadio(radio);
     else PointerClick(widget, widget->rect().center());
+}
+
+// Opens the menu `menu` of the main window with a pointer click and clicks
+// its item number `index`, which must read `item`. Returns false (after a
+// failed comparison has been reported) when it is not there.
+inline bool ClickMenuItem(QMainWindow* window, const QString& menu, int index, const QString& item) {
+    QMenuBar* bar = window->menuBar();
+    QAction* title = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->text() == menu) title = action;
+    if (!QTest::qVerify(title != nullptr, "title", "no such menu", __FILE__, __LINE__)) return false;
+    PointerClick(bar, bar->actionGeometry(title).center());
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!QTest::qVerify(popup != nullptr, "popup", "the menu did not open", __FILE__, __LINE__)) return false;
+    QAction* action = popup->actions().value(index);
+    if (!QTest::qVerify(action != nullptr, "action", "no such item", __FILE__, __LINE__)) return false;
+    if (!QTest::qCompare(action->text(), item, "text", "item", __FILE__, __LINE__)) return false;
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(action).center());
+    return true;
 }
 
 // Runs `inModal` on the modal window once the click on `opener` has opened it,

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <cmath>
@@ -499,11 +501,18 @@ void BM_KeystrokeUntilCheckMarkUpdated(benchmark::State& state) {
     shown.Preset(TemplateLikeText(bytes));
     box->setFocus();
     box->moveCursor(QTextCursor::End);
+    // Waits in an event loop that sleeps until something happens: a GUI
+    // thread that polled instead would take the processor from the background
+    // check it waits for (which runs at a lower priority), as no user's does.
     const auto waitUntilUpToDate = [&] {
-        QElapsedTimer timer;
-        timer.start();
-        while (!mark->IsUpToDate() && timer.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (mark->IsUpToDate()) return true;
+        QEventLoop loop;
+        const QMetaObject::Connection shown = QObject::connect(mark, &CheckIndicator::resultShown, &loop, [&] {
+            if (mark->IsUpToDate()) loop.quit();
+        });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(shown);
         return mark->IsUpToDate();
     };
     if (!waitUntilUpToDate()) {

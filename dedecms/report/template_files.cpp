@@ -1,51 +1,61 @@
 #include "template_files.h"
 
-#include <dirent.h>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <system_error>
+#include <utility>
+
+// Reading a file: on POSIX systems through open() with O_NONBLOCK and fstat()
+// on the open descriptor, so that a path that turns into a FIFO between the
+// check and the open never blocks. Elsewhere (Windows has no FIFOs at file
+// paths) through the standard library.
+#if __has_include(<unistd.h>)
+#define ZENTARO_POSIX_READ 1
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <set>
-#include <utility>
+#else
+#define ZENTARO_POSIX_READ 0
+#include <fstream>
+#endif
 
 namespace zentaro::dedecms {
 namespace {
 
-using FolderId = std::pair<dev_t, ino_t>;
+namespace fs = std::filesystem;
 
-std::string ErrorText(int error, const std::string& path) {
-    switch (error) {
-        case ENOENT: {
-            struct stat link;
-            if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return "符号链接指向的路径不存在";
-            return "路径不存在";
-        }
-        case EACCES:
-        case EPERM: return "没有读取权限";
-        case ELOOP: return "符号链接层数太多（可能互相指向）";
-        case ENOTDIR: return "路径中间有一段不是文件夹";
-        case ENAMETOOLONG: return "路径太长";
-        case EIO: return "读取时出了输入输出错误";
-        case EMFILE:
-        case ENFILE: return "打开的文件太多";
-        case ENOMEM: return "内存不足";
-        default: return std::strerror(error);
+std::string ErrorText(const std::error_code& error, const std::string& path) {
+    if (error == std::errc::no_such_file_or_directory) {
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(path, ignored))) return "符号链接指向的路径不存在";
+        return "路径不存在";
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) return "没有读取权限";
+    if (error == std::errc::too_many_symbolic_link_levels) return "符号链接层数太多（可能互相指向）";
+    if (error == std::errc::not_a_directory) return "路径中间有一段不是文件夹";
+    if (error == std::errc::filename_too_long) return "路径太长";
+    if (error == std::errc::io_error) return "读取时出了输入输出错误";
+    if (error == std::errc::too_many_files_open || error == std::errc::too_many_files_open_in_system)
+        return "打开的文件太多";
+    if (error == std::errc::not_enough_memory) return "内存不足";
+    return error.message();
+}
+
+std::string KindText(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::fifo: return "命名管道（FIFO）";
+        case fs::file_type::character: return "字符设备";
+        case fs::file_type::block: return "块设备";
+        case fs::file_type::socket: return "套接字";
+        default: return "特殊文件";
     }
 }
 
-std::string KindText(mode_t mode) {
-    if (S_ISFIFO(mode)) return "命名管道（FIFO）";
-    if (S_ISCHR(mode)) return "字符设备";
-    if (S_ISBLK(mode)) return "块设备";
-    if (S_ISSOCK(mode)) return "套接字";
-    return "特殊文件";
-}
-
-std::string NotRegularText(mode_t mode) { return "不是普通文件，而是" + KindText(mode) + "，不打开它"; }
+std::string NotRegularText(fs::file_type type) { return "不是普通文件，而是" + KindText(type) + "，不打开它"; }
 
 std::string TooLargeText(std::uint64_t size) {
     char megabytes[32];
@@ -58,40 +68,45 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
+// A folder by its resolved path (every symlink followed), so that a folder
+// reached again through a symlink loop is recognised and not walked again.
+using FolderId = fs::path;
+
+FolderId IdOf(const std::string& folder, std::error_code& error) { return fs::canonical(folder, error); }
+
 void Walk(const std::string& folder, std::set<FolderId>& visited, std::vector<std::string>& files,
           std::vector<PathProblem>& problems) {
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) {
-        const int error = errno;
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error) {
         problems.push_back({folder, "无法打开文件夹：" + ErrorText(error, folder)});
         return;
     }
     std::vector<std::string> names;
-    errno = 0;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-        errno = 0;
+    for (const fs::directory_iterator end; entries != end; entries.increment(error)) {
+        names.push_back(entries->path().filename().string());
     }
-    const int readError = errno;
-    closedir(dir);
-    if (readError != 0) problems.push_back({folder, "读取文件夹时出错：" + ErrorText(readError, folder)});
+    if (error) problems.push_back({folder, "读取文件夹时出错：" + ErrorText(error, folder)});
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         const std::string path = Join(folder, name);
-        struct stat st;
-        if (stat(path.c_str(), &st) != 0) {
-            const int error = errno;
+        const fs::file_status status = fs::status(path, error);  // follows symlinks, as stat() does
+        if (error) {
             if (IsTemplateName(name)) problems.push_back({path, ErrorText(error, path)});
             continue;
         }
-        if (S_ISDIR(st.st_mode)) {
-            if (visited.insert({st.st_dev, st.st_ino}).second) Walk(path, visited, files, problems);
+        if (fs::is_directory(status)) {
+            FolderId id = IdOf(path, error);
+            if (error) {
+                problems.push_back({path, "无法打开文件夹：" + ErrorText(error, path)});
+            } else if (visited.insert(std::move(id)).second) {
+                Walk(path, visited, files, problems);
+            }
         } else if (IsTemplateName(name)) {
-            if (S_ISREG(st.st_mode)) {
+            if (fs::is_regular_file(status)) {
                 files.push_back(path);
             } else {
-                problems.push_back({path, NotRegularText(st.st_mode)});
+                problems.push_back({path, NotRegularText(status.type())});
             }
         }
     }
@@ -112,53 +127,43 @@ bool IsTemplateName(std::string_view name) {
 }
 
 void CollectTemplateFiles(const std::string& path, std::vector<std::string>& files, std::vector<PathProblem>& problems) {
-    struct stat st;
     if (path.empty()) {
         problems.push_back({path, "路径是空的"});
         return;
     }
-    if (stat(path.c_str(), &st) != 0) {
-        const int error = errno;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error) {
         problems.push_back({path, ErrorText(error, path)});
         return;
     }
-    if (S_ISDIR(st.st_mode)) {
-        std::set<FolderId> visited{{st.st_dev, st.st_ino}};
+    if (fs::is_directory(status)) {
+        FolderId id = IdOf(path, error);
+        if (error) {
+            problems.push_back({path, "无法打开文件夹：" + ErrorText(error, path)});
+            return;
+        }
+        std::set<FolderId> visited{std::move(id)};
         Walk(path, visited, files, problems);
-    } else if (S_ISREG(st.st_mode)) {
+    } else if (fs::is_regular_file(status)) {
         files.push_back(path);
     } else {
-        problems.push_back({path, NotRegularText(st.st_mode)});
+        problems.push_back({path, NotRegularText(status.type())});
     }
 }
 
-bool ReadTemplateFile(const std::string& path, std::string& bytes, std::string& reason) {
-    bytes.clear();
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
-        const int error = errno;
-        reason = ErrorText(error, path);
-        return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        reason = "这是文件夹，不是文件";
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        reason = NotRegularText(st.st_mode);
-        return false;
-    }
-    if (static_cast<std::uint64_t>(st.st_size) > kMaxTemplateBytes) {
-        reason = TooLargeText(static_cast<std::uint64_t>(st.st_size));
-        return false;
-    }
+namespace {
+
+// Reads an opened regular file of `size` bytes; false with `reason` on failure.
+#if ZENTARO_POSIX_READ
+bool ReadOpened(const std::string& path, std::string& bytes, std::string& reason) {
     // O_NONBLOCK: should the path have become a FIFO since, opening does not wait.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        const int error = errno;
-        reason = ErrorText(error, path);
+        reason = ErrorText(std::error_code(errno, std::generic_category()), path);
         return false;
     }
+    struct stat st;
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!ok) {
         reason = "打开后发现它不是普通文件";
@@ -172,8 +177,7 @@ bool ReadTemplateFile(const std::string& path, std::string& bytes, std::string& 
             const ssize_t n = read(fd, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                const int error = errno;
-                reason = "读取时出错：" + ErrorText(error, path);
+                reason = "读取时出错：" + ErrorText(std::error_code(errno, std::generic_category()), path);
                 ok = false;
                 break;
             }
@@ -187,6 +191,55 @@ bool ReadTemplateFile(const std::string& path, std::string& bytes, std::string& 
         }
     }
     close(fd);
+    return ok;
+}
+#else
+bool ReadOpened(const std::string& path, std::string& bytes, std::string& reason) {
+    std::ifstream file(fs::path(path), std::ios::binary);
+    if (!file) {
+        reason = "无法打开文件";
+        return false;
+    }
+    char buffer[64 * 1024];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (bytes.size() > kMaxTemplateBytes) {  // grew while being read
+            reason = TooLargeText(bytes.size());
+            return false;
+        }
+    }
+    if (file.bad()) {
+        reason = "读取时出错";
+        return false;
+    }
+    return true;
+}
+#endif
+
+}  // namespace
+
+bool ReadTemplateFile(const std::string& path, std::string& bytes, std::string& reason) {
+    bytes.clear();
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error) {
+        reason = ErrorText(error, path);
+        return false;
+    }
+    if (fs::is_directory(status)) {
+        reason = "这是文件夹，不是文件";
+        return false;
+    }
+    if (!fs::is_regular_file(status)) {
+        reason = NotRegularText(status.type());
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > kMaxTemplateBytes) {
+        reason = TooLargeText(size);
+        return false;
+    }
+    const bool ok = ReadOpened(path, bytes, reason);
     if (!ok) {
         bytes.clear();
         bytes.shrink_to_fit();

@@ -26,7 +26,7 @@ bool IsTemplateName(std::string_view name);
 // Adds the files to check under `path` to `files`: the path itself when it is
 // not a folder (whatever its name; a path that is neither a folder nor a
 // regular file is a problem), else every *.htm, *.html and *.tpl below it,
-// following symlinks and walking each folder (by device and inode) once.
+// following symlinks and walking each folder (by its resolved path) once.
 // Names are joined with '/', sorted within each folder. A folder that cannot
 // be read, or an entry with a template's name that is not a regular file (a
 // dangling symlink, a FIFO) is a problem; other entries are left alone.

@@ -311,13 +311,13 @@ TEST_F(CheckCommandTest, BinaryFileIsCheckedAndEveryFormatStaysValid) {
     const Result gcc = Check({binary});
     EXPECT_NE(gcc.status, 2) << gcc.err;
     EXPECT_TRUE(Contains(gcc.out, "共检查 1 个文件"));
-    EXPECT_NO_THROW(Json::parse(Check({"--format=json", binary}).out));
-    EXPECT_NO_THROW(Json::parse(Check({"--format=sarif", binary}).out));
+    EXPECT_TRUE(Json::accept(Check({"--format=json", binary}).out));
+    EXPECT_TRUE(Json::accept(Check({"--format=sarif", binary}).out));
     for (const std::string& line : Lines(Check({"--format=github", binary}).out)) {
         EXPECT_TRUE(ParseGithubLine(line) || line.starts_with("共检查")) << line;
     }
     for (const char* encoding : {"--encoding=utf-8", "--encoding=gbk"}) {
-        EXPECT_NO_THROW(Json::parse(Check({encoding, "--format=json", binary}).out));
+        EXPECT_TRUE(Json::accept(Check({encoding, "--format=json", binary}).out));
     }
 }
 

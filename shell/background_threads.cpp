@@ -7,10 +7,13 @@
 
 #include <algorithm>
 
+#ifdef __linux__
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace zentaro {
+#ifdef __linux__
 namespace {
 
 // A nice value the GUI thread (at 0) clearly wins against, without starving
@@ -18,6 +21,7 @@ namespace {
 constexpr int kBackgroundNice = 10;
 
 }  // namespace
+#endif
 
 QThreadPool* BackgroundThreads() {
     static QThreadPool* pool = [] {
@@ -36,11 +40,16 @@ void LowerThisThreadsPriority() {
     thread_local bool lowered = false;
     if (lowered) return;
     lowered = true;
-    // On Linux a thread has a nice value of its own, set through its thread id.
+#ifdef __linux__
+    // On Linux a thread has a nice value of its own, set through its thread
+    // id; Qt's thread priorities have no effect under the default scheduler.
     const id_t self = static_cast<id_t>(gettid());
     errno = 0;
     const int now = getpriority(PRIO_PROCESS, self);
     if (errno == 0 && now < kBackgroundNice) setpriority(PRIO_PROCESS, self, kBackgroundNice);
+#else
+    QThread::currentThread()->setPriority(QThread::LowPriority);
+#endif
 }
 
 }  // namespace zentaro

@@ -1,10 +1,26 @@
 // Starts the program: the main window, centred, until it is closed.
 #include "main_window.h"
+#include "zentaro_version.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char* argv[]) {
+    // Answered before QApplication exists, so that it works without a display
+    // (package scripts, a terminal over ssh).
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("zentaro %s\n", ZENTARO_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    }
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(ZENTARO_VERSION));
+    // Wayland's app id: lets the desktop match the window to the installed
+    // desktop entry and its icon (on X11 the entry's StartupWMClass does).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zentaro.Zentaro"));
     zentaro::MainWindow window;
     window.show();
     return app.exec();

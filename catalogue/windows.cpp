@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "maker.h"
+#include "zentaro_version.h"
 
 #include <array>
 
@@ -82,6 +83,10 @@ constexpr WindowControl kAbout[] = {
               "\r\n"
               "   更多的视频教程与免费工具就在Velmora传媒，请登录我们的官方网站进行查看" ZENTARO_MAKER_WEB_ADDRESS,
               0xFF0000, 14, true},
+    // The version, under the banner's web address in its light blue: the text
+    // above fills the window down to its bottom edge, so there is no row free
+    // beneath it.
+    TextLabel{"版本标签", {300, 62, 88, 16}, "版本 " ZENTARO_VERSION, 0xBFDBF5, 12, false},
 };
 
 constexpr WindowControl kNotice[] = {

@@ -6,6 +6,7 @@
 #include "theme.h"
 #include "window_frame.h"
 #include "windows.h"
+#include "zentaro_version.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -229,27 +230,30 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QStringList>("labels");
-        QTest::addColumn<QString>("look");
+        QTest::addColumn<QStringList>("looks");
+        // The About window's text as given, then the program's version in a label of its own.
         QTest::newRow("about") << "关于软件" << "关于Zentaro" << QSize(395, 243)
                                << QStringList({"标签1=   关于Zentaro是由Velmora传媒在线工作室官方独家出品的一款免费的仿站必备工具。\n"
                                                "    \n"
                                                "   欢迎大家下载和传播，让更多人感受到方便是我们的宗旨。\n"
                                                "\n"
                                                "   更多的视频教程与免费工具就在Velmora传媒，请登录我们的官方网站进行查看"
-                                               "www.velmora.example"})
-                               << "#ff0000 14px wrap";
+                                               "www.velmora.example",
+                                               "版本标签=版本 " ZENTARO_VERSION})
+                               << QStringList({"#ff0000 14px wrap", "#bfdbf5 12px nowrap"});
         QTest::newRow("feedback") << "反馈意见" << "意见反馈" << QSize(421, 162)
                                   << QStringList({"标签1=\n\n     如果你有更多方法和建议，欢迎登陆官方论坛和我们进行联系！"
                                                   "也可以添加作者QQ：10000000，直接告诉我们，我们会吸取你们宝贵的建议来完善这个软件。"})
-                                  << "#000000 16px wrap";
-        QTest::newRow("notice") << "版权声明" << "版权声明" << QSize(446, 314) << QStringList() << "#000000 12px wrap";
+                                  << QStringList({"#000000 16px wrap"});
+        QTest::newRow("notice") << "版权声明" << "版权声明" << QSize(446, 314) << QStringList()
+                                << QStringList({"#000000 12px wrap"});
     }
     void helpWindowsCarryTheirTexts() {
         QFETCH(QString, item);
         QFETCH(QString, title);
         QFETCH(QSize, outer);
         QFETCH(QStringList, labels);
-        QFETCH(QString, look);
+        QFETCH(QStringList, looks);
         const std::string boxBefore = BoxText(window_.get());
         QAction* action = MenuItem(window_.get(), item);
         QVERIFY(action);
@@ -277,7 +281,7 @@ private slots:
         QCOMPARE(record.outer, outer);
         QCOMPARE(record.position, CentredPosition(outer));
         QVERIFY(record.modal);
-        QCOMPARE(record.labelLooks, QStringList({look}));
+        QCOMPARE(record.labelLooks, looks);
         if (!labels.isEmpty()) QCOMPARE(record.labelTexts, labels);
         else QVERIFY(record.labelTexts.join("").contains("DedeCMS"));  // the notice names the trademark
         QCOMPARE(BoxText(window_.get()), boxBefore);

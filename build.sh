@@ -4,7 +4,10 @@
 #   ./build.sh test             install what is missing, build, run every test
 #   ./build.sh test --sanitize  the same in build-sanitize with AddressSanitizer,
 #                               UndefinedBehaviorSanitizer and leak checks
+#   ./build.sh test --clang     the same in build-clang with clang 16, warnings as errors
 #   ./build.sh bench            install what is missing, build, run the benchmarks
+#   ./build.sh package          install what is missing, build (Release, build-package),
+#                               make the Debian package and check it
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,10 +18,13 @@ PACKAGES=(
     nlohmann-json3-dev clang-16 libclang-rt-16-dev
     fonts-noto-cjk
     xvfb xauth xclip openbox x11-utils xdotool wmctrl
+    desktop-file-utils appstream man-db groff-base file
 )
+# Making and checking the Debian package (./build.sh package).
+PACKAGE_TOOLS=(dpkg-dev lintian fakeroot)
 
 usage() {
-    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 }
 
@@ -54,6 +60,23 @@ configure_and_build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
+# The package is built like a Debian package: with dpkg-buildflags' hardening
+# and optimisation flags (lintian looks for them), and only the two programs
+# and their man pages (the tests are ./build.sh test's job; cpack does not
+# build everything first, because of CMAKE_SKIP_INSTALL_ALL_DEPENDENCY).
+build_package() {
+    local dir=build-package
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all  # also bindnow, which Debian leaves off by default
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTARO_FUZZ=OFF \
+        -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    cmake --build "$dir" --parallel "$(nproc)" --target zentaro zentaro-check zentaro_man_pages
+    rm -f "$dir"/zentaro_*.deb
+    (cd "$dir" && cpack -G DEB)
+    tools/check_package.sh "$dir"/zentaro_*.deb
+}
+
 # Sanitizer settings for every instrumented process, also the test discovery
 # runs during the build. Leaks inside system libraries are suppressed by
 # tests/lsan.supp; leaks in our own code are never suppressed.
@@ -65,9 +88,12 @@ use_sanitizer_options() {
 
 command=${1:-}
 shift || true
-sanitize=false
+variant=plain
 if [ "$command" = test ] && [ "${1:-}" = --sanitize ]; then
-    sanitize=true
+    variant=sanitize
+    shift
+elif [ "$command" = test ] && [ "${1:-}" = --clang ]; then
+    variant=clang
     shift
 fi
 [ $# -eq 0 ] || usage
@@ -80,14 +106,28 @@ case $command in
         ;;
     test)
         install_missing
-        if $sanitize; then
-            use_sanitizer_options
-            configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTARO_SANITIZE=ON
-            ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
-        else
-            configure_and_build build -DCMAKE_BUILD_TYPE=Release
-            ctest --test-dir build --output-on-failure --parallel "$(nproc)"
-        fi
+        case $variant in
+            sanitize)
+                use_sanitizer_options
+                configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTARO_SANITIZE=ON
+                ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+                ;;
+            clang)
+                # A second compiler finds other warnings; none may stay.
+                CC=clang-16 CXX=clang++-16 configure_and_build build-clang -DCMAKE_BUILD_TYPE=Release \
+                    -DZENTARO_WARNINGS_AS_ERRORS=ON
+                ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)"
+                ;;
+            plain)
+                configure_and_build build -DCMAKE_BUILD_TYPE=Release
+                ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+                ;;
+        esac
+        ;;
+    package)
+        PACKAGES+=("${PACKAGE_TOOLS[@]}")
+        install_missing
+        build_package
         ;;
     bench)
         install_missing

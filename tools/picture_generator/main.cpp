@@ -1,6 +1,8 @@
-// Draws the program's pictures into the folder given as the only argument:
+// Draws the program's pictures into the folder given as the last argument, and
+// the application icon into its icons/ subfolder:
 //
 //     picture_generator assets/
+//     picture_generator --icons assets/    only the icon, which needs no fonts
 //
 // The output depends only on the installed fonts, so running it again with the
 // same fonts reproduces the same files.
@@ -36,6 +38,40 @@ const Picture kPictures[] = {
     {"ad_banner.png", {271, 66}, pictures::adBanner},
 };
 
+// The sizes of the hicolor icon theme the package installs (packaging/).
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+bool save(const QImage &image, const QString &path)
+{
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "picture_generator: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+bool makeFolder(const QDir &folder)
+{
+    if (folder.exists() || QDir().mkpath(folder.path()))
+        return true;
+    std::fprintf(stderr, "picture_generator: cannot create %s\n", qPrintable(folder.path()));
+    return false;
+}
+
+int drawIcons(const QDir &folder)
+{
+    if (!makeFolder(folder))
+        return 1;
+    int failures = 0;
+    for (int size : kIconSizes) {
+        const QString name = QStringLiteral("zentaro_%1.png").arg(size);
+        if (!save(pictures::appIcon(size), folder.filePath(name)))
+            ++failures;
+    }
+    return failures;
+}
+
 bool fontsInstalled()
 {
     const QStringList families = QFontDatabase::families();
@@ -58,19 +94,23 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const QStringList args = QGuiApplication::arguments();
+    QStringList args = QGuiApplication::arguments();
+    const bool iconsOnly = args.size() == 3 && args.at(1) == QLatin1String("--icons");
+    if (iconsOnly)
+        args.removeAt(1);
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: picture_generator OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: picture_generator [--icons] OUTPUT_FOLDER\n");
         return 2;
     }
+    const QDir folder(args.at(1));
+    const QDir iconFolder(folder.filePath(QStringLiteral("icons")));
+    if (iconsOnly)
+        return drawIcons(iconFolder) == 0 ? 0 : 1;
+
     if (!fontsInstalled())
         return 1;
-
-    const QDir folder(args.at(1));
-    if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "picture_generator: cannot create %s\n", qPrintable(folder.path()));
+    if (!makeFolder(folder))
         return 1;
-    }
 
     int failures = 0;
     for (const Picture &picture : kPictures) {
@@ -81,12 +121,10 @@ int main(int argc, char *argv[])
                          picture.fileName, image.width(), image.height(),
                          picture.size.width(), picture.size.height());
             ++failures;
-        } else if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "picture_generator: cannot write %s\n", qPrintable(path));
+        } else if (!save(image, path)) {
             ++failures;
-        } else {
-            std::printf("%s\n", qPrintable(path));
         }
     }
+    failures += drawIcons(iconFolder);
     return failures == 0 ? 0 : 1;
 }

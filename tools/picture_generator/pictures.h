@@ -21,4 +21,7 @@ QImage searchPagerSample();  // 672 x 138
 QImage aboutBanner(); // 431 x 105
 QImage adBanner();    // 271 x 66
 
+// The application icon, size x size with a transparent corner (app_icon.cpp).
+QImage appIcon(int size);
+
 } // namespace pictures

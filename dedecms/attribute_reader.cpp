@@ -1,5 +1,7 @@
 #include "attribute_reader.h"
 
+#include "ascii_case.h"
+
 #include "tag_syntax.h"
 
 #include <algorithm>
@@ -10,14 +12,6 @@ namespace {
 bool IsCollapsed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // PHP's trim() set; after collapsing only space, NUL and VT are left of it.
 bool IsTrimmed(char c) { return IsCollapsed(c) || c == '\0' || c == '\v'; }
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = LowerAscii(c);
-    return lower;
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);

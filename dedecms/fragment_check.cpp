@@ -1,5 +1,6 @@
 #include "fragment_check.h"
 
+#include "ascii_case.h"
 #include "checks/attribute_checks.h"
 #include "checks/check_context.h"
 #include "checks/template_checker.h"
@@ -12,8 +13,7 @@ namespace zentaro::dedecms {
 namespace {
 
 bool HasTagMark(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string lower = LowerAscii(text);
     for (std::string_view mark : {"{dede:", "/dede:", "[field:", "/field:", "/}"}) {
         if (lower.find(mark) != std::string::npos) return true;
     }

@@ -2,18 +2,12 @@
 // are lower-cased once, so that a search is a handful of substring scans.
 #include "tag_reference.h"
 
+#include "ascii_case.h"
+
 #include <algorithm>
 
 namespace zentaro::dedecms {
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = LowerAscii(c);
-    return lower;
-}
 
 // How well a word matched, best first.
 enum class Rank : unsigned char { NameStart, NameInside, Alias, Attribute, Meaning, None };
@@ -39,12 +33,12 @@ std::vector<SearchEntry> MakeIndex() {
     for (const TagInfo& tag : all) {
         if (!tag.writtenInTemplates) continue;
         if (index.empty() || index.back().first->name != tag.name) {
-            index.push_back({&tag, Lowered(tag.name), {}, {}, {}});
+            index.push_back({&tag, LowerAscii(tag.name), {}, {}, {}});
         }
         SearchEntry& entry = index.back();
-        entry.meanings.push_back({Lowered(tag.meaning), {}, &tag});
+        entry.meanings.push_back({LowerAscii(tag.meaning), {}, &tag});
         for (const AttributeInfo* a : ReferenceAttributes(tag)) {
-            const std::string lower = Lowered(a->name);
+            const std::string lower = LowerAscii(a->name);
             if (std::ranges::none_of(entry.attributes, [&](const Labelled& l) { return l.lower == lower; })) {
                 entry.attributes.push_back({lower, a->name, &tag});
             }
@@ -53,7 +47,7 @@ std::vector<SearchEntry> MakeIndex() {
     // Aliases both ways: artlist stands for arclist, arclist is what artlist means.
     for (SearchEntry& entry : index) {
         const TagInfo& tag = *entry.first;
-        if (!tag.aliasOf.empty()) entry.aliases.push_back({Lowered(tag.aliasOf), tag.aliasOf, &tag});
+        if (!tag.aliasOf.empty()) entry.aliases.push_back({LowerAscii(tag.aliasOf), tag.aliasOf, &tag});
         for (const SearchEntry& other : index) {
             if (other.first->aliasOf == tag.name) {
                 entry.aliases.push_back({other.name, other.first->name, entry.first});
@@ -94,7 +88,7 @@ WordMatch MatchWord(const SearchEntry& entry, std::string_view word) {
 // that Chinese input methods type.
 std::vector<std::string> WordsOf(std::string_view query) {
     std::vector<std::string> words;
-    const std::string lowered = Lowered(query);
+    const std::string lowered = LowerAscii(query);
     constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
     std::string lower;
     lower.reserve(lowered.size());

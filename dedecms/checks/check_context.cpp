@@ -95,14 +95,6 @@ bool IsCloseEnough(std::string_view written, std::string_view candidate) {
     return EditDistance(written, candidate) <= allowed;
 }
 
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 std::string WithThousands(std::size_t n) {
     const std::string digits = std::to_string(n);
     std::string grouped;

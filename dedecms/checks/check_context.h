@@ -2,6 +2,7 @@
 // put findings, and the helpers that turn bytes into readable message text.
 #pragma once
 
+#include "../ascii_case.h"
 #include "../checker.h"
 #include "../template_source.h"
 #include "gbk_bytes.h"
@@ -50,8 +51,6 @@ std::size_t EditDistance(std::string_view a, std::string_view b);
 // misspelling (case is ignored); empty otherwise.
 template <typename Names>
 std::string_view NearestName(std::string_view name, const Names& candidates);
-
-std::string LowerAscii(std::string_view text);
 
 // "1,089" — byte counts in messages.
 std::string WithThousands(std::size_t n);

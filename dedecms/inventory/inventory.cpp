@@ -2,6 +2,8 @@
 // while compiling.
 #include "inventory.h"
 
+#include "ascii_case.h"
+
 #include "tables.h"
 
 #include <algorithm>
@@ -68,10 +70,9 @@ constexpr bool IsPlaceholder(std::string_view alternative) {
     return alternative.starts_with('<') && alternative.ends_with('>');
 }
 
-constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 constexpr bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::ranges::equal(a, b, {}, LowerAscii, LowerAscii);
+    const auto lower = [](char c) { return LowerAscii(c); };
+    return a.size() == b.size() && std::ranges::equal(a, b, {}, lower, lower);
 }
 
 constexpr bool ContainsIgnoringCase(std::string_view text, std::string_view word) {

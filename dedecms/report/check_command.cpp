@@ -1,5 +1,6 @@
 #include "check_command.h"
 
+#include "ascii_case.h"
 #include "checker.h"
 #include "dump.h"
 #include "report.h"
@@ -58,14 +59,6 @@ struct Options {
     std::vector<std::string> paths;
 };
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 std::string Upper(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {
@@ -116,19 +109,19 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, Options
         } else if (name == "--list-checks") {
             if (auto e = flag(options.listChecks)) return e;
         } else if (name == "--format") {
-            const std::string v = Lower(*value);
+            const std::string v = LowerAscii(*value);
             if (v == "gcc") options.format = ReportFormat::Gcc;
             else if (v == "json") options.format = ReportFormat::Json;
             else if (v == "sarif") options.format = ReportFormat::Sarif;
             else if (v == "github") options.format = ReportFormat::Github;
             else return "--format 只能是 gcc、json、sarif 或 github，而不是 " + std::string(*value);
         } else if (name == "--encoding") {
-            const std::string v = Lower(*value);
+            const std::string v = LowerAscii(*value);
             if (v == "utf-8" || v == "utf8") options.encoding = Encoding::Utf8;
             else if (v == "gbk" || v == "gb18030" || v == "gb2312" || v == "cp936") options.encoding = Encoding::Gbk;
             else return "--encoding 只能是 utf-8 或 gbk，而不是 " + std::string(*value);
         } else if (name == "--fail-level") {
-            const std::string v = Lower(*value);
+            const std::string v = LowerAscii(*value);
             if (v == "error") options.failLevel = Severity::Error;
             else if (v == "warning") options.failLevel = Severity::Warning;
             else if (v == "note" || v == "info") options.failLevel = Severity::Info;

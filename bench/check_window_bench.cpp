@@ -8,6 +8,7 @@
 // measurement: the window with that folder checked (or left empty).
 #include "check_window.h"
 #include "peak_memory.h"
+#include "private_folder.h"
 #include "results_table.h"
 #include "template_mix.h"
 #include "theme.h"
@@ -147,25 +148,12 @@ void Fail(const char* what) {
 
 class TemplateFolder {
 public:
-    TemplateFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zentaro-check-bench-XXXXXX";
-        if (!mkdtemp(pattern.data())) Fail("mkdtemp failed");
-        root_ = pattern;
-    }
-    ~TemplateFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TemplateFolder(const TemplateFolder&) = delete;
-    TemplateFolder& operator=(const TemplateFolder&) = delete;
-
     // 2,000 pages of 4 to 28 KiB in 20 subfolders, as a site's template
     // folder holds them; returns the bytes written.
     std::size_t WriteSite() {
         std::size_t total = 0;
         for (int i = 0; i < kTemplates; ++i) {
-            const std::filesystem::path folder = root_ / "site" / ("channel" + std::to_string(i % 20));
+            const std::filesystem::path folder = folder_.path() / "site" / ("channel" + std::to_string(i % 20));
             std::filesystem::create_directories(folder);
             const std::size_t bytes = (4 + static_cast<std::size_t>(i * 7919 % 25)) * 1024;
             const std::string page = GenerateTemplateMix(bytes, 1000 + static_cast<std::uint32_t>(i));
@@ -177,20 +165,21 @@ public:
     }
 
     std::filesystem::path WriteLarge(std::size_t mebibytes) {
-        const std::filesystem::path file = root_ / ("large-" + std::to_string(mebibytes) + ".htm");
+        const std::filesystem::path file = folder_.path() / ("large-" + std::to_string(mebibytes) + ".htm");
         const std::string page = GenerateTemplateMix(mebibytes << 20);
         std::ofstream(file, std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
         return file;
     }
 
-    std::filesystem::path Site() const { return root_ / "site"; }
+    std::filesystem::path Site() const { return folder_.path() / "site"; }
 
 private:
-    std::filesystem::path root_;
+    PrivateFolder folder_;
 };
 
 // ---------------------------------------------------------------------------
-// Peak memory: one fresh process per measurement, as the program starts.
+// Peak memory: one fresh process per measurement (PeakOfProcessKiB), as the
+// program starts.
 
 // The look the program gives every window before the first is made.
 void UseProgramLook() {

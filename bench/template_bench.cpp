@@ -11,6 +11,7 @@
 //                      the peak-memory measurement (and for a profiler)
 //   --write-mix MIB FILE  writes the generated mix of MIB MiB to FILE
 #include "peak_memory.h"
+#include "private_folder.h"
 #include "progress_reporter.h"
 #include "checker.h"
 #include "report/report.h"
@@ -166,29 +167,6 @@ void RegisterBenchmarks() {
 // ---------------------------------------------------------------------------
 // Peak memory: one fresh process per size, checking a file written to a
 // private temporary folder.
-
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zentaro-bench-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(2);
-        }
-        path_ = pattern;
-    }
-    ~PrivateFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The checker exits 1 when it found something; only a failure to run, read
 // or check (status 2 and up) makes the figure useless.

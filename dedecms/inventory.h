@@ -94,6 +94,9 @@ struct TagInfo {
     // False for names that are not typed into templates: the content-model
     // field renderers ("channel/img") and the stored data formats ("img").
     bool writtenInTemplates = true;
+    // Written with its name attribute after a dot ({dede:field.title/},
+    // {dede:global.cfg_webname/}) rather than as name='…'.
+    bool nameAfterDot = false;
     std::string_view meaning;
     std::span<const AttributeInfo> attributes;
 };

@@ -60,8 +60,6 @@ bool FitsAfterDot(std::string_view name) {
     });
 }
 
-constexpr std::string_view kDotNameMark = "点号写法";
-
 }  // namespace
 
 std::string ComposeAttribute(std::string_view name, std::string_view value) {
@@ -72,19 +70,13 @@ std::string ComposeAttribute(std::string_view name, std::string_view value) {
     return text;
 }
 
-bool IsWrittenWithDot(const TagInfo& tag) {
-    // The inventory says so in the meaning of the tag's name attribute.
-    const AttributeInfo* name = FindAttribute(tag, "name");
-    return name != nullptr && name->meaning.find(kDotNameMark) != std::string_view::npos;
-}
-
 std::string ComposeTag(const TagInfo& tag, std::span<const std::string> values, std::string_view inner) {
     const std::vector<const AttributeInfo*> attributes = ReferenceAttributes(tag);
     const std::size_t count = std::min(values.size(), attributes.size());
     // The first word: the tag's name, with the name attribute after a dot.
     std::string word(tag.name);
     std::size_t dotted = count;  // the index written after the dot, if any
-    if (IsWrittenWithDot(tag)) {
+    if (tag.nameAfterDot) {
         for (std::size_t i = 0; i < count; ++i) {
             if (attributes[i]->name == "name" && FitsAfterDot(values[i])) {
                 dotted = i;

@@ -81,10 +81,6 @@ std::vector<TagMatch> SearchTags(std::string_view query);
 // written after a dot ({dede:field.title/}) are written that way.
 std::string ComposeTag(const TagInfo& tag, std::span<const std::string> values, std::string_view inner);
 
-// Whether the tag's name attribute is usually written after a dot
-// ({dede:field.title/}, {dede:global.cfg_webname/}) rather than as name='…'.
-bool IsWrittenWithDot(const TagInfo& tag);
-
 // One attribute as ComposeTag writes it: a space, the name, '=' and the value
 // quoted so that the engine reads it back whole (see tag_compose.cpp for a
 // value holding both kinds of quote).

@@ -68,6 +68,7 @@ inline constexpr TagInfo kEngineTags[] = {
         .form = TagForm::Single,
         .inner = InnerReading::None,
         .writtenInTemplates = true,
+        .nameAfterDot = true,
         .meaning = "输出一个 PHP 全局变量（多为系统配置 cfg_*），写法 {dede:global.cfg_webname/} 或 {dede:global name='cfg_webname'/}；在内层样板里写 [field:global.autoindex/] 也有效。cfg_dbpwd 与 dbuserpwd 被屏蔽。",
         .attributes = kGlobalAttributes,
     },
@@ -115,6 +116,7 @@ inline constexpr TagInfo kEngineTags[] = {
         // to channel/img (its [field:] names), and runphp reads it for every tag.
         .inner = InnerReading::None,
         .writtenInTemplates = true,
+        .nameAfterDot = true,
         .meaning = "输出当前页面对象的一个字段，写法 {dede:field.title/} 或 {dede:field name='title'/}；可用的字段名随页面类型不同，见 fields.tsv 的 field[…] 行。内容页由 Archives 类处理，搜索页和 RSS 页由各自的类处理，其它页面由 MakeOneTag 处理。块写法用于 runphp 或图集 imgurls 这类带内层样板的字段。",
         .attributes = std::span(kFieldAttributes).subspan(1, 2),
     },
@@ -128,6 +130,7 @@ inline constexpr TagInfo kEngineTags[] = {
         // to channel/img (its [field:] names), and runphp reads it for every tag.
         .inner = InnerReading::None,
         .writtenInTemplates = true,
+        .nameAfterDot = true,
         .meaning = "输出当前页面对象的一个字段，写法 {dede:field.title/} 或 {dede:field name='title'/}；可用的字段名随页面类型不同，见 fields.tsv 的 field[…] 行。内容页由 Archives 类处理，搜索页和 RSS 页由各自的类处理，其它页面由 MakeOneTag 处理。块写法用于 runphp 或图集 imgurls 这类带内层样板的字段。",
         .attributes = std::span(kFieldAttributes).subspan(1, 3),
     },
@@ -141,6 +144,7 @@ inline constexpr TagInfo kEngineTags[] = {
         // to channel/img (its [field:] names), and runphp reads it for every tag.
         .inner = InnerReading::None,
         .writtenInTemplates = true,
+        .nameAfterDot = true,
         .meaning = "输出当前页面对象的一个字段，写法 {dede:field.title/} 或 {dede:field name='title'/}；可用的字段名随页面类型不同，见 fields.tsv 的 field[…] 行。内容页由 Archives 类处理，搜索页和 RSS 页由各自的类处理，其它页面由 MakeOneTag 处理。块写法用于 runphp 或图集 imgurls 这类带内层样板的字段。",
         .attributes = std::span(kFieldAttributes).subspan(0, 3),
     },
@@ -154,6 +158,7 @@ inline constexpr TagInfo kEngineTags[] = {
         // to channel/img (its [field:] names), and runphp reads it for every tag.
         .inner = InnerReading::None,
         .writtenInTemplates = true,
+        .nameAfterDot = true,
         .meaning = "输出当前页面对象的一个字段，写法 {dede:field.title/} 或 {dede:field name='title'/}；可用的字段名随页面类型不同，见 fields.tsv 的 field[…] 行。内容页由 Archives 类处理，搜索页和 RSS 页由各自的类处理，其它页面由 MakeOneTag 处理。块写法用于 runphp 或图集 imgurls 这类带内层样板的字段。",
         .attributes = std::span(kFieldAttributes).subspan(1, 1),
     },

@@ -2,6 +2,7 @@
 
 #include "source_document.h"
 #include "source_view.h"
+#include "tool_window.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -57,14 +58,6 @@ struct ColumnWidth {
     int width;
 };
 constexpr ColumnWidth kColumnWidths[] = {{0, 260}, {1, 56}, {2, 92}, {3, 60}};
-
-QPushButton* Button(const char* name, const char* words, const char* tip, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(words), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setToolTip(QString::fromUtf8(tip));
-    button->setAutoDefault(false);
-    return button;
-}
 
 // Shown and hidden during a check without the rows around moving.
 void RetainSizeWhenHidden(QWidget* widget) {
@@ -130,7 +123,7 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     auto* tools = new QHBoxLayout;
     layout->addLayout(tools);
     for (const ButtonSpec& spec : kToolButtons) {
-        QPushButton* button = Button(spec.name, spec.words, spec.tip, window);
+        QPushButton* button = ToolButton(spec.name, spec.words, spec.tip, window);
         parts.*spec.part = button;
         tools->addWidget(button);
     }
@@ -191,7 +184,7 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     RetainSizeWhenHidden(parts.progress);
     parts.progress->hide();
     status->addWidget(parts.progress);
-    parts.cancel = Button("取消检查", "取消", "停止检查：已经检查的结果留在表格里", results);
+    parts.cancel = ToolButton("取消检查", "取消", "停止检查：已经检查的结果留在表格里", results);
     parts.cancel->setEnabled(false);
     RetainSizeWhenHidden(parts.cancel);
     parts.cancel->hide();

@@ -1,6 +1,7 @@
 #include "reference_window_parts.h"
 
 #include "qt_text.h"
+#include "tool_window.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,15 +35,6 @@ QLabel* InfoLabel(const char* name, QWidget* parent) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::NoFocus);  // read by screen readers through the tag list's selection
     return label;
-}
-
-QPushButton* Button(const char* name, const char* words, const char* tip, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(words), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setToolTip(QString::fromUtf8(tip));
-    button->setAccessibleName(QString::fromUtf8(words));
-    button->setAutoDefault(false);
-    return button;
 }
 
 // A label above a control, naming it for screen readers too.
@@ -174,8 +166,8 @@ ReferenceWindowParts BuildReferenceWindowParts(QWidget* window) {
     bottom->addLayout(findingsColumn, 2);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch(1);
-    parts.write = Button("写入输出框", "写入输出框", "用组合出的标签替换主窗口输出框里的文字", window);
-    parts.copy = Button("复制", "复制", "把组合出的标签复制到剪贴板（换行为 CR LF）", window);
+    parts.write = ToolButton("写入输出框", "写入输出框", "用组合出的标签替换主窗口输出框里的文字", window);
+    parts.copy = ToolButton("复制", "复制", "把组合出的标签复制到剪贴板（换行为 CR LF）", window);
     buttons->addWidget(parts.write);
     buttons->addWidget(parts.copy);
     bottom->addLayout(buttons);

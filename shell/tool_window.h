@@ -1,7 +1,9 @@
 // The tool windows of the menu 工具: one of each kind per main window, made
-// on first use, then brought back to the front however it was left.
+// on first use, then brought back to the front however it was left; and
+// their buttons.
 #pragma once
 
+#include <QPushButton>
 #include <QWidget>
 
 namespace zentaro {
@@ -22,6 +24,17 @@ Window* ShowToolWindow(QWidget* mainWindow, Make make) {
     window->raise();
     window->activateWindow();
     return window;
+}
+
+// A push button of a tool window: found by `name`, read by its `words`, with
+// `tip` as its tooltip; it does not take Enter from the window's fields.
+inline QPushButton* ToolButton(const char* name, const char* words, const char* tip, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(words), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setToolTip(QString::fromUtf8(tip));
+    button->setAccessibleName(QString::fromUtf8(words));
+    button->setAutoDefault(false);
+    return button;
 }
 
 }  // namespace zentaro

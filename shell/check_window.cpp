@@ -5,7 +5,6 @@
 #include "check_window_parts.h"
 #include "file_watch.h"
 #include "findings_model.h"
-#include "open_centred.h"
 #include "output.h"
 #include "qt_output.h"
 #include "qt_text.h"
@@ -25,7 +24,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 
 #include <algorithm>
@@ -141,25 +139,14 @@ CheckWindow::Impl::Impl(CheckWindow* window, QWidget* mainWindow)
     });
     connect(&loading_, &QFutureWatcherBase::finished, this, [this] { SourceLoaded(); });
 
-    // Esc closes this window only, wherever the focus is in it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, window, &QWidget::close);
-
+    BehaveAsToolWindow(window, mainWindow);
     window->setAcceptDrops(true);
     window->installEventFilter(this);
-    if (mainWindow) mainWindow->installEventFilter(this);
-    KeepCentredWhenOpened(window);
     ShowSummary();
 }
 
 bool CheckWindow::Impl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_) {
-        // The main window closed or was hidden by the program (a minimised
-        // window's hide comes from the window system): this one goes too.
-        if (event->type() == QEvent::Hide && !event->spontaneous()) window_->close();
-        return false;
-    }
+    if (watched != window_) return false;
     switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {

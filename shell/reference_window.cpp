@@ -2,7 +2,6 @@
 
 #include "attribute_editor.h"
 #include "fragment_check.h"
-#include "open_centred.h"
 #include "output.h"
 #include "qt_output.h"
 #include "qt_text.h"
@@ -16,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTreeWidget>
 
 #include <string>
@@ -56,7 +54,6 @@ private:
     void PutTabOrder();
 
     ReferenceWindow* window_;
-    QWidget* mainWindow_;
     ReferenceWindowParts parts_;
     WriteToOutput write_;
     const dedecms::TagInfo* shown_ = nullptr;
@@ -69,7 +66,6 @@ private:
 ReferenceWindow::Impl::Impl(ReferenceWindow* window, QWidget* mainWindow, WriteToOutput write)
     : QObject(window),
       window_(window),
-      mainWindow_(mainWindow),
       parts_(BuildReferenceWindowParts(window)),
       write_(std::move(write)) {
     ListGroups(parts_.tags);
@@ -96,25 +92,13 @@ ReferenceWindow::Impl::Impl(ReferenceWindow* window, QWidget* mainWindow, WriteT
         if (shown_) clipboard_.PutPlainText(WithCrLfBreaks(composed_));
     });
 
-    // Esc closes this window only, wherever the focus is in it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, window, &QWidget::close);
-
+    BehaveAsToolWindow(window, mainWindow);
     parts_.search->installEventFilter(this);
-    if (mainWindow) mainWindow->installEventFilter(this);
-    KeepCentredWhenOpened(window);
     parts_.search->setFocus();
     ShowFindings();
 }
 
 bool ReferenceWindow::Impl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mainWindow_) {
-        // The main window closed or was hidden by the program (a minimised
-        // window's hide comes from the window system): this one goes too.
-        if (event->type() == QEvent::Hide && !event->spontaneous()) window_->close();
-        return false;
-    }
     if (watched == parts_.search && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {

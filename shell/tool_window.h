@@ -8,6 +8,11 @@
 
 namespace zentaro {
 
+// What every tool window does: Esc closes it wherever the focus is in it; it
+// is centred whenever it is opened; it closes when the main window closes or
+// is hidden by the program.
+void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow);
+
 // The main window's `Window` (a child of it), made by `make()` when it has
 // none; shown, restored if minimised, raised and activated.
 template <typename Window, typename Make>

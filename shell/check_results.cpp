@@ -17,15 +17,6 @@ namespace {
 
 using namespace dedecms;
 
-RowLevel LevelOf(const Finding& finding) {
-    switch (SeverityOf(finding)) {
-        case Severity::Error: return RowLevel::Error;
-        case Severity::Warning: return RowLevel::Warning;
-        case Severity::Info: return RowLevel::Note;
-    }
-    return RowLevel::Error;
-}
-
 // Findings in the order the command line reports them, as rows, and the gcc report.
 void Describe(CheckedFile& file, std::string_view bytes, std::vector<Finding>& findings) {
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
@@ -46,6 +37,15 @@ void Describe(CheckedFile& file, std::string_view bytes, std::vector<Finding>& f
 }
 
 }  // namespace
+
+RowLevel LevelOf(const dedecms::Finding& finding) {
+    switch (dedecms::SeverityOf(finding)) {
+        case dedecms::Severity::Error: return RowLevel::Error;
+        case dedecms::Severity::Warning: return RowLevel::Warning;
+        case dedecms::Severity::Info: return RowLevel::Note;
+    }
+    return RowLevel::Error;
+}
 
 QString LevelWord(RowLevel level) {
     switch (level) {

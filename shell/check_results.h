@@ -28,6 +28,7 @@ enum class RowLevel : unsigned char {
 };
 
 QString LevelWord(RowLevel level);  // "错误", "无法读取", …
+RowLevel LevelOf(const dedecms::Finding& finding);
 
 struct FindingRow {
     RowLevel level = RowLevel::Error;

@@ -1,5 +1,6 @@
 #include "reference_window_parts.h"
 
+#include "check_results.h"
 #include "qt_text.h"
 #include "tool_window.h"
 
@@ -25,7 +26,6 @@ constexpr int kListWidth = 300;
 constexpr int kTagRole = Qt::UserRole;
 constexpr qsizetype kShortMeaningChars = 24;
 
-constexpr const char* kSeverityWords[] = {"错误", "警告", "提示"};  // dedecms::Severity's order
 
 QLabel* InfoLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -253,9 +253,7 @@ QString PagesText(const dedecms::TagInfo& tag) {
 }
 
 QString FindingText(const dedecms::Finding& finding) {
-    const auto severity = static_cast<std::size_t>(finding.check->severity);
-    const char* words = severity < std::size(kSeverityWords) ? kSeverityWords[severity] : "";
-    return QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(words), ToQString(finding.check->code),
+    return QStringLiteral("%1 %2 %3").arg(LevelWord(LevelOf(finding)), ToQString(finding.check->code),
                                           ToQString(finding.message));
 }
 

@@ -53,7 +53,6 @@ private:
     void ShowFindings();
     void PutTabOrder();
 
-    ReferenceWindow* window_;
     ReferenceWindowParts parts_;
     WriteToOutput write_;
     const dedecms::TagInfo* shown_ = nullptr;
@@ -65,7 +64,6 @@ private:
 
 ReferenceWindow::Impl::Impl(ReferenceWindow* window, QWidget* mainWindow, WriteToOutput write)
     : QObject(window),
-      window_(window),
       parts_(BuildReferenceWindowParts(window)),
       write_(std::move(write)) {
     ListGroups(parts_.tags);

@@ -7,21 +7,32 @@
 
 namespace zentaro::dedecms {
 
+EngineChoice EngineFor(std::string_view fileBytes, const CheckOptions& options) {
+    EngineChoice choice = ChooseEngine(options.path, fileBytes);
+    if (options.engine) {
+        choice.engine = *options.engine;
+        choice.reason = EngineReason::Given;
+    }
+    return choice;
+}
+
 std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
     std::vector<Finding> findings;
-    CheckContext context(fileBytes, encoding, options, findings);
+    const EngineChoice engine = EngineFor(fileBytes, options);
+    CheckContext context(fileBytes, encoding, options, findings, engine);
     if (HasUtf8Bom(fileBytes)) {
         context.Add("D108", {0, 3},
                     "文件以 UTF-8 BOM（EF BB BF）开头：DedeCMS 不去掉它，每个用这个模板生成的页面最前面都多出这三个字节",
                     "另存为不带 BOM 的 UTF-8");
     }
-    const std::size_t secondEngine = SecondEngineMark(fileBytes);
-    if (secondEngine != std::string_view::npos) {
-        // Its rules differ from the page engine's; judging it by those would
-        // report faults that are none.
-        context.Add("D201", {secondEngine, secondEngine + 6},
-                    "这个模板用了 " + context.Quote(ByteRange{secondEngine, secondEngine + 16}, 14) +
-                        " 这样的写法，由 DedeCMS 的另一个模板引擎（会员中心与部分 plus 页面用的 DedeTemplate）读取：页面模板的检查不适用于它");
+    if (engine.engine == TemplateEngine::Member) {
+        if (engine.reason == EngineReason::Forms) {
+            context.Add("D201", {engine.firstForm, engine.firstForm + 6},
+                        "这个文件不在会员中心的模板文件夹里，但有 " + std::to_string(engine.forms) + " 处只有 DedeCMS 的另一个模板引擎（DedeTemplate，会员中心与部分 plus 页面用）才认的写法，如 " +
+                            context.Quote(ByteRange{engine.firstForm, engine.firstForm + 20}, 16) +
+                            "：按那个引擎的规则检查",
+                        "如果它其实是页面模板，用 --engine=page 检查");
+        }
     } else {
         PageTextChecker(context, {0, fileBytes.size()}).Run();
     }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "checks.h"
+#include "template_engine.h"
 #include "template_source.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,7 +17,14 @@ namespace zentaro::dedecms {
 
 struct CheckOptions {
     std::set<std::string, std::less<>> ignored;  // codes turned off, e.g. "D101"
+    // The file's path, absolute where known: its place tells which engine
+    // reads it (see ChooseEngine). Empty for a text without a file.
+    std::string path;
+    std::optional<TemplateEngine> engine;  // the engine the user named, if any
 };
+
+// The engine that reads the file, as CheckTemplate judges it.
+EngineChoice EngineFor(std::string_view fileBytes, const CheckOptions& options);
 
 // `fileBytes` is the whole file as stored; `encoding` the text's encoding
 // (see DetectEncoding). Findings are sorted by position, then code.

@@ -133,6 +133,26 @@ std::string MeantAttributeHint(const CheckContext& context, std::span<const TagI
     return "是否想写 " + std::string(nearest) + "？";
 }
 
+// The accepted forms a placeholder stands for, in a designer's words.
+std::string_view PlaceholderWords(std::string_view placeholder) {
+    if (placeholder == "<id>") return "一个数字 ID";
+    if (placeholder == "<id,id,...>") return "用逗号分开的几个数字 ID";
+    if (placeholder == "<type id>") return "分类 ID";
+    if (placeholder == "<model id>") return "内容模型 ID";
+    if (placeholder == "<start,count>") return "起始位置,条数";
+    return {};
+}
+
+// Values designers write for another one: a word no spelling distance finds.
+struct MeantValue {
+    std::string_view attribute;
+    std::string_view written;
+    std::string_view meant;
+};
+constexpr MeantValue kMeantValues[] = {
+    {"typeid", "all", "top"},
+};
+
 Words RejectedValue(const CheckContext& context, const AttributeInfo& info, const Attribute& item) {
     const std::string key = Shown(context, item.key);
     const std::string written = key + "='" + Shown(context, item.value) + "'";
@@ -143,6 +163,13 @@ Words RejectedValue(const CheckContext& context, const AttributeInfo& info, cons
         listed += literals[i];
     }
     if (literals.size() > 12) listed += " 等";
+    for (std::string_view accepted = info.accepted; !accepted.empty();) {
+        const std::size_t bar = accepted.find('|');
+        const std::string_view words = PlaceholderWords(accepted.substr(0, bar));
+        if (!words.empty()) listed += (listed.empty() ? "" : "、") + std::string(words);
+        if (bar == npos) break;
+        accepted.remove_prefix(bar + 1);
+    }
     if (info.kind == ValueKind::Number) {
         return {written + " 不是整数：这个属性要写数字",
                 info.defaultValue.empty() ? std::string() : "例如 " + key + "='" + std::string(info.defaultValue) + "'"};
@@ -158,8 +185,14 @@ Words RejectedValue(const CheckContext& context, const AttributeInfo& info, cons
     if (info.kind == ValueKind::Keywords) {
         return {written + " 里没有 " + listed + " 中的任何一个词：这个属性不起作用", {}};
     }
-    const std::string_view nearest = NearestName(item.value, literals);
-    return {written + " 不在可用的取值之内" + (listed.empty() ? "" : "（" + listed + "）"),
+    std::string_view nearest = NearestName(item.value, literals);
+    for (const MeantValue& m : kMeantValues) {
+        if (m.attribute == item.key && m.written == LowerAscii(item.value) &&
+            std::ranges::find(literals, m.meant) != literals.end()) {
+            nearest = m.meant;
+        }
+    }
+    return {written + " 不在可用的取值之内" + (listed.empty() ? "" : "（可以写 " + listed + "）"),
             nearest.empty() ? std::string() : "是否想写 " + std::string(nearest) + "？"};
 }
 
@@ -257,12 +290,164 @@ std::optional<Malformation> MalformationOf(const CheckContext& context, const Re
     return std::nullopt;
 }
 
+// A quoted value that ended at a quote the designer did not mean as its end,
+// told by what follows right after that quote: a word that is no attribute.
+//  - reid='43 type='self': the quote after 43 is missing, so reid became
+//    "43 type=" and type is lost;
+//  - currentstyle="<a class="on">": the value holds its own quote, so it ends
+//    at class=, and the rest turns into an attribute that does nothing.
+std::optional<Malformation> QuoteEndedEarly(const CheckContext& context, const ReadTag& tag, std::size_t i,
+                                            const TagSyntax& syntax) {
+    const auto& written = tag.reading.written;
+    if (i + 1 >= written.size()) return std::nullopt;
+    const WrittenAttribute& w = written[i];
+    const WrittenAttribute& next = written[i + 1];
+    if ((w.quote != '\'' && w.quote != '"') || !w.terminated || next.keyRange.begin != w.valueRange.end) {
+        return std::nullopt;
+    }
+    if (!MalformationOf(context, tag, i + 1, syntax)) return std::nullopt;
+    const std::string_view file = context.file();
+    const std::string_view valueText = file.substr(w.valueRange.begin, w.valueRange.end - w.valueRange.begin);
+    if (valueText.find(std::string("\\") + w.quote) != npos) return std::nullopt;  // a backslash ate the quote
+    const std::string key = Shown(context, w.key);
+    const std::string quote(1, w.quote);
+    const std::size_t closing = w.valueRange.end - 1;
+    // "43 type=": a plain value that ends in a name and "=".
+    const std::string_view value = w.value;
+    if (value.ends_with('=')) {
+        const std::size_t space = value.rfind(' ');
+        const std::string_view lost = space == npos ? std::string_view() : value.substr(space + 1, value.size() - space - 2);
+        const std::string_view before = space == npos ? value : value.substr(0, space);
+        // HTML or quotes before it: a value that holds markup and its own quotes.
+        if (LooksLikeAttributeName(lost) && before.find_first_of("<=\'\"") == npos) {
+            // What the lost attribute's value was: the next word up to its quote.
+            const std::string_view rest = next.key;
+            const std::string_view lostValue = rest.substr(0, std::min(rest.find(w.quote), rest.size()));
+            return Malformation{{w.valueRange.begin, w.valueRange.end},
+                                "属性 " + key + " 的值少了结尾的 " + quote + "：DedeCMS 把 " + key + " 读成“" +
+                                    Shown(context, value) + "”，" + Shown(context, lost) + " 属性丢了",
+                                "写成 " + key + "=" + quote + Shown(context, before) + quote + " " +
+                                    Shown(context, lost) + "=" + quote + Shown(context, lostValue) + quote};
+        }
+    }
+    // The value's own quotes: show the first pair as the other quote.
+    const std::string other(1, w.quote == '"' ? '\'' : '"');
+    std::size_t wordBegin = closing;
+    while (wordBegin > w.valueRange.begin + 1 && file[wordBegin - 1] != ' ' && file[wordBegin - 1] != '<') --wordBegin;
+    const std::size_t pairEnd = file.find(w.quote, closing + 1);
+    std::string hint = "值里面要用引号时，换用另一种引号（" + other + "）";
+    if (pairEnd != npos && pairEnd < tag.head.end && pairEnd - wordBegin < 60) {
+        std::string meant(file.substr(wordBegin, pairEnd + 1 - wordBegin));
+        std::ranges::replace(meant, w.quote, other[0]);
+        hint = "把 " + context.Quote(ByteRange{wordBegin, pairEnd + 1}) + " 写成 " + Shown(context, meant);
+    }
+    return Malformation{{closing, closing + 1},
+                        "属性 " + key + " 的值在这个 " + quote + " 处就结束了：DedeCMS 读到的值是“" +
+                            Shown(context, value) + "”，后面的 " +
+                            context.Quote(ByteRange{next.keyRange.begin, std::max(next.keyRange.end, next.valueRange.end)}) +
+                            " 不再属于它，也不起作用",
+                        hint};
+}
+
 bool IsMalformed(const CheckContext& context, const ReadTag& tag, std::string_view key, const TagSyntax& syntax) {
     const auto& w = tag.reading.written;
     for (std::size_t i = w.size(); i-- > 0;) {
-        if (w[i].key == key) return MalformationOf(context, tag, i, syntax).has_value();
+        if (w[i].key == key) {
+            return MalformationOf(context, tag, i, syntax).has_value() ||
+                   QuoteEndedEarly(context, tag, i, syntax).has_value();
+        }
     }
     return false;
+}
+
+// The functions DedeCMS 5.7.88 refuses in runphp code when the site sets no
+// cfg_disable_funs of its own (the installer sets none).
+constexpr std::string_view kDisabledFunctions[] = {
+    "phpinfo", "eval", "assert", "exec", "passthru", "shell_exec", "system", "proc_open", "popen",
+    "curl_exec", "curl_multi_exec", "parse_ini_file", "show_source", "file_put_contents", "fsockopen",
+    "fopen", "fwrite",
+};
+
+// The code as the engine runs it: '@me', "@me" and @me (any case) stand for
+// its variable. The offsets of the result map back through `from`.
+std::string WithMeReplaced(std::string_view code, std::vector<std::size_t>& from) {
+    static constexpr std::string_view kVariable = "$DedeMeValue";
+    std::string out;
+    from.clear();
+    for (std::size_t i = 0; i < code.size();) {
+        const auto me = [&](std::size_t at) {
+            return at + 3 <= code.size() && code[at] == '@' && LowerAscii(code.substr(at + 1, 2)) == "me";
+        };
+        std::size_t length = 0;
+        if ((code[i] == '\'' || code[i] == '"') && me(i + 1) && i + 4 < code.size() && code[i + 4] == code[i]) {
+            length = 5;
+        } else if (me(i)) {
+            length = 3;
+        }
+        if (length > 0) {
+            out.append(kVariable);
+            from.insert(from.end(), kVariable.size(), i);
+            i += length;
+        } else {
+            out.push_back(code[i]);
+            from.push_back(i);
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool IsPhpSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Where the engine's test finds `name` called in `code`: a non-letter before
+// it, then optional quotes, spaces and "(" after it; case is ignored.
+std::size_t FindDisabledCall(std::string_view code, std::string_view name) {
+    const std::string lower = LowerAscii(code);
+    for (std::size_t p = lower.find(name); p != npos; p = lower.find(name, p + 1)) {
+        const char before = p == 0 ? ' ' : lower[p - 1];  // the engine puts a space before the code
+        if (before >= 'a' && before <= 'z') continue;
+        std::size_t q = p + name.size();
+        while (q < lower.size() && (lower[q] == '\'' || lower[q] == '"')) ++q;
+        while (q < lower.size() && IsPhpSpace(lower[q])) ++q;
+        if (q < lower.size() && lower[q] == '(') return p;
+    }
+    return npos;
+}
+
+// The tags the admin's dialog code fills in its template (plus/win_templet.htm).
+bool IsDialogTag(const CheckContext& context, std::string_view name) {
+    return context.engine().dialog && (name == "wintitle" || name == "wecome_info" || name == "winform");
+}
+
+bool RunsPhp(const ReadTag& tag) {
+    for (const Attribute& item : tag.reading.items) {
+        if (item.key == "runphp") return item.value == "yes";
+    }
+    return false;
+}
+
+// D010: runphp code that names a disabled function stops the whole page.
+// With source='value' the code is the tag's value, known only on the site.
+void CheckRunPhp(CheckContext& context, const ReadTag& tag) {
+    if (!RunsPhp(tag) || tag.inner.begin == tag.inner.end) return;
+    for (const Attribute& item : tag.reading.items) {
+        if (item.key == "source" && item.value == "value") return;
+    }
+    const std::string_view inner = context.file().substr(tag.inner.begin, tag.inner.end - tag.inner.begin);
+    std::vector<std::size_t> from;
+    const std::string code = WithMeReplaced(inner, from);
+    for (const std::string_view name : kDisabledFunctions) {
+        const std::size_t at = FindDisabledCall(code, name);
+        if (at == npos) continue;
+        const std::size_t begin = tag.inner.begin + from[at];
+        const std::size_t end = tag.inner.begin + from[at + name.size() - 1] + 1;
+        context.Add("D010", {begin, end},
+                    "runphp 的代码调用了 " + context.Quote(ByteRange{begin, end}) +
+                        "：它在 DedeCMS 默认禁用的函数之列（系统设置 cfg_disable_funs），页面执行到这里就停止，"
+                        "只显示“DedeCMS提示：当前页面中存在恶意代码！”",
+                    "换一种不用 " + std::string(name) + " 的写法；不要为此从 cfg_disable_funs 里去掉它");
+        return;
+    }
 }
 
 }  // namespace
@@ -271,6 +456,11 @@ void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const Tag
     const HeadReading& r = tag.reading;
     const std::string_view file = context.file();
     for (std::size_t i = 0; i < r.written.size(); ++i) {
+        if (auto m = QuoteEndedEarly(context, tag, i, syntax)) {
+            context.Add("D106", m->at, m->message, m->hint);
+            ++i;  // the next "attribute" is the rest of this value
+            continue;
+        }
         if (auto m = MalformationOf(context, tag, i, syntax)) context.Add("D106", m->at, m->message, m->hint);
     }
     // D103: a key written again; the engine keeps the last value.
@@ -297,14 +487,7 @@ void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const Tag
                         "）：DedeCMS 用 name= 的值",
                     "只保留一种写法");
     }
-    // D107: runphp runs the inner text as PHP.
-    for (const WrittenAttribute& w : r.written) {
-        if (w.key == "runphp" && w.value == "yes") {
-            context.Add("D107", w.keyRange,
-                        "runphp='yes' 让 DedeCMS 把这个标签的内层文字（或值）当作 PHP 代码执行",
-                        "能用 function 属性或别的标签做到的，就不要在模板里写 PHP");
-        }
-    }
+    CheckRunPhp(context, tag);
 }
 
 void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const TagInfo> entries) {
@@ -318,6 +501,9 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const
                     "请网站管理员在后台系统设置里从 cfg_disable_tags 去掉 php，或改写成不用 PHP 的做法");
     }
     if (entries.empty() || !entries.front().writtenInTemplates) {
+        // Any tag's runphp code sets what it prints; the dialog code fills
+        // its tags from globals: neither prints nothing.
+        if (RunsPhp(tag) || IsDialogTag(context, r.name)) return;
         std::string hint;
         const std::string_view nearest = NearestName(r.name, WrittenTagNames());
         if (!nearest.empty()) hint = "是否想写 " + std::string(nearest) + "？";
@@ -351,12 +537,38 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const
         }
         const WrittenAttribute* w = LastWritten(tag, item.key);
         Words words = RejectedValue(context, infos.front(), item);
+        const std::string_view target = entries.front().aliasOf.empty() ? r.name : entries.front().aliasOf;
+        if (target == "channel" && item.key == "typeid" && item.value.find(',') != npos) {
+            // It lists the children of one channel; several are what
+            // channelartlist takes.
+            words = {"{dede:channel} 的 typeid 只取一个栏目 ID（" + Shown(context, item.value) + "）：写几个 ID 列不出这几个栏目",
+                     "要列出几个栏目各自的内容，用 {dede:channelartlist typeid='" + Shown(context, item.value) +
+                         "'}…{/dede:channelartlist}"};
+        }
         context.Add("D104", w ? w->valueRange : r.nameRange, std::move(words.message), std::move(words.hint));
     }
 }
 
+std::vector<std::string> AddedFields(const ReadTag& block) {
+    std::vector<std::string> names;
+    for (const Attribute& item : block.reading.items) {
+        if (item.key != "addfields") continue;
+        std::string_view rest = item.value;
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            std::string_view name = rest.substr(0, comma);
+            while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+            while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+            if (!name.empty()) names.push_back(LowerAscii(name));
+            if (comma == npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+    }
+    return names;
+}
+
 void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view block,
-                   std::span<const FieldSet> sets) {
+                   std::span<const FieldSet> sets, std::span<const std::string> addedFields) {
     const HeadReading& r = tag.reading;
     // Field tags read only the common attributes (function, runphp, source);
     // "global" also reads its name.
@@ -368,7 +580,7 @@ void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view b
                     "字段上可用的属性只有 function、runphp 和 source");
     }
     if (r.name == "global" || r.name == "array") return;
-    if (sets.empty()) return;
+    if (sets.empty() || std::ranges::find(addedFields, r.name) != addedFields.end()) return;
     bool open = false;
     for (const FieldSet& set : sets) {
         open = open || set.open;

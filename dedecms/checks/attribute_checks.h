@@ -1,11 +1,15 @@
-// Checks of one kept tag's attributes: how they are written (D103, D106,
-// D107's runphp), and what DedeCMS knows of the tag and its attributes
-// (D101, D102, D104, D107's php) or, inside a block, of the field (D105).
+// Checks of one kept tag's attributes: how they are written (D103, D106),
+// runphp code the engine refuses (D010), and what DedeCMS knows of the tag
+// and its attributes (D101, D102, D104, D107) or, inside a block, of the
+// field (D105).
 #pragma once
 
 #include "../inventory.h"
 #include "../tag_reader.h"
 #include "check_context.h"
+
+#include <string>
+#include <vector>
 
 namespace zentaro::dedecms {
 
@@ -15,9 +19,13 @@ void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const Tag
 void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const TagInfo> entries);
 
 // `block` is the block tag whose inner text holds the field tag, `fields`
-// what it provides (FindFieldSets).
+// what it provides (FindFieldSets), `addedFields` the names its addfields
+// attribute selects besides (lower case).
 void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view block,
-                   std::span<const FieldSet> fields);
+                   std::span<const FieldSet> fields, std::span<const std::string> addedFields);
+
+// The names listed in a block tag's addfields attribute, lower case.
+std::vector<std::string> AddedFields(const ReadTag& block);
 
 // Attributes written alone, to be pasted into a tag not known here
 // ("  row='10' titlelen='30'"): how they are written, and whether any tag reads

@@ -3,10 +3,22 @@
 #include <algorithm>
 
 namespace zentaro::dedecms {
+namespace {
+
+// How far a quote runs past its length to finish a name it would cut.
+constexpr std::size_t kMaxWordRunOn = 24;
+
+}  // namespace
 
 CheckContext::CheckContext(std::string_view file, Encoding encoding, const CheckOptions& options,
-                           std::vector<Finding>& findings)
-    : file_(file), encoding_(encoding), options_(options), findings_(findings), locator_(file, encoding), gbk_(file) {}
+                           std::vector<Finding>& findings, EngineChoice engine)
+    : file_(file),
+      encoding_(encoding),
+      options_(options),
+      findings_(findings),
+      locator_(file, encoding),
+      gbk_(file),
+      engine_(engine) {}
 
 void CheckContext::Add(std::string_view code, ByteRange range, std::string message, std::string hint) {
     if (!Enabled(code)) return;
@@ -17,7 +29,7 @@ std::string CheckContext::Quote(ByteRange range, std::size_t maxChars) const {
     range.end = std::min(range.end, file_.size());
     range.begin = std::min(range.begin, range.end);
     // Never decode more than the shown characters could need.
-    const std::size_t limit = std::min(range.end - range.begin, maxChars * 4 + 4);
+    const std::size_t limit = std::min(range.end - range.begin, maxChars * 4 + 4 + kMaxWordRunOn);
     std::string text = Quote(file_.substr(range.begin, limit), maxChars);
     if (limit < range.end - range.begin && !text.ends_with("…")) text += "…";
     return text;
@@ -25,8 +37,13 @@ std::string CheckContext::Quote(ByteRange range, std::size_t maxChars) const {
 
 std::string CheckContext::Quote(std::string_view bytes, std::size_t maxChars) const {
     const std::string decoded = locator_.Decode(bytes);
+    const auto isWord = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+               c == '-';
+    };
     std::string shown;
     std::size_t chars = 0;
+    std::size_t runOn = 0;  // characters shown past maxChars to finish a word
     bool space = false;
     for (std::size_t i = 0; i < decoded.size();) {
         const unsigned char c = static_cast<unsigned char>(decoded[i]);
@@ -40,8 +57,20 @@ std::string CheckContext::Quote(std::string_view bytes, std::size_t maxChars) co
             if (++chars > maxChars) return shown + "…";
             shown += ' ';
         }
+        if (++chars > maxChars) {
+            // Never cut a name in the middle: finish it, or, if it runs on
+            // too long, leave it out whole.
+            const bool inWord = !space && !shown.empty() && isWord(static_cast<unsigned char>(shown.back())) && isWord(c);
+            if (!inWord) return shown + "…";
+            if (++runOn > kMaxWordRunOn) {
+                std::size_t cut = shown.size();
+                while (cut > 0 && isWord(static_cast<unsigned char>(shown[cut - 1]))) --cut;
+                shown.resize(cut > 0 ? cut : shown.size());
+                while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+                return shown + "…";
+            }
+        }
         space = false;
-        if (++chars > maxChars) return shown + "…";
         if (c < 0x20 || c == 0x7F) {
             shown += "\xEF\xBF\xBD";  // a control character, shown as a replacement mark
         } else {

@@ -16,10 +16,12 @@ namespace zentaro::dedecms {
 
 class CheckContext {
 public:
-    CheckContext(std::string_view file, Encoding encoding, const CheckOptions& options, std::vector<Finding>& findings);
+    CheckContext(std::string_view file, Encoding encoding, const CheckOptions& options, std::vector<Finding>& findings,
+                 EngineChoice engine = {});
 
     std::string_view file() const { return file_; }
     Encoding encoding() const { return encoding_; }
+    const EngineChoice& engine() const { return engine_; }
 
     bool Enabled(std::string_view code) const { return !options_.ignored.contains(code); }
     void Add(std::string_view code, ByteRange range, std::string message, std::string hint = {});
@@ -42,6 +44,7 @@ private:
     std::vector<Finding>& findings_;
     TextLocator locator_;
     GbkCursor gbk_;
+    EngineChoice engine_;
 };
 
 // Edit distance of two short names (case-sensitive), a swap counting one.

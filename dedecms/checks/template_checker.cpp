@@ -33,7 +33,7 @@ void PageTextChecker::OnKeptTag(const ReadTag& tag) {
     switch (entry->inner) {
         case InnerReading::Fields: {
             const std::string_view target = entry->aliasOf.empty() ? entry->name : entry->aliasOf;
-            FieldTextChecker(context_, tag.inner, target).Run();
+            FieldTextChecker(context_, tag.inner, target, AddedFields(tag)).Run();
             break;
         }
         case InnerReading::Template:
@@ -46,33 +46,16 @@ void PageTextChecker::OnKeptTag(const ReadTag& tag) {
     }
 }
 
-FieldTextChecker::FieldTextChecker(CheckContext& context, ByteRange text, std::string_view block)
-    : TextChecker(context, kFieldTags, text), block_(block), fields_(FindFieldSets(block)) {}
+FieldTextChecker::FieldTextChecker(CheckContext& context, ByteRange text, std::string_view block,
+                                   std::vector<std::string> addedFields)
+    : TextChecker(context, kFieldTags, text),
+      block_(block),
+      fields_(FindFieldSets(block)),
+      addedFields_(std::move(addedFields)) {}
 
 void FieldTextChecker::OnKeptTag(const ReadTag& tag) {
     CheckWrittenAttributes(context_, tag, syntax_);
-    CheckFieldTag(context_, tag, block_, fields_);
-}
-
-std::size_t SecondEngineMark(std::string_view file) {
-    // Forms only that engine reads: arrays, loop values, data lists, its
-    // config and condition tags.
-    static constexpr std::string_view kOpenings[] = {"array.", "value.", "var.", "datalist", "config.", "config ", "if "};
-    static constexpr std::string_view kClosings[] = {"array}", "if}"};
-    // One pass over the tag starts; the text after "dede:" decides.
-    for (std::size_t p = file.find("dede:"); p != std::string_view::npos; p = file.find("dede:", p + 1)) {
-        const std::string_view after = file.substr(p + 5);
-        if (p >= 1 && file[p - 1] == '{') {
-            for (std::string_view form : kOpenings) {
-                if (after.starts_with(form)) return p - 1;
-            }
-        } else if (p >= 2 && file[p - 1] == '/' && file[p - 2] == '{') {
-            for (std::string_view form : kClosings) {
-                if (after.starts_with(form)) return p - 2;
-            }
-        }
-    }
-    return std::string_view::npos;
+    CheckFieldTag(context_, tag, block_, fields_, addedFields_);
 }
 
 }  // namespace zentaro::dedecms

@@ -7,6 +7,8 @@
 #include "text_checker.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace zentaro::dedecms {
 
@@ -24,7 +26,8 @@ private:
 
 class FieldTextChecker final : public TextChecker {
 public:
-    FieldTextChecker(CheckContext& context, ByteRange text, std::string_view block);
+    FieldTextChecker(CheckContext& context, ByteRange text, std::string_view block,
+                     std::vector<std::string> addedFields = {});
 
 private:
     void OnKeptTag(const ReadTag& tag) override;
@@ -32,10 +35,7 @@ private:
 
     std::string block_;
     std::span<const FieldSet> fields_;  // what the block provides
+    std::vector<std::string> addedFields_;  // and what its addfields selects
 };
-
-// Where a template shows it is written for DedeCMS's second template engine
-// (member centre and some plus/ pages), or npos.
-std::size_t SecondEngineMark(std::string_view file);
 
 }  // namespace zentaro::dedecms

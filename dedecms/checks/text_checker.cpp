@@ -16,6 +16,16 @@ std::string Hex(unsigned char c) {
     return text;
 }
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "<p", "</div", "<!--": text that is HTML, never part of an attribute.
+bool IsMarkupAt(std::string_view text, std::size_t p) {
+    if (p + 1 >= text.size() || text[p] != '<') return false;
+    const char next = text[p + 1];
+    if (IsAsciiLetter(next) || next == '!') return true;
+    return next == '/' && p + 2 < text.size() && IsAsciiLetter(text[p + 2]);
+}
+
 }  // namespace
 
 TextChecker::TextChecker(CheckContext& context, const TagSyntax& syntax, ByteRange text)
@@ -82,6 +92,12 @@ void TextChecker::CheckTag(const ReadTag& tag) {
         ScanClosings(tag.inner, Region::Printed);  // a dropped tag stays in the page as text
         return;
     }
+    if (CheckRunOver(tag)) {
+        // Its attributes and name are page text the engine took in: judging
+        // them as attributes would only repeat this finding in worse words.
+        ScanClosings(tag.inner, Region::Swallowed);
+        return;
+    }
     const bool swallows = CheckSwallowing(tag);
     if (tag.ending == TagEnding::ClosingTag) CheckNestedSameName(tag);
     OnKeptTag(tag);
@@ -112,6 +128,63 @@ void TextChecker::CheckDropped(const ReadTag& tag) {
     }
     context_.Add("D002", {tag.start, tag.headClosed ? tag.head.end + 1 : tag.end},
                  Written(tag) + "：" + why + "，它跳过这个标签，整段原样输出到页面", hint);
+}
+
+// A forgotten "}" or "/}" after a tag's name or attributes: the engine reads
+// on to a later end and takes everything between as attribute text, so the
+// HTML and tags written there never reach the page. Only what stands outside
+// a closed quoted value counts: values may hold HTML ("<li class='on'>").
+// HTML counts only when no close character ended the attribute text; when
+// one did, the designer closed the tag and HTML there is a quoting fault
+// (D106), while a tag start there still means the "}" was forgotten before it.
+bool TextChecker::CheckRunOver(const ReadTag& tag) {
+    const std::string_view file = context_.file();
+    const std::vector<WrittenAttribute>& written = tag.reading.written;
+    const std::string otherStart = (syntax_.open == '{' ? kFieldTags : kDedeTags).StartMark();
+    const std::string ownStart = syntax_.StartMark();
+    const auto quoted = [&](std::size_t p) {
+        for (const WrittenAttribute& w : written) {
+            if (w.quote != '\'' && w.quote != '"') continue;
+            if (!w.terminated && !tag.headClosed) continue;
+            if (w.valueRange.begin < p && p < w.valueRange.end) return true;
+        }
+        return false;
+    };
+    std::size_t over = npos;
+    for (std::size_t p = tag.head.begin; p < tag.head.end && over == npos; ++p) {
+        const char c = file[p];
+        if (c != '<' && c != '{' && c != '[') continue;
+        const std::string_view rest = file.substr(p, std::min<std::size_t>(tag.head.end - p, 8));
+        const bool tagStart = rest.starts_with(ownStart) || rest.starts_with(otherStart);
+        const bool markup = !tag.headClosed && IsMarkupAt(file.substr(0, tag.head.end), p);
+        if ((tagStart || markup) && !quoted(p)) over = p;
+    }
+    if (over == npos) return false;
+    // What the designer meant as the tag: the name up to the first foreign
+    // byte, and the well-written attributes before it.
+    std::size_t meantEnd = std::min(std::max(tag.reading.nameRange.end, tag.head.begin), over);
+    if (meantEnd == tag.head.begin) meantEnd = over;
+    for (const WrittenAttribute& w : written) {
+        const bool wellWritten = w.terminated && (w.quote == '\'' || w.quote == '"' || w.quote == ' ');
+        if (wellWritten && w.valueRange.end <= over) meantEnd = std::max(meantEnd, w.valueRange.end);
+    }
+    while (meantEnd > tag.head.begin && (file[meantEnd - 1] == ' ' || file[meantEnd - 1] == '\t')) --meantEnd;
+    const bool block = tag.ending == TagEnding::ClosingTag;
+    const bool slashWritten = meantEnd > tag.head.begin && file[meantEnd - 1] == '/';
+    const std::string missing = block || slashWritten ? std::string(1, syntax_.close) : SelfEnd();
+    const std::string meant = context_.Quote(ByteRange{tag.start, meantEnd}, 60) + missing;
+    const std::size_t swallowedEnd = tag.endMark;
+    const std::string endText = block ? ClosingTag(tag.rawName) : SelfEnd();
+    std::string what = context_.Quote(ByteRange{meantEnd, swallowedEnd}, 40);
+    const std::size_t tags = CountStarts({meantEnd, swallowedEnd}, nullptr);
+    std::string size = WithThousands(swallowedEnd - meantEnd) + " 字节";
+    if (tags > 0) size += "，其中有 " + std::to_string(tags) + " 个标签";
+    context_.Add("D009", {tag.start, meantEnd},
+                 context_.Quote(ByteRange{tag.start, meantEnd}, 60) + " 后面少了 " + missing +
+                     "：DedeCMS 把后面的文字当作它的属性，一直读到" + context_.LineOf(tag.endMark) +
+                     "的 " + endText + "，吞掉了“" + what + "”（" + size + "），这些内容不会出现在页面上",
+                 "写成 " + meant);
+    return true;
 }
 
 bool TextChecker::CheckSwallowing(const ReadTag& tag) {

@@ -1,10 +1,11 @@
 // Reads one text of one tag syntax — a whole template with {dede:...}, or a
 // block's inner text with [field:...] — as the engine does, and checks its
 // structure: where the engine stops (D001), skips a tag (D002), lets a tag
-// swallow text (D003), ends a block early (D005) or at a nested block of the
-// same name (D006), and closing tags it does not recognise (D004) or that
-// close nothing (D007); in GBK files, characters whose second byte it reads
-// as a brace, bracket or backslash (D008). Kept tags go to OnKeptTag.
+// swallow text (D003) or run its attribute text over the page (D009), ends a
+// block early (D005) or at a nested block of the same name (D006), and
+// closing tags it does not recognise (D004) or that close nothing (D007); in
+// GBK files, characters whose second byte it reads as a brace, bracket or
+// backslash (D008). Kept tags go to OnKeptTag.
 #pragma once
 
 #include "../tag_reader.h"
@@ -58,6 +59,7 @@ private:
     void CheckTag(const ReadTag& tag);
     void CheckDropped(const ReadTag& tag);
     bool CheckSwallowing(const ReadTag& tag);  // true when the tag swallows its inner text
+    bool CheckRunOver(const ReadTag& tag);     // true when its attribute text ran over the page
     void CheckNestedSameName(const ReadTag& tag);
     void CheckGbkTag(const ReadTag& tag);
     void ReportStop(const ReaderStop& stop);

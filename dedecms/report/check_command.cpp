@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,9 +37,13 @@ constexpr std::string_view kHelp =
     "                                  force the encoding (default: valid UTF-8 is UTF-8, else GBK)\n"
     "  --ignore=D101,D104              关闭这些检查，可重复   turn these checks off (repeatable)\n"
     "  --fail-level=error|warning|note 到哪一级算失败，默认 error   lowest severity that fails (default error)\n"
+    "  --engine=page|member            指定读模板的引擎，默认按文件位置判断（member/templets、member/space\n"
+    "                                  和部分 plus 页面由会员中心的引擎读取）\n"
+    "                                  the engine that reads the files (default: judged by each file's place)\n"
     "  --list-checks                   列出全部检查   list every check\n"
-    "  --dump FILE                     只打印 DedeCMS 从 FILE 读到的标签，每行一个 JSON\n"
+    "  --dump FILE                     只打印 DedeCMS 从 FILE 读到的标签，每行一个 JSON（第一行说明引擎）\n"
     "                                  print the tags DedeCMS reads from FILE, one JSON per line\n"
+    "                                  (the first line names the engine)\n"
     "  --version                       显示版本   show the version\n"
     "  --help                          显示本说明   show this help\n"
     "\n"
@@ -50,6 +55,7 @@ constexpr std::string_view kHelp =
 struct Options {
     ReportFormat format = ReportFormat::Gcc;
     std::optional<Encoding> encoding;
+    std::optional<TemplateEngine> engine;
     std::vector<std::string> ignored;
     Severity failLevel = Severity::Error;
     bool help = false;
@@ -97,7 +103,8 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, Options
             return std::nullopt;
         };
         const bool takesValue =
-            name == "--format" || name == "--encoding" || name == "--ignore" || name == "--fail-level" || name == "--dump";
+            name == "--format" || name == "--encoding" || name == "--ignore" || name == "--fail-level" || name == "--dump" ||
+            name == "--engine";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) return std::string(name) + " 缺少值";
             value = args[++i];
@@ -120,6 +127,11 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, Options
             if (v == "utf-8" || v == "utf8") options.encoding = Encoding::Utf8;
             else if (v == "gbk" || v == "gb18030" || v == "gb2312" || v == "cp936") options.encoding = Encoding::Gbk;
             else return "--encoding 只能是 utf-8 或 gbk，而不是 " + std::string(*value);
+        } else if (name == "--engine") {
+            const std::string v = LowerAscii(*value);
+            if (v == "page") options.engine = TemplateEngine::Page;
+            else if (v == "member") options.engine = TemplateEngine::Member;
+            else return "--engine 只能是 page 或 member，而不是 " + std::string(*value);
         } else if (name == "--fail-level") {
             const std::string v = LowerAscii(*value);
             if (v == "error") options.failLevel = Severity::Error;
@@ -172,6 +184,14 @@ void ListChecks(std::ostream& out) {
     }
 }
 
+// The path whose folders tell which engine reads the file: absolute, so that
+// "index.htm" checked inside member/templets/ still says where it is.
+std::string PlaceOf(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    return error ? file : absolute.lexically_normal().generic_string();
+}
+
 bool Fails(Severity severity, Severity level) {
     return static_cast<int>(severity) <= static_cast<int>(level);  // Error < Warning < Info
 }
@@ -195,12 +215,18 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
         ListChecks(out);
         return 0;
     }
+    CheckOptions checkOptions;
+    checkOptions.ignored.insert(options.ignored.begin(), options.ignored.end());
+    checkOptions.engine = options.engine;
     if (options.dump) {
         std::string bytes, reason;
         if (!ReadTemplateFile(*options.dump, bytes, reason)) {
             ReportProblem({*options.dump, reason}, err);
             return 2;
         }
+        checkOptions.path = PlaceOf(*options.dump);
+        const TemplateEngine engine = EngineFor(bytes, checkOptions).engine;
+        out << "{\"engine\":\"" << EngineName(engine) << "\"}\n";
         WriteDump(bytes, kDedeTags, out);
         out.flush();
         return 0;
@@ -228,8 +254,6 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
     };
     for (const PathProblem& problem : problems) unreadable(problem);
 
-    CheckOptions checkOptions;
-    checkOptions.ignored.insert(options.ignored.begin(), options.ignored.end());
     bool failed = false;
     std::string bytes, reason;
     for (const std::string& file : files) {
@@ -238,8 +262,11 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
             continue;
         }
         const Encoding encoding = options.encoding.value_or(DetectEncoding(bytes));
+        checkOptions.path = PlaceOf(file);
         std::vector<Finding> findings;
+        TemplateEngine engine = TemplateEngine::Page;
         try {
+            engine = EngineFor(bytes, checkOptions).engine;
             findings = CheckTemplate(bytes, encoding, checkOptions);
         } catch (const std::exception& e) {
             unreadable({file, std::string("检查时出错：") + e.what()});
@@ -251,10 +278,11 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
             return CodeOf(a) < CodeOf(b);
         });
         ++totals.files;
+        if (engine == TemplateEngine::Member) ++totals.memberEngine;
         totals.Count(findings);
         failed = failed || std::any_of(findings.begin(), findings.end(),
                                        [&](const Finding& f) { return Fails(SeverityOf(f), options.failLevel); });
-        writer->AddFile({file, bytes, encoding, findings});
+        writer->AddFile({file, bytes, encoding, findings, engine});
     }
     writer->Finish(totals);
     if (totals.unreadable > 0) return 2;

@@ -155,6 +155,18 @@ void WriteGccSummary(const ReportTotals& totals, std::ostream& out) {
     out << "共检查 " << totals.files << " 个文件：" << totals.errors << " 个错误，" << totals.warnings << " 个警告";
     if (totals.notes > 0) out << "，" << totals.notes << " 个附注";
     if (totals.unreadable > 0) out << "；" << totals.unreadable << " 个路径无法读取";
+    if (totals.files > 1) {
+        if (totals.memberEngine > 0) out << "；其中 " << totals.memberEngine << " 个由会员中心的模板引擎读取";
+        if (!totals.byCode.empty()) {
+            out << "（";
+            bool first = true;
+            for (const auto& [code, count] : totals.byCode) {
+                out << (first ? "" : "、") << code << "×" << count;
+                first = false;
+            }
+            out << "）";
+        }
+    }
     out << '\n';
 }
 

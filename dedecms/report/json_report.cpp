@@ -23,6 +23,7 @@ public:
             const Finding& f = *l.finding;
             Json entry = {
                 {"file", path},
+                {"engine", EngineName(file.engine)},
                 {"line", l.begin.line},
                 {"column", l.begin.column},
                 {"endLine", l.end.line},

@@ -37,6 +37,7 @@ void ReportTotals::Count(std::span<const Finding> findings) {
             case Severity::Warning: ++warnings; break;
             case Severity::Info: ++notes; break;
         }
+        ++byCode[std::string(CodeOf(f))];
     }
 }
 

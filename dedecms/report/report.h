@@ -8,9 +8,11 @@
 #pragma once
 
 #include "checks.h"
+#include "template_engine.h"
 #include "template_source.h"
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -26,6 +28,7 @@ struct FileFindings {
     std::string_view bytes;   // the file as stored
     Encoding encoding = Encoding::Utf8;
     std::span<const Finding> findings;  // in order of position
+    TemplateEngine engine = TemplateEngine::Page;  // the engine that reads it
 };
 
 // A finding with its place in lines and columns.
@@ -50,6 +53,8 @@ struct ReportTotals {
     std::size_t warnings = 0;
     std::size_t notes = 0;
     std::size_t unreadable = 0;  // paths that could not be read
+    std::size_t memberEngine = 0;  // files read by the member engine
+    std::map<std::string, std::size_t, std::less<>> byCode;  // findings per check code
 
     void Count(std::span<const Finding> findings);
 };
@@ -73,7 +78,9 @@ SourceExcerpt MakeSourceExcerpt(const TextLocator& locator, ByteRange range, std
 // excerpt, and "提示: hint" when there is a hint.
 void WriteGccReport(const FileFindings& file, std::ostream& out);
 
-// "共检查 3 个文件：2 个错误，1 个警告" (notes and unreadable paths added when there are any).
+// "共检查 3 个文件：2 个错误，1 个警告" (notes and unreadable paths added when
+// there are any); with more than one file, the files the member engine reads
+// and the findings by code ("D102×5、D104×3") follow.
 void WriteGccSummary(const ReportTotals& totals, std::ostream& out);
 
 // ---- GitHub workflow commands ----------------------------------------------
@@ -90,9 +97,9 @@ std::string EscapeGithubProperty(std::string_view text);
 
 // ---- JSON and SARIF --------------------------------------------------------
 
-// A JSON array with one object per finding: file, line, column, endLine,
-// endColumn, offset, length, severity ("error", "warning", "note"), code,
-// message, hint. Strings are valid UTF-8 (invalid bytes of a path replaced).
+// A JSON array with one object per finding: file, engine ("page" or
+// "member"), line, column, endLine, endColumn, offset, length, severity
+// ("error", "warning", "note"), code, message, hint. Strings are valid UTF-8 (invalid bytes of a path replaced).
 void WriteJsonReport(std::span<const FileFindings> files, std::ostream& out);
 
 // What a SARIF log tells beyond the findings.

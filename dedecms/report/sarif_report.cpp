@@ -75,6 +75,7 @@ public:
             {"location", ArtifactLocation(file.path)},
             {"length", file.bytes.size()},
             {"encoding", file.encoding == Encoding::Utf8 ? "UTF-8" : "GB18030"},
+            {"properties", {{"engine", EngineName(file.engine)}}},
         });
         if (file.findings.empty()) return;
         const TextLocator locator(file.bytes, file.encoding);

@@ -203,7 +203,7 @@ TEST_F(CheckCommandTest, OutputIsSortedByFileThenPosition) {
     EXPECT_TRUE(heads[2].starts_with("/t/a/z.htm:1:1:"));
     EXPECT_TRUE(heads[4].starts_with("/t/b.htm:1:1:"));
     EXPECT_TRUE(heads[5].starts_with("/t/b.htm:2:1:"));
-    EXPECT_TRUE(r.out.ends_with("共检查 3 个文件：3 个错误，3 个警告\n"));
+    EXPECT_TRUE(r.out.ends_with("共检查 3 个文件：3 个错误，3 个警告（D001×3、D108×3）\n")) << r.out;
 }
 
 TEST_F(CheckCommandTest, SymlinkLoopsAreWalkedOnce) {
@@ -218,7 +218,7 @@ TEST_F(CheckCommandTest, SymlinkLoopsAreWalkedOnce) {
     EXPECT_EQ(Json::parse(r.out).size(), 2u) << r.out;
     // Starting inside the loop also ends.
     const Result inner = Check({dir / "loop/sub"});
-    EXPECT_TRUE(inner.out.ends_with("共检查 2 个文件：2 个错误，0 个警告\n")) << inner.out;
+    EXPECT_TRUE(inner.out.ends_with("共检查 2 个文件：2 个错误，0 个警告（D001×2）\n")) << inner.out;
 }
 
 TEST_F(CheckCommandTest, SymlinkedFolderOutsideIsFollowed) {
@@ -444,7 +444,7 @@ TEST_F(CheckCommandTest, EveryFormatParsedBack) {
     EXPECT_EQ(commands[1].props["col"], "1");
     EXPECT_TRUE(commands[1].props.contains("endLine"));
     EXPECT_TRUE(commands[1].props.contains("endColumn"));
-    EXPECT_TRUE(github.out.ends_with("共检查 2 个文件：2 个错误，1 个警告\n"));
+    EXPECT_TRUE(github.out.ends_with("共检查 2 个文件：2 个错误，1 个警告（D001×2、D108×1）\n")) << github.out;
 }
 
 // ---- --dump --------------------------------------------------------------------------
@@ -455,8 +455,10 @@ TEST_F(CheckCommandTest, DumpPrintsOnlyTheDump) {
     const Result r = Check({"--dump", file});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    const auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 2u) << r.out;
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[0], R"({"engine":"page"})");  // which engine read it comes first
+    lines.erase(lines.begin());
     for (const std::string& line : lines) {
         const Json tag = Json::parse(line);
         EXPECT_TRUE(tag.contains("name"));
@@ -467,7 +469,7 @@ TEST_F(CheckCommandTest, DumpPrintsOnlyTheDump) {
     // Even a file full of errors: still only the dump, still 0.
     const Result stop = Check({"--dump", dir.Write("stop.htm", kStop)});
     EXPECT_EQ(stop.status, 0);
-    EXPECT_EQ(stop.out, "{\"stop\":\"list\",\"at\":4}\n");
+    EXPECT_EQ(stop.out, "{\"engine\":\"page\"}\n{\"stop\":\"list\",\"at\":4}\n");
     const Result missing = Check({"--dump", dir / "gone.htm"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");

@@ -670,7 +670,7 @@ TEST(ReportWriterTest, EveryFormatTakesFilesOneAtATime) {
             EXPECT_EQ(Json::parse(s)["runs"][0]["results"].size(), 2u);
         }
         if (format == ReportFormat::Gcc || format == ReportFormat::Github) {
-            EXPECT_TRUE(s.ends_with("共检查 2 个文件：2 个错误，0 个警告\n")) << s;
+            EXPECT_TRUE(s.ends_with("共检查 2 个文件：2 个错误，0 个警告（D001×2）\n")) << s;
         }
     }
 }

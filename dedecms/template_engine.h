@@ -1,0 +1,55 @@
+// Which of DedeCMS's two template engines reads a file. The PHP code that
+// loads a template decides, never its text: page templates go to the page
+// engine (DedeTagParse); the member centre, member spaces and a few plus/
+// pages (feedback, guest book, shopping cart) to the member engine
+// (DedeTemplate). So the file's place decides first. Only where the place
+// says nothing does the text count, and then only forms that belong to the
+// member engine alone, outside HTML comments, and more than one of them: a
+// page template that mentions {dede:datalist} once is still a page template.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zentaro::dedecms {
+
+enum class TemplateEngine : unsigned char {
+    Page,    // DedeTagParse: every page template, most of templets/plus/
+    Member,  // DedeTemplate: member/templets/, member/space/, some plus/ pages
+};
+
+// "page" or "member", as the command line and the reports write it.
+std::string_view EngineName(TemplateEngine engine);
+
+enum class EngineReason : unsigned char {
+    Place,    // the file's folder or name
+    Forms,    // forms only the member engine reads
+    Default,  // nothing said otherwise: the page engine
+    Given,    // chosen by the user (--engine, configuration)
+};
+
+struct EngineChoice {
+    TemplateEngine engine = TemplateEngine::Page;
+    EngineReason reason = EngineReason::Default;
+    // The dialog template of the admin's message boxes (plus/win_templet.htm):
+    // the page engine reads it, and the dialog code fills every tag from the
+    // global variable of the same name.
+    bool dialog = false;
+    std::size_t firstForm = std::string_view::npos;  // Forms: where the first one stands
+    std::size_t forms = 0;                           // Forms: how many were counted
+};
+
+// `path` is the file's path, best absolute ('/' or '\' separated; empty when
+// the text has no file, as for a piece in the output box).
+EngineChoice ChooseEngine(std::string_view path, std::string_view fileBytes);
+
+// Where the text holds forms only the member engine reads, outside HTML
+// comments: the first one's offset (npos if none) and how many there are.
+struct MemberForms {
+    std::size_t first = std::string_view::npos;
+    std::size_t count = 0;
+};
+MemberForms FindMemberForms(std::string_view fileBytes);
+
+}  // namespace zentaro::dedecms

@@ -7,7 +7,8 @@ A developer tool: the build never runs it. The files it writes under
 dedecms/inventory/ (DIR defaults to that folder of this repository) are
 committed and edited by hand afterwards; run the tool again only to start over
 from new facts, and read the git diff before keeping anything. It writes the
-tag and field tables, tables.h (which joins them) and sources.cmake; the
+tag and field tables, the runs of entries several of them share
+(SHARED_FIELD_RUNS, SHARED_ATTRIBUTE_RUNS), tables.h (which joins the tables) and sources.cmake; the
 lookups (inventory.cpp) and the joining helpers (sorted_tables.h) are written
 by hand.
 
@@ -260,6 +261,93 @@ SPLIT_ENTRY_HANDLERS = {
             "engine:include/arc.searchview.class.php + engine:include/arc.rssview.class.php",
     },
 }
+
+# Runs of entries that several lists hold with the same names and meanings
+# (the handlers build their rows from the same columns and helpers). Each run
+# is written once, under the name given here, and the lists join it, so that a
+# correction is made in one place. A run is (array name, what it is, the array
+# whose entries it takes, the names of the entries); a list uses a run wherever
+# it holds those entries in that order with the same meanings, and a run may
+# join smaller runs listed before it. A run that no list uses twice stops the
+# tool. Two lists of one file with the same entries (likearticle and arclist,
+# loop and sql, bookcontentlist and booklist) need no run: the later one joins
+# the earlier. Every list keeps an array of its own, even when it is one run
+# or the copy of another: each column of the facts stays one table. Runs of
+# two entries are shared only where many lists hold them, and attributes only
+# where the handlers share their code: a short run that a few lists happen to
+# agree on (aid and title of a single page; imgwidth, imgheight and listtype
+# of the channel, special-topic and TAG lists; orderway and tablewidth) costs
+# more to join than to repeat. The tool prints every repeated run it leaves.
+SHARED_FIELD_RUNS = [
+    ("kArchiveIdAndStateFields", "The leading columns of the document table: ids, order, flags, state, "
+     "clicks and price.", "kArclistFields",
+     ["id", "typeid", "typeid2", "sortrank", "flag", "ismake", "channel", "arcrank", "click", "money"]),
+    ("kArchiveTitleStyleAndCreditFields", "Short title, title colour, writer and source as stored.",
+     "kArclistFields", ["shorttitle", "color", "writer", "source"]),
+    ("kArchiveDatesAndKeywordsFields", "Publication and entry times, publishing member, keywords and "
+     "last comment time.", "kArclistFields", ["pubdate", "senddate", "mid", "keywords", "lastpost"]),
+    ("kArchiveRatingFields", "Score and votes for and against, as stored.", "kArclistFields",
+     ["scores", "goodpost", "badpost"]),
+    ("kCachedRatingFields", "Score and votes for and against as the channel and TAG lists give them, "
+     "from the vote cache when it is on.", "kListOnListFields", ["scores", "goodpost", "badpost"]),
+    ("kArchiveVoteAndCommentFields", "The attached poll and whether comments are closed.",
+     "kArclistFields", ["voteid", "notpost"]),
+    ("kArchiveEditorialFields", "Editor, internal marker, member category and weight.",
+     "kArclistFields", ["dutyadmin", "tackid", "mtype", "weight"]),
+    ("kChannelDirAndNameFields", "The document's channel: its folder and name.",
+     "kArclistFields", ["typedir", "typename"]),
+    ("kChannelDomainFields", "Whether the channel is bound to a domain of its own, and which.",
+     "kArclistFields", ["moresite", "siteurl", "sitepath"]),
+    ("kChannelAddressingFields", "The channel columns its page addresses are made from: how its "
+     "lists are made, the default page, the naming rules, its kind and its domain.",
+     "kArclistFields", ["isdefault", "defaultname", "namerule", "namerule2", "ispart", "moresite",
+                        "siteurl", "sitepath"]),
+    ("kRowSummaryLinksAndPictureFields", "What the list handlers add to a document row: the cut "
+     "summary, the document and channel addresses, the picture, the date, the channel link and the "
+     "image tag.", "kArclistFields",
+     ["infos", "arcurl", "typeurl", "picname", "stime", "typelink", "image"]),
+    ("kRowPictureLinkAndTitleFields", "The picture link, the whole title and the title link.",
+     "kArclistFields", ["imglink", "fulltitle", "textlink"]),
+    ("kPictureDateAndBracketedLinkFields", "The picture, the date, the title link and the channel "
+     "link in brackets, as the special-topic and search lists give them.", "kListOnSpecialFields",
+     ["picname", "stime", "textlink", "typelink"]),
+    ("kRowSiteAddressFields", "The site's addresses every document row carries.",
+     "kArclistFields", ["plusurl", "phpurl", "memberurl", "templeturl"]),
+    ("kRowArrayAndIndexFields", "The whole row for runphp, and the row's number in the loop.",
+     "kArclistFields", ["array", "global.autoindex"]),
+    ("kSingleTableRowAddressAndPictureFields", "A single-table model record's addresses and picture.",
+     "kArclistsgFields", ["filename", "arcurl", "typeurl", "litpic", "picname"]),
+    ("kSingleTableRowDateAndLinkFields", "A single-table model record's date, channel link and whole "
+     "title.", "kArclistsgFields", ["stime", "typelink", "fulltitle"]),
+    ("kPageSiteAddressFields", "The site's addresses every page's {dede:field.NAME/} gives.",
+     "kFieldOnArticleFields",
+     ["phpurl", "indexurl", "templeturl", "memberurl", "specurl", "indexname", "templetdef"]),
+    ("kChannelRecordFields", "A channel's record with its model's name, table and kind, as the "
+     "channel pages and the RSS page give it.", "kFieldOnListFields",
+     ["id", "reid", "topid", "sortrank", "typename", "typedir", "isdefault", "defaultname", "issend",
+      "channeltype", "maxpage", "ispart", "corank", "tempindex", "templist", "temparticle", "namerule",
+      "namerule2", "modname", "description", "keywords", "seotitle", "moresite", "sitepath", "siteurl",
+      "ishidden", "cross", "crossid", "content", "smalltypes", "ctypename", "addtable", "issystem"]),
+    ("kChannelLinkRowFields", "One channel's row in the channel lists (channel, sonchannel, type).",
+     "kChannelFields",
+     ["id", "typename", "typedir", "isdefault", "ispart", "defaultname", "namerule2", "moresite",
+      "siteurl", "sitepath", "typelink", "typeurl"]),
+    ("kMemberRowFields", "A member's record with its space address.", "kMemberlistFields",
+     ["mid", "mtype", "userid", "pwd", "uname", "sex", "rank", "uptime", "exptime", "money", "email",
+      "scores", "matt", "spacesta", "face", "safequestion", "safeanswer", "jointime", "joinip",
+      "logintime", "loginip", "checkmail", "spacename", "sign", "spaceurl"]),
+]
+SHARED_ATTRIBUTE_RUNS = [
+    ("kBookSelectionAttributes", "How many books of which kind; the book tags share their code.",
+     "kBooklistAttributes", ["row", "booktype", "titlelen"]),
+    ("kBookRowTemplateAttributes", "The row template and the cover size the book tags read only "
+     "when written.", "kBooklistAttributes", ["innertext", "imgwidth", "imgheight"]),
+]
+# Where runs used by more than one file are written.
+SHARED_FIELD_RUNS_FILE = ("fields_shared_runs.h",
+                          "Runs of [field:] names that several field sets of different files share")
+SHARED_ATTRIBUTE_RUNS_FILE = ("tags_shared_runs.h",
+                              "Runs of attributes that several tags of different files share")
 
 # --------------------------------------------------------------------------
 # Page kinds
@@ -575,9 +663,18 @@ def write_file(path, lines):
     print(f"wrote {path} ({len(lines) + 1} lines)")
 
 
-def file_start(title):
-    return [f"// {title}.", HEADER_NOTE, "#pragma once", "", '#include "inventory.h"', "",
-            "namespace zentaro::dedecms::inventory_data {", ""]
+def file_start(title, includes=()):
+    return ([f"// {title}.", HEADER_NOTE, "#pragma once", "", '#include "inventory.h"']
+            + [f'#include "{name}"' for name in includes]
+            + ["", "namespace zentaro::dedecms::inventory_data {", ""])
+
+
+def includes_for(kind, runs, token_lists, file_name):
+    """The headers a file of lists needs beyond inventory.h."""
+    if uses_shared_file(kind, runs, token_lists, file_name):
+        return [kind.shared_file[0]]
+    own_runs = [r.parts for r in runs if r.home == file_name]
+    return ["sorted_tables.h"] if joins(list(token_lists) + own_runs) else []
 
 
 def file_end():
@@ -588,14 +685,196 @@ def comment_lines(text, indent):
     return [f"{indent}// {line}" for line in textwrap.wrap(text, 100 - len(indent) - 3)]
 
 
-def attribute_lines(attribute):
+def attribute_lines(attribute, indent="    "):
     lines = []
     if attribute.note:
-        lines += comment_lines(attribute.note, "    ")
-    lines.append(f"    {{{cpp_string(attribute.name)}, {cpp_string(attribute.default)}, "
+        lines += comment_lines(attribute.note, indent)
+    lines.append(f"{indent}{{{cpp_string(attribute.name)}, {cpp_string(attribute.default)}, "
                  f"{cpp_string(attribute.accepted)}, ValueKind::{attribute.kind},")
-    lines.append(f"     {cpp_string(attribute.meaning)}}},")
+    lines.append(f"{indent} {cpp_string(attribute.meaning)}}},")
     return lines
+
+
+def field_lines(row, indent="    "):
+    return [f"{indent}{{{cpp_string(row.field)}, {cpp_string(row.meaning)}}},"]
+
+
+def attribute_key(attribute):
+    return (attribute.name, attribute.default, attribute.accepted, attribute.kind, attribute.meaning,
+            attribute.note)
+
+
+def field_key(row):
+    return (row.field, row.meaning)
+
+
+# --------------------------------------------------------------------------
+# Shared runs: a list is written as its runs and its own entries, joined
+# --------------------------------------------------------------------------
+
+
+@dataclass
+class ListKind:
+    element: str         # the C++ type of an entry
+    key: object          # entry -> what must agree for two entries to be the same
+    lines: object        # (entry, indent) -> C++ lines
+    name_of: object      # entry -> its name
+    definitions: list    # SHARED_*_RUNS
+    shared_file: tuple   # (file name, title) for runs used by several files
+
+
+FIELD_LISTS = ListKind("FieldInfo", field_key, field_lines, lambda row: row.field,
+                       SHARED_FIELD_RUNS, SHARED_FIELD_RUNS_FILE)
+ATTRIBUTE_LISTS = ListKind("AttributeInfo", attribute_key, attribute_lines, lambda a: a.name,
+                           SHARED_ATTRIBUTE_RUNS, SHARED_ATTRIBUTE_RUNS_FILE)
+
+
+@dataclass
+class Run:
+    name: str
+    what: str
+    entries: list
+    keys: tuple
+    parts: list = None  # tokens, see split_into_runs
+    home: str = None    # the file it is written in
+
+
+def split_into_runs(kind, entries, runs):
+    """The list as tokens: ("run", Run) or ("own", [entries]), taking at each
+    place the longest run that matches there."""
+    keys = [kind.key(e) for e in entries]
+    tokens, i = [], 0
+    while i < len(entries):
+        matching = [r for r in runs if tuple(keys[i:i + len(r.keys)]) == r.keys]
+        if matching:
+            run = max(matching, key=lambda r: len(r.keys))
+            tokens.append(("run", run))
+            i += len(run.keys)
+            continue
+        if tokens and tokens[-1][0] == "own":
+            tokens[-1][1].append(entries[i])
+        else:
+            tokens.append(("own", [entries[i]]))
+        i += 1
+    return tokens
+
+
+def build_runs(kind, lists):
+    """The runs of kind.definitions, each split into the runs before it.
+    lists: array name -> entries."""
+    runs = []
+    for name, what, source, names in kind.definitions:
+        entries = lists.get(source)
+        if entries is None:
+            sys.exit(f"{name}: no list {source}")
+        start = next((i for i in range(len(entries))
+                      if [kind.name_of(e) for e in entries[i:i + len(names)]] == names), None)
+        if start is None:
+            sys.exit(f"{name}: {source} does not hold {names} in that order")
+        run_entries = entries[start:start + len(names)]
+        run = Run(name, what, run_entries, tuple(kind.key(e) for e in run_entries))
+        run.parts = split_into_runs(kind, run_entries, runs)
+        runs.append(run)
+    return runs
+
+
+def place_runs(kind, runs, tokens_of, file_of):
+    """Decides each run's file: the one file whose lists use it, else the
+    shared file. Stops when a run is used less than twice."""
+    users = {run.name: [] for run in runs}
+    for array, tokens in tokens_of.items():
+        for token_kind, value in tokens:
+            if token_kind == "run" and value.name in users:  # not an earlier list (same_as_earlier)
+                users[value.name].append(file_of[array])
+    # Containers come after the runs they join: place them first.
+    for run in reversed(runs):
+        files = set(users[run.name])
+        if len(users[run.name]) < 2:
+            sys.exit(f"{run.name} is used {len(users[run.name])} times; drop it or fix its entries")
+        run.home = files.pop() if len(files) == 1 else kind.shared_file[0]
+        for token_kind, value in run.parts:
+            if token_kind == "run":
+                users[value.name].append(run.home)
+
+
+def list_lines(kind, declared, tokens, comment=None):
+    """A list written as a plain array when it is all its own, else joined."""
+    lines = comment_lines(comment, "") if comment else []
+    if len(tokens) == 1 and tokens[0][0] == "own":
+        lines.append(f"inline constexpr {kind.element} {declared}[] = {{")
+        for entry in tokens[0][1]:
+            lines += kind.lines(entry, "    ")
+        return lines + ["};", ""]
+    if len(tokens) == 1:
+        return lines + [f"inline constexpr auto {declared} = JoinTables({tokens[0][1].name});", ""]
+    lines.append(f"inline constexpr auto {declared} = JoinTables(")
+    parts = []
+    for token_kind, value in tokens:
+        if token_kind == "run":
+            parts.append([f"    {value.name},"])
+        else:
+            part = [f"    std::to_array<{kind.element}>({{"]
+            for entry in value:
+                part += kind.lines(entry, "        ")
+            parts.append(part + ["    }),"])
+    parts[-1][-1] = parts[-1][-1].removesuffix(",") + ");"
+    for part in parts:
+        lines += part
+    return lines + [""]
+
+
+def run_lines(kind, runs, file_name):
+    lines = []
+    for run in runs:
+        if run.home == file_name:
+            lines += list_lines(kind, run.name, run.parts, run.what)
+    return lines
+
+
+def uses_shared_file(kind, runs, token_lists, file_name):
+    """Whether the lists of a file, or the runs written in it, join a run of
+    the shared file."""
+    if file_name == kind.shared_file[0]:
+        return False
+    lists = list(token_lists) + [r.parts for r in runs if r.home == file_name]
+    return any(k == "run" and v.home == kind.shared_file[0] for tokens in lists for k, v in tokens)
+
+
+def joins(tokens_lists):
+    return any(not (len(tokens) == 1 and tokens[0][0] == "own") for tokens in tokens_lists)
+
+
+def same_as_earlier(kind, tokens_of, order):
+    """A list equal to an earlier list of the same file that has entries of
+    its own joins that list rather than repeating it."""
+    seen = {}
+    for array in order:
+        tokens = tokens_of[array]
+        if not any(k == "own" for k, _ in tokens):
+            continue
+        signature = tuple((k, v.name if k == "run" else tuple(kind.key(e) for e in v)) for k, v in tokens)
+        if signature in seen:
+            tokens_of[array] = [("run", Run(seen[signature], "", [], ()))]
+        else:
+            seen[signature] = array
+
+
+def repeated_runs_left(kind, tokens_of, runs):
+    """Runs of two or more entries still written in more than one place."""
+    places = {}
+    own_lists = [v for tokens in tokens_of.values() for k, v in tokens if k == "own"]
+    own_lists += [v for run in runs for k, v in run.parts if k == "own"]
+    for entries in own_lists:
+        keys = [kind.key(e) for e in entries]
+        for i in range(len(keys)):
+            for j in range(i + 2, len(keys) + 1):
+                places.setdefault(tuple(keys[i:j]), []).append(entries[i:j])
+    repeated = {k: v for k, v in places.items() if len(v) > 1}
+    # Only the longest: a repeated run inside a longer one seen as often is not named.
+    return sorted(
+        [[kind.name_of(e) for e in v[0]] for k, v in repeated.items()
+         if not any(len(o) > len(k) and len(repeated[o]) == len(v) and
+                    any(o[s:s + len(k)] == k for s in range(len(o) - len(k) + 1)) for o in repeated)])
 
 
 def inner_reading(entry):
@@ -613,31 +892,40 @@ def inner_reading(entry):
 FORMS = {"yes": "Block", "no": "Single", "either": "Either"}
 
 
-def tag_file_lines(title, array_name, entries, common):
-    lines = file_start(title)
-    written_arrays = set()
+def attribute_array_name(entry):
+    return entry.shared_array or f"k{identifier(entry.name)}{entry.suffix}Attributes"
+
+
+def attribute_lists(entries, common):
+    """Array name -> attributes, in the order the arrays are written."""
+    lists = {}
     for entry in entries:
         if entry.shared_array:
-            if entry.shared_array in written_arrays:
-                continue
-            written_arrays.add(entry.shared_array)
+            lists.setdefault(entry.shared_array, entry.all_attributes)
+        elif entry.attributes:
+            lists[attribute_array_name(entry)] = entry.attributes
+    lists["kCommonAttributes"] = common
+    return lists
+
+
+def tag_file_lines(title, file_name, array_name, entries, common, tokens_of, runs):
+    arrays = list(dict.fromkeys(attribute_array_name(e) for e in entries if e.shared_array or e.attributes))
+    if common is not None:
+        arrays.append("kCommonAttributes")
+    token_lists = [tokens_of[a] for a in arrays]
+    lines = file_start(title, includes_for(ATTRIBUTE_LISTS, runs, token_lists, file_name))
+    lines += run_lines(ATTRIBUTE_LISTS, runs, file_name)
+    for entry in entries:
+        if entry.shared_array and entry.shared_array in arrays:
+            arrays.remove(entry.shared_array)
             lines.append(f"// The attributes of every {{dede:{entry.name}}} entry below; each entry")
             lines.append("// reads one run of them, so that every page kind has exactly one entry.")
-            lines.append(f"inline constexpr AttributeInfo {entry.shared_array}[] = {{")
-            for attribute in entry.all_attributes:
-                lines += attribute_lines(attribute)
-            lines += ["};", ""]
-        elif entry.attributes:
-            lines.append(f"inline constexpr AttributeInfo k{identifier(entry.name)}{entry.suffix}Attributes[] = {{")
-            for attribute in entry.attributes:
-                lines += attribute_lines(attribute)
-            lines += ["};", ""]
+            lines += list_lines(ATTRIBUTE_LISTS, entry.shared_array, tokens_of[entry.shared_array])
+        elif not entry.shared_array and entry.attributes:
+            lines += list_lines(ATTRIBUTE_LISTS, attribute_array_name(entry), tokens_of[attribute_array_name(entry)])
     if common is not None:
-        lines.append("// Read for every tag by the engine's output rules.")
-        lines.append("inline constexpr AttributeInfo kCommonAttributes[] = {")
-        for attribute in common:
-            lines += attribute_lines(attribute)
-        lines += ["};", ""]
+        lines += list_lines(ATTRIBUTE_LISTS, "kCommonAttributes", tokens_of["kCommonAttributes"],
+                            "Read for every tag by the engine's output rules.")
     if entries:
         lines.append(f"inline constexpr TagInfo {array_name}[] = {{")
         for entry in entries:
@@ -675,15 +963,18 @@ def field_array_name(model):
     return f"k{identifier(tag)}On{''.join(PAGE_WORDS[c] for c in contexts)}Fields"
 
 
-def field_file_lines(title, array_name, models, array_of, sets_by_column):
-    lines = file_start(title)
-    for model in models:
-        if model.same_as or not model.fields:
-            continue
-        lines.append(f"inline constexpr FieldInfo {array_of[model.column]}[] = {{")
-        for row in model.fields:
-            lines.append(f"    {{{cpp_string(row.field)}, {cpp_string(row.meaning)}}},")
-        lines += ["};", ""]
+def field_file_lines(title, file_name, array_name, models, array_of, sets_by_column, tokens_of, runs):
+    own = [m for m in models if not m.same_as and m.fields]
+    token_lists = [tokens_of[array_of[m.column]] for m in own]
+    lines = file_start(title, includes_for(FIELD_LISTS, runs, token_lists, file_name))
+    lines += run_lines(FIELD_LISTS, runs, file_name)
+    column_of = {array: column for column, array in array_of.items()}
+    for model in own:
+        tokens = tokens_of[array_of[model.column]]
+        comment = None
+        if len(tokens) == 1 and tokens[0][0] == "run" and tokens[0][1].name in column_of:
+            comment = f"{model.column}'s names are {column_of[tokens[0][1].name]}'s, meaning for meaning."
+        lines += list_lines(FIELD_LISTS, array_of[model.column], tokens, comment)
     lines.append(f"inline constexpr FieldSet {array_name}[] = {{")
     for model in models:
         # Every member is written: GCC 12 warns about designated initializers
@@ -730,27 +1021,57 @@ def main():
     if missing:
         sys.exit(f"field sets without a file in FIELD_FILES: {sorted(missing)}")
 
+    # Every attribute list and field list, split into the shared runs.
+    attributes_of = attribute_lists(entries, common)
+    file_of_attributes = {attribute_array_name(e): file_of_tag[e.name] for e in entries}
+    file_of_attributes["kCommonAttributes"] = file_of_tag["*"]
+    array_of = {m.column: field_array_name(m) for m in field_sets}
+    fields_of = {array_of[m.column]: m.fields for m in field_sets if not m.same_as and m.fields}
+    file_of_fields = {array_of[m.column]: file_of_set[m.column] for m in field_sets}
+    shared = []
+    for kind, lists, file_of in ((ATTRIBUTE_LISTS, attributes_of, file_of_attributes),
+                                 (FIELD_LISTS, fields_of, file_of_fields)):
+        runs = build_runs(kind, lists)
+        tokens_of = {array: split_into_runs(kind, items, runs) for array, items in lists.items()}
+        for file_name in dict.fromkeys(file_of[a] for a in lists):
+            same_as_earlier(kind, tokens_of, [a for a in lists if file_of[a] == file_name])
+        place_runs(kind, runs, tokens_of, file_of)
+        for left in repeated_runs_left(kind, tokens_of, runs):
+            print(f"repeated, not shared: {' '.join(left)}")
+        shared.append((kind, runs, tokens_of))
+    (_, attribute_runs, attribute_tokens), (_, field_runs, field_tokens) = shared
+
     args.out.mkdir(parents=True, exist_ok=True)
     tag_tables, field_tables, written = [], [], []
     for file_name, (title, names) in TAG_FILES.items():
         in_file = [e for e in entries if file_of_tag[e.name] == file_name]
         array_name = table_array_name(file_name, "Tags") if in_file else None
         write_file(args.out / file_name,
-                   tag_file_lines(title, array_name, in_file, common if "*" in names else None))
+                   tag_file_lines(title, file_name, array_name, in_file, common if "*" in names else None,
+                                  attribute_tokens, attribute_runs))
         written.append(file_name)
         if array_name:
             tag_tables.append(array_name)
 
-    array_of = {m.column: field_array_name(m) for m in field_sets}
     for file_name, (title, columns) in FIELD_FILES.items():
         in_file = [m for m in field_sets if file_of_set[m.column] == file_name]
         if not in_file:
             continue
         array_name = table_array_name(file_name, "FieldSets")
-        write_file(args.out / file_name, field_file_lines(title, array_name, in_file, array_of,
-                                                          {m.column: m for m in field_sets}))
+        write_file(args.out / file_name, field_file_lines(title, file_name, array_name, in_file, array_of,
+                                                          {m.column: m for m in field_sets},
+                                                          field_tokens, field_runs))
         written.append(file_name)
         field_tables.append(array_name)
+
+    # The runs used by several files, each in a file of its own kind.
+    run_files = []
+    for kind, runs, _ in shared:
+        file_name, title = kind.shared_file
+        if any(r.home == file_name for r in runs):
+            lines = file_start(title, ["sorted_tables.h"]) + run_lines(kind, runs, file_name) + file_end()
+            write_file(args.out / file_name, lines)
+            run_files.append(file_name)
 
     tables = [
         "// Every tag entry and field set, sorted for binary search when compiled.",
@@ -783,7 +1104,7 @@ def main():
         "    inventory.cpp",
         "    sorted_tables.h",
         "    tables.h",
-    ] + [f"    {f}" for f in written] + [
+    ] + [f"    {f}" for f in run_files + written] + [
         ")",
         "list(TRANSFORM ZENTARO_INVENTORY_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)",
     ]

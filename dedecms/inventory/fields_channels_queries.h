@@ -5,71 +5,57 @@
 #pragma once
 
 #include "inventory.h"
+#include "fields_shared_runs.h"
 
 namespace zentaro::dedecms::inventory_data {
 
-inline constexpr FieldInfo kChannelFields[] = {
-    {"id", "栏目 ID"},
-    {"typename", "栏目名称"},
-    {"typedir", "栏目目录（含 {cmspath} 之类的原始写法）"},
-    {"isdefault", "栏目列表生成方式（1 静态，0 动态浏览，-1 动态）"},
-    {"ispart", "栏目属性（0 列表，1 封面，2 外部链接）"},
-    {"defaultname", "栏目默认页文件名"},
-    {"namerule2", "列表命名规则"},
-    {"moresite", "是否绑定二级域名（1 是）"},
-    {"siteurl", "绑定的域名"},
-    {"sitepath", "域名绑定的目录"},
-    {"typelink", "栏目网址（注意：这里是网址，不是 <a> 链接）"},
-    {"typeurl", "栏目网址"},
-    {"rel", R"~(内层文字含 :rel 时才计算：有下级栏目时为 " rel='dropmenu栏目ID'"，否则为空（做下拉菜单用）)~"},
-    {"sonids", "内层文字含 :rel 时才计算：下级栏目 ID 列表"},
-    {"global.autoindex", "[field:global.autoindex/]：当前是第几个（从 0 开始，行输出之后才加一）"},
-};
+// One channel's row in the channel lists (channel, sonchannel, type).
+inline constexpr auto kChannelLinkRowFields = JoinTables(
+    std::to_array<FieldInfo>({
+        {"id", "栏目 ID"},
+        {"typename", "栏目名称"},
+        {"typedir", "栏目目录（含 {cmspath} 之类的原始写法）"},
+        {"isdefault", "栏目列表生成方式（1 静态，0 动态浏览，-1 动态）"},
+        {"ispart", "栏目属性（0 列表，1 封面，2 外部链接）"},
+        {"defaultname", "栏目默认页文件名"},
+        {"namerule2", "列表命名规则"},
+    }),
+    kChannelDomainFields,
+    std::to_array<FieldInfo>({
+        {"typelink", "栏目网址（注意：这里是网址，不是 <a> 链接）"},
+        {"typeurl", "栏目网址"},
+    }));
 
-inline constexpr FieldInfo kSonchannelFields[] = {
-    {"id", "栏目 ID"},
-    {"typename", "栏目名称"},
-    {"typedir", "栏目目录（含 {cmspath} 之类的原始写法）"},
-    {"isdefault", "栏目列表生成方式（1 静态，0 动态浏览，-1 动态）"},
-    {"ispart", "栏目属性（0 列表，1 封面，2 外部链接）"},
-    {"defaultname", "栏目默认页文件名"},
-    {"namerule2", "列表命名规则"},
-    {"moresite", "是否绑定二级域名（1 是）"},
-    {"siteurl", "绑定的域名"},
-    {"sitepath", "域名绑定的目录"},
-    {"typelink", "栏目网址（注意：这里是网址，不是 <a> 链接）"},
-    {"typeurl", "栏目网址"},
-    {"global.autoindex", "[field:global.autoindex/]：从 0 开始"},
-};
+inline constexpr auto kChannelFields = JoinTables(
+    kChannelLinkRowFields,
+    std::to_array<FieldInfo>({
+        {"rel", R"~(内层文字含 :rel 时才计算：有下级栏目时为 " rel='dropmenu栏目ID'"，否则为空（做下拉菜单用）)~"},
+        {"sonids", "内层文字含 :rel 时才计算：下级栏目 ID 列表"},
+        {"global.autoindex", "[field:global.autoindex/]：当前是第几个（从 0 开始，行输出之后才加一）"},
+    }));
 
-inline constexpr FieldInfo kTypeFields[] = {
-    {"id", "栏目 ID"},
-    {"typename", "栏目名称"},
-    {"typedir", "栏目目录（含 {cmspath} 之类的原始写法）"},
-    {"isdefault", "栏目列表生成方式（1 静态，0 动态浏览，-1 动态）"},
-    {"ispart", "栏目属性（0 列表，1 封面，2 外部链接）"},
-    {"defaultname", "栏目默认页文件名"},
-    {"namerule2", "列表命名规则"},
-    {"moresite", "是否绑定二级域名（1 是）"},
-    {"siteurl", "绑定的域名"},
-    {"sitepath", "域名绑定的目录"},
-    {"typelink", "栏目网址（注意：这里是网址，不是 <a> 链接）"},
-    {"typeurl", "栏目网址"},
-};
+inline constexpr auto kSonchannelFields = JoinTables(
+    kChannelLinkRowFields,
+    std::to_array<FieldInfo>({
+        {"global.autoindex", "[field:global.autoindex/]：从 0 开始"},
+    }));
 
-inline constexpr FieldInfo kAutochannelFields[] = {
-    {"id", "栏目 ID"},
-    {"typedir", "栏目目录（含 {cmspath} 之类的原始写法）"},
-    {"isdefault", "栏目列表生成方式（1 静态，0 动态浏览，-1 动态）"},
-    {"defaultname", "栏目默认页文件名"},
-    {"ispart", "栏目属性（0 列表，1 封面，2 外部链接）"},
-    {"namerule2", "列表命名规则"},
-    {"typename", "栏目名称"},
-    {"moresite", "是否绑定二级域名（1 是）"},
-    {"siteurl", "绑定的域名"},
-    {"sitepath", "域名绑定的目录"},
-    {"typelink", "栏目网址（不是 <a> 链接；函数参数少传了 moresite，二级域名时可能不对）"},
-};
+inline constexpr auto kTypeFields = JoinTables(kChannelLinkRowFields);
+
+inline constexpr auto kAutochannelFields = JoinTables(
+    std::to_array<FieldInfo>({
+        {"id", "栏目 ID"},
+        {"typedir", "栏目目录（含 {cmspath} 之类的原始写法）"},
+        {"isdefault", "栏目列表生成方式（1 静态，0 动态浏览，-1 动态）"},
+        {"defaultname", "栏目默认页文件名"},
+        {"ispart", "栏目属性（0 列表，1 封面，2 外部链接）"},
+        {"namerule2", "列表命名规则"},
+        {"typename", "栏目名称"},
+    }),
+    kChannelDomainFields,
+    std::to_array<FieldInfo>({
+        {"typelink", "栏目网址（不是 <a> 链接；函数参数少传了 moresite，二级域名时可能不对）"},
+    }));
 
 inline constexpr FieldInfo kChannelartlistFields[] = {
     {"typeurl", "{dede:field.typeurl/}：当前循环栏目的网址"},
@@ -113,10 +99,8 @@ inline constexpr FieldInfo kSqlFields[] = {
     {"global.autoindex", "[field:global.autoindex/]：从 1 开始"},
 };
 
-inline constexpr FieldInfo kLoopFields[] = {
-    {"array", "整行数据数组，配合 runphp='yes' 使用（@me 即该数组）"},
-    {"global.autoindex", "[field:global.autoindex/]：从 1 开始"},
-};
+// loop's names are sql's, meaning for meaning.
+inline constexpr auto kLoopFields = JoinTables(kSqlFields);
 
 inline constexpr FieldInfo kJsonFields[] = {
     {"array", "整项数据，配合 runphp"},

@@ -5,8 +5,38 @@
 #pragma once
 
 #include "inventory.h"
+#include "sorted_tables.h"
 
 namespace zentaro::dedecms::inventory_data {
+
+// A member's record with its space address.
+inline constexpr FieldInfo kMemberRowFields[] = {
+    {"mid", "会员 ID"},
+    {"mtype", "会员类型（个人/企业）"},
+    {"userid", "登录名"},
+    {"pwd", "密码散列（不要输出）"},
+    {"uname", "昵称"},
+    {"sex", "性别"},
+    {"rank", "会员等级"},
+    {"uptime", "升级时间"},
+    {"exptime", "等级有效天数"},
+    {"money", "金币"},
+    {"email", "邮箱"},
+    {"scores", "积分"},
+    {"matt", "推荐级别（10 为管理员）"},
+    {"spacesta", "空间状态"},
+    {"face", "头像地址（为空时按性别换成默认头像）"},
+    {"safequestion", "安全问题编号"},
+    {"safeanswer", "安全问题答案（不要输出）"},
+    {"jointime", "注册时间戳"},
+    {"joinip", "注册 IP"},
+    {"logintime", "最近登录时间戳"},
+    {"loginip", "最近登录 IP"},
+    {"checkmail", "邮箱验证状态"},
+    {"spacename", "空间名称"},
+    {"sign", "签名"},
+    {"spaceurl", "会员空间网址"},
+};
 
 inline constexpr FieldInfo kFeedbackFields[] = {
     {"id", "评论 ID"},
@@ -26,62 +56,13 @@ inline constexpr FieldInfo kFeedbackFields[] = {
     {"title", "被评文档标题，截断到 titlelen"},
 };
 
-inline constexpr FieldInfo kMemberlistFields[] = {
-    {"mid", "会员 ID"},
-    {"mtype", "会员类型（个人/企业）"},
-    {"userid", "登录名"},
-    {"pwd", "密码散列（不要输出）"},
-    {"uname", "昵称"},
-    {"sex", "性别"},
-    {"rank", "会员等级"},
-    {"uptime", "升级时间"},
-    {"exptime", "等级有效天数"},
-    {"money", "金币"},
-    {"email", "邮箱"},
-    {"scores", "积分"},
-    {"matt", "推荐级别（10 为管理员）"},
-    {"spacesta", "空间状态"},
-    {"face", "头像地址（为空时按性别换成默认头像）"},
-    {"safequestion", "安全问题编号"},
-    {"safeanswer", "安全问题答案（不要输出）"},
-    {"jointime", "注册时间戳"},
-    {"joinip", "注册 IP"},
-    {"logintime", "最近登录时间戳"},
-    {"loginip", "最近登录 IP"},
-    {"checkmail", "邮箱验证状态"},
-    {"spacename", "空间名称"},
-    {"sign", "签名"},
-    {"spaceurl", "会员空间网址"},
-};
+inline constexpr auto kMemberlistFields = JoinTables(kMemberRowFields);
 
-inline constexpr FieldInfo kMemberinfosFields[] = {
-    {"mid", "会员 ID"},
-    {"mtype", "会员类型（个人/企业）"},
-    {"userid", "登录名"},
-    {"pwd", "密码散列（不要输出）"},
-    {"uname", "昵称"},
-    {"sex", "性别"},
-    {"rank", "会员等级"},
-    {"uptime", "升级时间"},
-    {"exptime", "等级有效天数"},
-    {"money", "金币"},
-    {"email", "邮箱"},
-    {"scores", "积分"},
-    {"matt", "推荐级别（10 为管理员）"},
-    {"spacesta", "空间状态"},
-    {"face", "头像地址（为空时按性别换成默认头像）"},
-    {"safequestion", "安全问题编号"},
-    {"safeanswer", "安全问题答案（不要输出）"},
-    {"jointime", "注册时间戳"},
-    {"joinip", "注册 IP"},
-    {"logintime", "最近登录时间戳"},
-    {"loginip", "最近登录 IP"},
-    {"checkmail", "邮箱验证状态"},
-    {"spacename", "空间名称"},
-    {"sign", "签名"},
-    {"spaceurl", "会员空间网址"},
-    {"rankname", "会员等级名称"},
-};
+inline constexpr auto kMemberinfosFields = JoinTables(
+    kMemberRowFields,
+    std::to_array<FieldInfo>({
+        {"rankname", "会员等级名称"},
+    }));
 
 inline constexpr FieldInfo kAskFields[] = {
     {"id", "问题 ID"},
@@ -154,40 +135,8 @@ inline constexpr FieldInfo kBooklistFields[] = {
     {"global.autoindex", "[field:global.autoindex/]：从 1 开始"},
 };
 
-inline constexpr FieldInfo kBookcontentlistFields[] = {
-    {"id", "书 ID"},
-    {"catid", "分类 ID"},
-    {"ischeck", "连载状态文字（已完成连载 / 连载中...）"},
-    {"booktype", "0 小说，1 漫画"},
-    {"iscommend", "是否推荐"},
-    {"click", "点击数"},
-    {"bookname", "书名"},
-    {"lastpost", "最后更新时间戳"},
-    {"author", "作者"},
-    {"mid", "会员 ID"},
-    {"litpic", "封面图"},
-    {"pubdate", "发布时间戳"},
-    {"weekcc", "周点击"},
-    {"monthcc", "月点击"},
-    {"description", "简介"},
-    {"classname", "分类名"},
-    {"typename", "分类名（同 classname）"},
-    {"catalogtype", "分类的图书类型"},
-    {"title", "书名（同 bookname）"},
-    {"contenttitle", "最新章节标题（只有 bookcontentlist 有值）"},
-    {"contentid", "最新章节 ID（只有 bookcontentlist 有值）"},
-    {"contenturl", "最新章节网址"},
-    {"dmbookurl", "动态书页网址"},
-    {"bookurl", "书的静态网址"},
-    {"url", "同 bookurl"},
-    {"catalogurl", "分类网址"},
-    {"cataloglink", "分类链接 <a>"},
-    {"booklink", "书名链接 <a>"},
-    {"contentlink", "最新章节链接 <a>"},
-    {"imglink", "封面图链接（宽高来自 imgwidth/imgheight 属性）"},
-    {"booktypename", "小说 / 漫画"},
-    {"global.autoindex", "[field:global.autoindex/]：从 1 开始"},
-};
+// bookcontentlist's names are booklist's, meaning for meaning.
+inline constexpr auto kBookcontentlistFields = JoinTables(kBooklistFields);
 
 inline constexpr FieldInfo kInfoguideFields[] = {
     {"nativeplace", "地区选择框（含隐藏域与脚本）"},

@@ -5,63 +5,12 @@
 #pragma once
 
 #include "inventory.h"
+#include "fields_shared_runs.h"
 
 namespace zentaro::dedecms::inventory_data {
 
-inline constexpr FieldInfo kFieldOnArticleFields[] = {
-    {"id", "文档 ID"},
-    {"typeid", "所属栏目 ID"},
-    {"typeid2", "副栏目 ID（逗号分隔）"},
-    {"sortrank", "排序时间（时间戳，一般等于发布时间，置顶时会更大）"},
-    {"flag", "自定义属性字母串，如 c,p（h 头条 c 推荐 p 图片 f 幻灯 s 滚动 j 跳转 a 特荐 b 加粗）"},
-    {"ismake", "是否已生成静态页（1 是，0 否，-1 仅动态）"},
-    {"channel", "内容模型 ID（1 文章，2 图集，3 软件，-1 专题，6 商品）"},
-    {"arcrank", "阅读权限（0 开放，-1 待审核，大于 0 为会员等级）"},
-    {"click", "点击数"},
-    {"money", "阅读需要的金币"},
-    {"title", "标题（动态浏览第 2 页起后面加“(页码)”）"},
-    {"shorttitle", "简略标题"},
-    {"color", "标题颜色值"},
-    {"writer", "作者"},
-    {"source", "来源"},
-    {"litpic", "缩略图地址（没有时换成默认图）"},
-    {"pubdate", "发布时间（Unix 时间戳，要用 function 格式化）"},
-    {"senddate", "录入时间（Unix 时间戳）"},
-    {"mid", "发布会员 ID"},
-    {"keywords", "关键词"},
-    {"lastpost", "最后评论时间（时间戳）"},
-    {"scores", "得分"},
-    {"goodpost", "好评数"},
-    {"badpost", "差评数"},
-    {"voteid", "关联投票 ID"},
-    {"notpost", "是否禁止评论（1 禁止）"},
-    {"description", "摘要（分页第 2 页起换成本页正文开头 200 字节）"},
-    {"filename", "自定义文件名（原样）"},
-    {"dutyadmin", "责任编辑（管理员）ID"},
-    {"tackid", "内部字段（通常为 0）"},
-    {"mtype", "会员自定义分类 ID"},
-    {"weight", "权重（排序用）"},
-    {"reid", "所属栏目的上级栏目 ID"},
-    {"typedir", "栏目目录（含 {cmspath} 之类的原始写法）"},
-    {"addtable", "附加表名"},
-    {"tags", "本文的 TAG，逗号分隔"},
-    {"aid", "文档 ID"},
-    {"position", "当前位置导航（带链接的 主页 > 栏目 > …）"},
-    {"typename", "所属栏目名"},
-    {"totalpage", "正文分页总页数"},
-    {"picname", "同处理后的 litpic"},
-    {"image", "缩略图 <img>（图片不是 jpg/gif/png 时为空）"},
-    {"vote", "投票脚本 <script>（有 voteid 时）"},
-    {"goodper", "好评百分比"},
-    {"badper", "差评百分比"},
-    {"nowpage", "当前页码"},
-    {"displaytype", "st 静态生成 / dm 动态浏览"},
-    {"namehand", "生成的文件名（不含扩展名，只在生成静态时有）"},
-    {"arcurl", "文档网址（只在生成静态时有）"},
-    {"fullname", "同 arcurl"},
-    {"templet", "文档自定义模板"},
-    {"redirecturl", "跳转网址"},
-    {"userip", "发布者 IP"},
+// The site's addresses every page's {dede:field.NAME/} gives.
+inline constexpr FieldInfo kPageSiteAddressFields[] = {
     {"phpurl", "plus 目录网址"},
     {"indexurl", "首页网址"},
     {"templeturl", "模板目录网址"},
@@ -69,10 +18,11 @@ inline constexpr FieldInfo kFieldOnArticleFields[] = {
     {"specurl", "专题目录网址"},
     {"indexname", "首页链接名称"},
     {"templetdef", "默认模板风格目录"},
-    {"array", "全部字段数组（配合 runphp）"},
 };
 
-inline constexpr FieldInfo kFieldOnListFields[] = {
+// A channel's record with its model's name, table and kind, as the channel pages and the RSS page
+// give it.
+inline constexpr FieldInfo kChannelRecordFields[] = {
     {"id", "栏目 ID"},
     {"reid", "上级栏目 ID"},
     {"topid", "顶级栏目 ID"},
@@ -106,174 +56,123 @@ inline constexpr FieldInfo kFieldOnListFields[] = {
     {"ctypename", "模型名称"},
     {"addtable", "模型附加表"},
     {"issystem", "模型类型（-1 单表）"},
-    {"position", "当前位置导航（带链接）"},
-    {"title", "位置文字，> 换成 /（用于 <title>）"},
-    {"typeid", "栏目 ID"},
-    {"rsslink", "栏目 RSS 地址"},
-    {"phpurl", "plus 目录网址"},
-    {"indexurl", "首页网址"},
-    {"templeturl", "模板目录网址"},
-    {"memberurl", "会员中心网址"},
-    {"specurl", "专题目录网址"},
-    {"indexname", "首页链接名称"},
-    {"templetdef", "默认模板风格目录"},
-    {"array", "全部字段数组（配合 runphp）"},
 };
 
-inline constexpr FieldInfo kFieldOnIndexCoverFields[] = {
-    {"id", "栏目 ID"},
-    {"reid", "上级栏目 ID"},
-    {"topid", "顶级栏目 ID"},
-    {"sortrank", "栏目排序"},
-    {"typename", "栏目名称"},
-    {"typedir", "栏目目录"},
-    {"isdefault", "列表生成方式"},
-    {"defaultname", "默认页文件名"},
-    {"issend", "是否允许投稿"},
-    {"channeltype", "栏目模型 ID"},
-    {"maxpage", "最多生成页数"},
-    {"ispart", "栏目属性（0 列表 1 封面 2 外链）"},
-    {"corank", "浏览权限"},
-    {"tempindex", "封面模板"},
-    {"templist", "列表模板"},
-    {"temparticle", "文档模板"},
-    {"namerule", "文档命名规则"},
-    {"namerule2", "列表命名规则"},
-    {"modname", "模板风格名"},
-    {"description", "栏目描述"},
-    {"keywords", "栏目关键词"},
-    {"seotitle", "SEO 标题"},
-    {"moresite", "是否绑定域名"},
-    {"sitepath", "绑定目录"},
-    {"siteurl", "绑定域名"},
-    {"ishidden", "是否隐藏"},
-    {"cross", "交叉栏目方式"},
-    {"crossid", "交叉栏目 ID"},
-    {"content", "栏目内容（封面/单页栏目的 HTML）"},
-    {"smalltypes", "分类信息小分类"},
-    {"ctypename", "模型名称"},
-    {"addtable", "模型附加表"},
-    {"issystem", "模型类型（-1 单表）"},
-    {"position", "当前位置导航（带链接）"},
-    {"title", "位置文字（用于 <title>）"},
-    {"typeid", "栏目 ID"},
-    {"phpurl", "plus 目录网址"},
-    {"indexurl", "首页网址"},
-    {"templeturl", "模板目录网址"},
-    {"memberurl", "会员中心网址"},
-    {"specurl", "专题目录网址"},
-    {"indexname", "首页链接名称"},
-    {"templetdef", "默认模板风格目录"},
-    {"array", "全部字段数组（配合 runphp）"},
-};
+inline constexpr auto kFieldOnArticleFields = JoinTables(
+    kArchiveIdAndStateFields,
+    std::to_array<FieldInfo>({
+        {"title", "标题（动态浏览第 2 页起后面加“(页码)”）"},
+    }),
+    kArchiveTitleStyleAndCreditFields,
+    std::to_array<FieldInfo>({
+        {"litpic", "缩略图地址（没有时换成默认图）"},
+    }),
+    kArchiveDatesAndKeywordsFields,
+    kArchiveRatingFields,
+    kArchiveVoteAndCommentFields,
+    std::to_array<FieldInfo>({
+        {"description", "摘要（分页第 2 页起换成本页正文开头 200 字节）"},
+        {"filename", "自定义文件名（原样）"},
+    }),
+    kArchiveEditorialFields,
+    std::to_array<FieldInfo>({
+        {"reid", "所属栏目的上级栏目 ID"},
+        {"typedir", "栏目目录（含 {cmspath} 之类的原始写法）"},
+        {"addtable", "附加表名"},
+        {"tags", "本文的 TAG，逗号分隔"},
+        {"aid", "文档 ID"},
+        {"position", "当前位置导航（带链接的 主页 > 栏目 > …）"},
+        {"typename", "所属栏目名"},
+        {"totalpage", "正文分页总页数"},
+        {"picname", "同处理后的 litpic"},
+        {"image", "缩略图 <img>（图片不是 jpg/gif/png 时为空）"},
+        {"vote", "投票脚本 <script>（有 voteid 时）"},
+        {"goodper", "好评百分比"},
+        {"badper", "差评百分比"},
+        {"nowpage", "当前页码"},
+        {"displaytype", "st 静态生成 / dm 动态浏览"},
+        {"namehand", "生成的文件名（不含扩展名，只在生成静态时有）"},
+        {"arcurl", "文档网址（只在生成静态时有）"},
+        {"fullname", "同 arcurl"},
+        {"templet", "文档自定义模板"},
+        {"redirecturl", "跳转网址"},
+        {"userip", "发布者 IP"},
+    }),
+    kPageSiteAddressFields,
+    std::to_array<FieldInfo>({
+        {"array", "全部字段数组（配合 runphp）"},
+    }));
 
-inline constexpr FieldInfo kFieldOnSgPageFields[] = {
-    {"aid", "单页 ID"},
-    {"title", "单页标题"},
-    {"ismake", "内容是否含标签需要解析"},
-    {"filename", "单页文件名"},
-    {"keywords", "关键词"},
-    {"template", "所用模板"},
-    {"likeid", "相同标识"},
-    {"description", "描述"},
-    {"uptime", "更新时间戳"},
-    {"body", "单页内容（ismake=1 时已解析其中的标签）"},
-    {"phpurl", "plus 目录网址"},
-    {"indexurl", "首页网址"},
-    {"templeturl", "模板目录网址"},
-    {"memberurl", "会员中心网址"},
-    {"specurl", "专题目录网址"},
-    {"indexname", "首页链接名称"},
-    {"templetdef", "默认模板风格目录"},
-};
+inline constexpr auto kFieldOnListFields = JoinTables(
+    kChannelRecordFields,
+    std::to_array<FieldInfo>({
+        {"position", "当前位置导航（带链接）"},
+        {"title", "位置文字，> 换成 /（用于 <title>）"},
+        {"typeid", "栏目 ID"},
+        {"rsslink", "栏目 RSS 地址"},
+    }),
+    kPageSiteAddressFields,
+    std::to_array<FieldInfo>({
+        {"array", "全部字段数组（配合 runphp）"},
+    }));
 
-inline constexpr FieldInfo kFieldOnTagFields[] = {
-    {"tag", "当前 TAG"},
-    {"title", "当前 TAG（同 tag）"},
-    {"phpurl", "plus 目录网址"},
-    {"indexurl", "首页网址"},
-    {"templeturl", "模板目录网址"},
-    {"memberurl", "会员中心网址"},
-    {"specurl", "专题目录网址"},
-    {"indexname", "首页链接名称"},
-    {"templetdef", "默认模板风格目录"},
-};
+inline constexpr auto kFieldOnIndexCoverFields = JoinTables(
+    kChannelRecordFields,
+    std::to_array<FieldInfo>({
+        {"position", "当前位置导航（带链接）"},
+        {"title", "位置文字（用于 <title>）"},
+        {"typeid", "栏目 ID"},
+    }),
+    kPageSiteAddressFields,
+    std::to_array<FieldInfo>({
+        {"array", "全部字段数组（配合 runphp）"},
+    }));
 
-inline constexpr FieldInfo kFieldOnFreeListFields[] = {
-    {"aid", "自由列表 ID"},
-    {"title", "自由列表标题"},
-    {"position", "同标题"},
-    {"keywords", "关键词"},
-    {"description", "描述"},
-    {"channeltype", "列表的模型 ID"},
-    {"phpurl", "plus 目录网址"},
-    {"indexurl", "首页网址"},
-    {"templeturl", "模板目录网址"},
-    {"memberurl", "会员中心网址"},
-    {"specurl", "专题目录网址"},
-    {"indexname", "首页链接名称"},
-    {"templetdef", "默认模板风格目录"},
-};
+inline constexpr auto kFieldOnSgPageFields = JoinTables(
+    std::to_array<FieldInfo>({
+        {"aid", "单页 ID"},
+        {"title", "单页标题"},
+        {"ismake", "内容是否含标签需要解析"},
+        {"filename", "单页文件名"},
+        {"keywords", "关键词"},
+        {"template", "所用模板"},
+        {"likeid", "相同标识"},
+        {"description", "描述"},
+        {"uptime", "更新时间戳"},
+        {"body", "单页内容（ismake=1 时已解析其中的标签）"},
+    }),
+    kPageSiteAddressFields);
 
-inline constexpr FieldInfo kFieldOnSpecialFields[] = {
-    {"phpurl", "plus 目录网址"},
-    {"indexurl", "首页网址"},
-    {"templeturl", "模板目录网址"},
-    {"memberurl", "会员中心网址"},
-    {"specurl", "专题目录网址"},
-    {"indexname", "首页链接名称"},
-    {"templetdef", "默认模板风格目录"},
-};
+inline constexpr auto kFieldOnTagFields = JoinTables(
+    std::to_array<FieldInfo>({
+        {"tag", "当前 TAG"},
+        {"title", "当前 TAG（同 tag）"},
+    }),
+    kPageSiteAddressFields);
 
-inline constexpr FieldInfo kFieldOnSearchFields[] = {
-    {"phpurl", "plus 目录网址"},
-    {"indexurl", "首页网址"},
-    {"templeturl", "模板目录网址"},
-    {"memberurl", "会员中心网址"},
-    {"specurl", "专题目录网址"},
-    {"indexname", "首页链接名称"},
-    {"templetdef", "默认模板风格目录"},
-};
+inline constexpr auto kFieldOnFreeListFields = JoinTables(
+    std::to_array<FieldInfo>({
+        {"aid", "自由列表 ID"},
+        {"title", "自由列表标题"},
+        {"position", "同标题"},
+        {"keywords", "关键词"},
+        {"description", "描述"},
+        {"channeltype", "列表的模型 ID"},
+    }),
+    kPageSiteAddressFields);
 
-inline constexpr FieldInfo kFieldOnRssFields[] = {
-    {"id", "栏目 ID"},
-    {"reid", "上级栏目 ID"},
-    {"topid", "顶级栏目 ID"},
-    {"sortrank", "栏目排序"},
-    {"typename", "栏目名称"},
-    {"typedir", "栏目目录"},
-    {"isdefault", "列表生成方式"},
-    {"defaultname", "默认页文件名"},
-    {"issend", "是否允许投稿"},
-    {"channeltype", "栏目模型 ID"},
-    {"maxpage", "最多生成页数"},
-    {"ispart", "栏目属性（0 列表 1 封面 2 外链）"},
-    {"corank", "浏览权限"},
-    {"tempindex", "封面模板"},
-    {"templist", "列表模板"},
-    {"temparticle", "文档模板"},
-    {"namerule", "文档命名规则"},
-    {"namerule2", "列表命名规则"},
-    {"modname", "模板风格名"},
-    {"description", "栏目描述"},
-    {"keywords", "栏目关键词"},
-    {"seotitle", "SEO 标题"},
-    {"moresite", "是否绑定域名"},
-    {"sitepath", "绑定目录"},
-    {"siteurl", "绑定域名"},
-    {"ishidden", "是否隐藏"},
-    {"cross", "交叉栏目方式"},
-    {"crossid", "交叉栏目 ID"},
-    {"content", "栏目内容（封面/单页栏目的 HTML）"},
-    {"smalltypes", "分类信息小分类"},
-    {"ctypename", "模型名称"},
-    {"addtable", "模型附加表"},
-    {"issystem", "模型类型（-1 单表）"},
-    {"title", "位置文字"},
-    {"typelink", "栏目完整网址"},
-    {"powerby", "版权信息"},
-    {"adminemail", "管理员邮箱"},
-};
+inline constexpr auto kFieldOnSpecialFields = JoinTables(kPageSiteAddressFields);
+
+inline constexpr auto kFieldOnSearchFields = JoinTables(kPageSiteAddressFields);
+
+inline constexpr auto kFieldOnRssFields = JoinTables(
+    kChannelRecordFields,
+    std::to_array<FieldInfo>({
+        {"title", "位置文字"},
+        {"typelink", "栏目完整网址"},
+        {"powerby", "版权信息"},
+        {"adminemail", "管理员邮箱"},
+    }));
 
 inline constexpr FieldSet kPageFieldsFieldSets[] = {
     // Open: <附加表字段>, <xxx_noteid / xxx_type>

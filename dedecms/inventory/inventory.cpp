@@ -188,6 +188,23 @@ constexpr bool FieldSetsBelongToTags() {
 }
 static_assert(FieldSetsBelongToTags());
 
+// Field and attribute lists are joined from shared runs; a run put next to an
+// entry of the same name would hide that entry from every lookup.
+template <typename Row>
+constexpr bool EachNameOnce(std::span<const Row> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            if (rows[i].name == rows[j].name) return false;
+        }
+    }
+    return true;
+}
+static_assert(std::ranges::all_of(kFieldSetTable, [](const FieldSet& set) { return EachNameOnce(set.fields); }),
+              "a field set names a field twice");
+static_assert(EachNameOnce(std::span<const AttributeInfo>(kCommonAttributes)) &&
+                  std::ranges::all_of(kTagTable, [](const TagInfo& tag) { return EachNameOnce(tag.attributes); }),
+              "a tag reads an attribute twice");
+
 // Every placeholder is one IsAcceptedValue knows, choices have something to
 // choose from, and every default is a value the attribute accepts.
 constexpr bool AttributeIsConsistent(const AttributeInfo& attribute) {

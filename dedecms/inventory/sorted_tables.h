@@ -1,21 +1,35 @@
 // Joining the per-theme tables into one and sorting it while compiling, so
 // that a theme file can gain a tag in any place and the lookups still find it
-// by binary search.
+// by binary search. The same joining builds a field or attribute list from the
+// runs several lists share, so that a run is written, and corrected, once.
 #pragma once
 
 #include "inventory.h"
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
+#include <ranges>
+#include <type_traits>
 
 namespace zentaro::dedecms::inventory_data {
 
-template <typename T, std::size_t... Sizes>
-consteval std::array<T, (Sizes + ...)> JoinTables(const T (&... tables)[Sizes]) {
-    std::array<T, (Sizes + ...)> joined{};
+// The number of rows of a table known while compiling: a plain array, or an
+// array that JoinTables made (runs nest: a shared run may join smaller ones).
+template <typename Table>
+inline constexpr std::size_t kRowCount = std::extent_v<Table>;
+template <typename T, std::size_t Size>
+inline constexpr std::size_t kRowCount<std::array<T, Size>> = Size;
+
+template <typename First, typename... Rest>
+    requires(std::same_as<std::ranges::range_value_t<const First&>, std::ranges::range_value_t<const Rest&>> && ...)
+consteval auto JoinTables(const First& first, const Rest&... rest) {
+    using Row = std::ranges::range_value_t<const First&>;
+    std::array<Row, (kRowCount<First> + ... + kRowCount<Rest>)> joined{};
     auto next = joined.begin();
-    ((next = std::ranges::copy(tables, next).out), ...);
+    next = std::ranges::copy(first, next).out;
+    ((next = std::ranges::copy(rest, next).out), ...);
     return joined;
 }
 

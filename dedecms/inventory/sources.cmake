@@ -3,6 +3,7 @@ set(ZENTARO_INVENTORY_SOURCES
     inventory.cpp
     sorted_tables.h
     tables.h
+    fields_shared_runs.h
     tags_document_lists.h
     tags_channels.h
     tags_general.h

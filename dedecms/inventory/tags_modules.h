@@ -5,8 +5,29 @@
 #pragma once
 
 #include "inventory.h"
+#include "sorted_tables.h"
 
 namespace zentaro::dedecms::inventory_data {
+
+// How many books of which kind; the book tags share their code.
+inline constexpr AttributeInfo kBookSelectionAttributes[] = {
+    {"row", "12", "", ValueKind::Number,
+     "取多少本书。"},
+    {"booktype", "-1", "-1|0|1", ValueKind::Choice,
+     "-1 全部，0 小说，1 漫画。"},
+    {"titlelen", "30", "", ValueKind::Number,
+     "写在默认值表里，但代码未使用。"},
+};
+
+// The row template and the cover size the book tags read only when written.
+inline constexpr AttributeInfo kBookRowTemplateAttributes[] = {
+    {"innertext", "", "", ValueKind::Text,
+     "不在默认值表里；写了才作为每条记录的样板。"},
+    {"imgwidth", "", "", ValueKind::Number,
+     "不在默认值表里：[field:imglink/] 中图片的宽度。"},
+    {"imgheight", "", "", ValueKind::Number,
+     "不在默认值表里：[field:imglink/] 中图片的高度。"},
+};
 
 inline constexpr AttributeInfo kAskAttributes[] = {
     {"row", "6", "", ValueKind::Number,
@@ -28,47 +49,29 @@ inline constexpr AttributeInfo kAsktypeAttributes[] = {
      "写在默认值表里，但代码未使用。"},
 };
 
-inline constexpr AttributeInfo kBookcontentlistAttributes[] = {
-    {"row", "12", "", ValueKind::Number,
-     "取多少本书。"},
-    {"booktype", "-1", "-1|0|1", ValueKind::Choice,
-     "-1 全部，0 小说，1 漫画。"},
-    {"titlelen", "30", "", ValueKind::Number,
-     "写在默认值表里，但代码未使用。"},
-    {"orderby", "lastpost", "lastpost|commend|click|weekcc|monthcc|pubdate|id", ValueKind::Choice,
-     "排序字段（直接用作书表的列名，降序）；commend 表示只取推荐书并按 lastpost 排。"},
-    {"author", "", "", ValueKind::Text,
-     "按作者筛选（SQL LIKE）。"},
-    {"keyword", "", "", ValueKind::Text,
-     "关键词，逗号分隔，匹配作者、书名、关键词。"},
-    {"innertext", "", "", ValueKind::Text,
-     "不在默认值表里；写了才作为每条记录的样板。"},
-    {"imgwidth", "", "", ValueKind::Number,
-     "不在默认值表里：[field:imglink/] 中图片的宽度。"},
-    {"imgheight", "", "", ValueKind::Number,
-     "不在默认值表里：[field:imglink/] 中图片的高度。"},
-};
+inline constexpr auto kBookcontentlistAttributes = JoinTables(
+    kBookSelectionAttributes,
+    std::to_array<AttributeInfo>({
+        {"orderby", "lastpost", "lastpost|commend|click|weekcc|monthcc|pubdate|id", ValueKind::Choice,
+         "排序字段（直接用作书表的列名，降序）；commend 表示只取推荐书并按 lastpost 排。"},
+        {"author", "", "", ValueKind::Text,
+         "按作者筛选（SQL LIKE）。"},
+        {"keyword", "", "", ValueKind::Text,
+         "关键词，逗号分隔，匹配作者、书名、关键词。"},
+    }),
+    kBookRowTemplateAttributes);
 
-inline constexpr AttributeInfo kBooklistAttributes[] = {
-    {"row", "12", "", ValueKind::Number,
-     "取多少本书。"},
-    {"booktype", "-1", "-1|0|1", ValueKind::Choice,
-     "-1 全部，0 小说，1 漫画。"},
-    {"titlelen", "30", "", ValueKind::Number,
-     "写在默认值表里，但代码未使用。"},
-    {"orderby", "lastpost", "lastpost|commend|click|weekcc|monthcc|pubdate|id", ValueKind::Choice,
-     "排序字段（降序）；commend 表示只取推荐书并按 lastpost 排。"},
-    {"author", "", "", ValueKind::Text,
-     "按作者筛选（SQL LIKE）。"},
-    {"keyword", "", "", ValueKind::Text,
-     "关键词，逗号分隔。"},
-    {"innertext", "", "", ValueKind::Text,
-     "不在默认值表里；写了才作为每条记录的样板。"},
-    {"imgwidth", "", "", ValueKind::Number,
-     "不在默认值表里：[field:imglink/] 中图片的宽度。"},
-    {"imgheight", "", "", ValueKind::Number,
-     "不在默认值表里：[field:imglink/] 中图片的高度。"},
-};
+inline constexpr auto kBooklistAttributes = JoinTables(
+    kBookSelectionAttributes,
+    std::to_array<AttributeInfo>({
+        {"orderby", "lastpost", "lastpost|commend|click|weekcc|monthcc|pubdate|id", ValueKind::Choice,
+         "排序字段（降序）；commend 表示只取推荐书并按 lastpost 排。"},
+        {"author", "", "", ValueKind::Text,
+         "按作者筛选（SQL LIKE）。"},
+        {"keyword", "", "", ValueKind::Text,
+         "关键词，逗号分隔。"},
+    }),
+    kBookRowTemplateAttributes);
 
 inline constexpr AttributeInfo kFeedbackAttributes[] = {
     {"row", "12", "", ValueKind::Number,

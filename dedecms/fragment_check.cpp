@@ -4,9 +4,11 @@
 #include "checks/attribute_checks.h"
 #include "checks/check_context.h"
 #include "checks/template_checker.h"
+#include "tag_reader.h"
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 #include <string>
 
 namespace zentaro::dedecms {
@@ -29,10 +31,26 @@ bool IsAttributeText(std::string_view text) {
     return std::isalpha(c) || c == '_';
 }
 
+// The inner texts of the blocks the piece holds whole, start and closing tag:
+// nothing around the piece can complete a tag inside them.
+std::vector<ByteRange> WholeInnerTexts(std::string_view piece) {
+    std::vector<ByteRange> inners;
+    TagReader reader(piece);
+    ReadTag tag;
+    while (reader.Next(tag)) {
+        if (tag.kept() && tag.ending == TagEnding::ClosingTag) inners.push_back(tag.inner);
+    }
+    return inners;
+}
+
 // A start tag whose end the piece does not hold: the engine stopped there.
-// Returns the text that ends it as the rest of the template would, or empty.
-std::string EndFor(const Finding& f, std::string_view text) {
+// Returns the text that ends it as the rest of the template would, or empty
+// when nothing could (it stands inside a block the piece holds whole).
+std::string EndFor(const Finding& f, std::string_view text, std::span<const ByteRange> wholeInners) {
     if (f.check->code != "D001") return {};
+    for (const ByteRange& inner : wholeInners) {
+        if (inner.begin <= f.range.begin && f.range.begin < inner.end) return {};
+    }
     const bool field = text.substr(f.range.begin).starts_with('[');
     const std::size_t mark = field ? 7 : 6;
     if (f.range.end <= f.range.begin + mark) return {};  // no name: stops the engine wherever it stands
@@ -65,18 +83,19 @@ std::vector<Finding> CheckFragment(std::string_view text) {
     // line "0" loses its "0": rules of whole files that a piece must not
     // inherit. A line break after it keeps both away and adds no finding.
     std::string padded = std::string(text) + '\n';
+    const std::vector<ByteRange> wholeInners = WholeInnerTexts(padded);
     std::vector<Finding> findings = Check(text, padded);
     // A start tag alone is checked as if the rest of the template ended it:
     // its name and attributes still count.
     for (int round = 0; round < 8; ++round) {
         std::string ends;
-        for (const Finding& f : findings) ends += EndFor(f, padded);
+        for (const Finding& f : findings) ends += EndFor(f, padded, wholeInners);
         if (ends.empty()) break;
         padded += ends;
         findings = Check(text, padded);
     }
     std::erase_if(findings, [&](const Finding& f) {
-        return f.check->code == "D007" || f.check->severity == Severity::Info || !EndFor(f, padded).empty() ||
+        return f.check->code == "D007" || f.check->severity == Severity::Info || !EndFor(f, padded, wholeInners).empty() ||
                f.range.begin >= text.size() + 1;  // about the ends added above
     });
     std::ranges::sort(findings, [](const Finding& a, const Finding& b) {

@@ -19,8 +19,13 @@ TextChecker::InnerUse PageTextChecker::InnerUseOf(const ReadTag&) const {
     const TagInfo* entry = entry_;  // OnKeptTag looked the tag up just before
     if (!entry) return InnerUse::Ignored;  // an unknown tag outputs nothing
     // Inner texts read for [field:] tags are printed once per record, with
-    // any {/dede:...} in them as plain text.
-    return entry->inner == InnerReading::Fields ? InnerUse::PrintedAsText : InnerUse::Ignored;
+    // any {/dede:...} in them as plain text; those read as pages are checked
+    // as pages.
+    switch (entry->inner) {
+        case InnerReading::Fields: return InnerUse::PrintedAsText;
+        case InnerReading::Template: return depth_ < kMaxPageDepth ? InnerUse::ReadAgain : InnerUse::Ignored;
+        default: return InnerUse::Ignored;
+    }
 }
 
 void PageTextChecker::OnKeptTag(const ReadTag& tag) {

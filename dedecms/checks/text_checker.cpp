@@ -101,10 +101,15 @@ void TextChecker::CheckTag(const ReadTag& tag) {
     const bool swallows = CheckSwallowing(tag);
     if (tag.ending == TagEnding::ClosingTag) CheckNestedSameName(tag);
     OnKeptTag(tag);
+    const InnerUse use = swallows ? InnerUse::Ignored : InnerUseOf(tag);
     if (swallows) {
         ScanClosings(tag.inner, Region::Swallowed);
-    } else if (InnerUseOf(tag) == InnerUse::PrintedAsText) {
+    } else if (use == InnerUse::PrintedAsText) {
         ScanClosings(tag.inner, Region::Printed);
+    } else if (use == InnerUse::Ignored) {
+        // A closing tag the engine can never recognise is a typing fault
+        // wherever it stands.
+        ScanClosings(tag.inner, Region::UnusedInner);
     }
 }
 
@@ -387,6 +392,7 @@ void TextChecker::ReportClosing(ByteRange at, std::string_view name, bool exact,
                      "写成 " + ClosingTag(name));
         return;
     }
+    if (region == Region::UnusedInner) return;
     if (region == Region::Printed) {
         const auto early = earlyEnds_.find(at.begin);
         if (early != earlyEnds_.end()) {

@@ -30,7 +30,7 @@ protected:
     virtual void OnKeptTag(const ReadTag& tag) = 0;
 
     // How the text after a kept tag's attribute text is used by the page.
-    enum class InnerUse { Ignored, PrintedAsText, ReadAgain };
+    enum class InnerUse { Ignored, PrintedAsText, ReadAgain };  // ReadAgain: by a checker of its own
     virtual InnerUse InnerUseOf(const ReadTag& tag) const = 0;
 
     // "{dede:arclist", "{/dede:arclist}", "[field:title/]" for messages.
@@ -54,7 +54,9 @@ private:
         std::size_t selfEnd;
         std::size_t innerBegin;
     };
-    enum class Region { Printed, Swallowed, AfterStop };
+    // Where a closing tag stands: in the page, in text a tag swallowed, after
+    // the engine stopped, or in an inner text the page never shows.
+    enum class Region { Printed, Swallowed, AfterStop, UnusedInner };
 
     void CheckTag(const ReadTag& tag);
     void CheckDropped(const ReadTag& tag);

@@ -75,6 +75,11 @@ const FaultCase kFaults[] = {
     {"brace_in_a_value", "{dede:field.pubdate function=\"MyDate('Y{m}d',@me)\"/}", "D106"},
     {"repeated_attribute", "{dede:list pagesize ='20' pagesize='10'}", "D103"},
     {"unknown_field_attribute_on_a_block", "{dede:tag row='30' sort='news' getall='0'}[field:tag /]{/dede:tag}", "D104"},
+    // Wrong wherever it stands, also inside the inner text of another block.
+    {"unrecognised_closing_in_an_inner_text", "{dede:field.description}abc{/dede:list }", "D004"},
+    // The block is whole: nothing outside the piece can end the field tag.
+    {"field_without_end_in_a_whole_block",
+     "{dede:arclist row='10'}<a href='[field:arcurl/]'>[field:title]</a>{/dede:arclist}", "D001"},
 };
 
 class FragmentFaults : public ::testing::TestWithParam<FaultCase> {};
@@ -93,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(HandMade, FragmentFaults, ::testing::ValuesIn(kFaults),
 // Pieces that text around them may complete are fine.
 TEST(FragmentCheck, LonePiecesAreFine) {
     for (std::string_view text : {"{dede:arclist row='10'}", "{/dede:arclist}", "[field:title/]", "{dede:field.title}",
-                                  "", "   ", "无整理此标签", "  typeid='1'\n", "{dede:list}{dede:arclist}"}) {
+                                  "", "   ", "无整理此标签", "  typeid='1'\n", "{dede:list}{dede:arclist}",
+                                  "{dede:arclist row='10'}<a href='[field:arcurl/]'>[field:title/]</a>{/dede:arclist}",
+                                  "{dede:field.description}abc{/dede:list}"}) {
         EXPECT_EQ(Described(CheckFragment(text)), "") << text;
     }
 }

@@ -25,8 +25,10 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
                     "文件以 UTF-8 BOM（EF BB BF）开头：DedeCMS 不去掉它，每个用这个模板生成的页面最前面都多出这三个字节",
                     "另存为不带 BOM 的 UTF-8");
     }
-    if (engine.engine == TemplateEngine::Member) {
-        if (engine.reason == EngineReason::Forms) {
+    if (engine.engine == TemplateEngine::None) {
+        // Included as PHP: its {dede:...} text is printed as it stands.
+    } else if (engine.engine == TemplateEngine::Member) {
+        if (engine.reason == EngineReason::Forms && !engine.usualForPlace) {
             context.Add("D201", {engine.firstForm, engine.firstForm + 6},
                         "这个文件不在会员中心的模板文件夹里，但有 " + std::to_string(engine.forms) + " 处只有 DedeCMS 的另一个模板引擎（DedeTemplate，会员中心与部分 plus 页面用）才认的写法，如 " +
                             context.Quote(ByteRange{engine.firstForm, engine.firstForm + 20}, 16) +

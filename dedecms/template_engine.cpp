@@ -1,9 +1,11 @@
 #include "template_engine.h"
 
 #include "ascii_case.h"
+#include "html_comments.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace zentaro::dedecms {
@@ -11,13 +13,25 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// The plus/ pages whose PHP hands them to the member engine.
-constexpr std::array<std::string_view, 13> kMemberPlusPages = {
+// The plus/ pages whose PHP hands them to the member engine, with the
+// default list template of custom forms (plus/diy.php).
+constexpr std::array<std::string_view, 14> kMemberPlusPages = {
     "bookfeedback_confirm.htm", "bookfeedback_quote.htm", "bookfeedback_templet.htm",
     "bookfeedback_templet_js.htm", "car.htm", "carbuyaction.htm", "comments_frame.htm",
     "feedback_confirm.htm", "feedback_templet.htm", "feedback_templet_js.htm", "guestbook.htm",
-    "qrcode.htm", "shops_action_payment.htm",
+    "list_diyform.htm", "qrcode.htm", "shops_action_payment.htm",
 };
+
+// Templates the member engine reads wherever the theme keeps them: the
+// advanced search's result page (plus/advancedsearch.php).
+constexpr std::array<std::string_view, 1> kMemberPagesAnywhere = {"advancedsearch.htm"};
+
+// The dialog templates: the site's and the admin's own.
+constexpr std::array<std::string_view, 3> kDialogTemplates = {"win_templet.htm", "winmode.htm", "winmodesmall.htm"};
+
+bool Contains(std::span<const std::string_view> names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+}
 
 std::vector<std::string> PathParts(std::string_view path) {
     std::vector<std::string> parts;
@@ -41,39 +55,53 @@ bool ChooseByPlace(std::string_view path, EngineChoice& choice) {
     const std::string& file = parts.back();
     const std::size_t folders = parts.size() - 1;
     const auto at = [&](std::size_t i) -> std::string_view { return i < folders ? parts[i] : std::string_view(); };
-    for (std::size_t i = 0; i + 1 < folders; ++i) {
-        if (at(i) != "member") continue;
-        // member/templets/x.htm, and member/space/<style>/x.htm
-        if (at(i + 1) == "templets" || (at(i + 1) == "space" && i + 3 == folders)) {
-            choice.engine = TemplateEngine::Member;
-            choice.reason = EngineReason::Place;
-            return true;
-        }
+    const auto member = [&] {
+        choice.engine = TemplateEngine::Member;
+        choice.reason = EngineReason::Place;
+        return true;
+    };
+    bool underTemplets = false;
+    for (std::size_t i = 0; i < folders; ++i) {
+        // member/templets/x.htm; <member centre>/space/<style>/x.htm (sites
+        // rename the member folder, never a space folder in a page theme)
+        if (at(i) == "member" && at(i + 1) == "templets") return member();
+        if (at(i) == "space" && i + 2 == folders && !underTemplets) return member();
+        underTemplets = underTemplets || at(i) == "templets";
     }
-    if (folders >= 1 && at(folders - 1) == "plus") {
-        if (std::ranges::find(kMemberPlusPages, file) != kMemberPlusPages.end()) {
-            choice.engine = TemplateEngine::Member;
-            choice.reason = EngineReason::Place;
-            return true;
-        }
-        choice.dialog = file == "win_templet.htm";
+    if (Contains(kMemberPagesAnywhere, file)) return member();
+    if (Contains(kMemberPlusPages, file)) {
+        // A copy kept in a theme folder: its text tells whether it is one.
+        if (folders >= 1 && at(folders - 1) == "plus") return member();
+        return false;
     }
+    choice.dialog = Contains(kDialogTemplates, file);
     // templets/<style>/..., templets/plus/..., templets/system/...: page
     // templates. A file right under a templets folder may be an admin
-    // template (dede/templets/), which the place does not decide.
-    for (std::size_t i = 0; i + 1 < folders; ++i) {
-        if (at(i) == "templets") {
-            choice.engine = TemplateEngine::Page;
-            choice.reason = EngineReason::Place;
-            return true;
+    // template (dede/templets/), and the admin's table editor keeps its own
+    // (templets/lurd/): the place does not decide those.
+    for (std::size_t i = 0; i < folders; ++i) {
+        if (at(i) != "templets") continue;
+        if (i + 1 == folders || at(i + 1) == "lurd") {
+            choice.usualForPlace = true;
+            return false;
         }
+        choice.engine = TemplateEngine::Page;
+        choice.reason = EngineReason::Place;
+        return true;
     }
     return false;
 }
 
 }  // namespace
 
-std::string_view EngineName(TemplateEngine engine) { return engine == TemplateEngine::Member ? "member" : "page"; }
+std::string_view EngineName(TemplateEngine engine) {
+    switch (engine) {
+        case TemplateEngine::Page: return "page";
+        case TemplateEngine::Member: return "member";
+        case TemplateEngine::None: return "none";
+    }
+    return "page";
+}
 
 MemberForms FindMemberForms(std::string_view file) {
     // Forms only the member engine reads: arrays, loop keys and values,
@@ -82,8 +110,7 @@ MemberForms FindMemberForms(std::string_view file) {
                                                      "if "};
     static constexpr std::string_view kClosings[] = {"array}", "if}", "datalist}"};
     MemberForms forms;
-    std::size_t commentEnd = 0;  // the end of the last comment passed
-    std::size_t nextComment = file.find("<!--");
+    HtmlComments comments(file);
     for (std::size_t p = file.find("dede:"); p != npos; p = file.find("dede:", p + 1)) {
         std::size_t start = npos;
         const std::string_view after = file.substr(p + 5);
@@ -97,13 +124,7 @@ MemberForms FindMemberForms(std::string_view file) {
             }
         }
         if (start == npos) continue;
-        // Inside a comment? Step through the comments up to here, once each.
-        while (nextComment != npos && nextComment < start) {
-            const std::size_t close = file.find("-->", nextComment + 4);
-            commentEnd = close == npos ? file.size() : close + 3;
-            nextComment = file.find("<!--", commentEnd);
-        }
-        const bool commented = start < commentEnd;
+        const bool commented = comments.Holds(start);
         if (commented) continue;
         if (forms.first == npos) forms.first = start;
         ++forms.count;
@@ -119,6 +140,11 @@ EngineChoice ChooseEngine(std::string_view path, std::string_view fileBytes) {
     choice.forms = forms.count;
     if (forms.count >= 2) {
         choice.engine = TemplateEngine::Member;
+        choice.reason = EngineReason::Forms;
+    } else if (fileBytes.find("<?php") != std::string_view::npos) {
+        // PHP in a file no page engine was given: an admin or member-centre
+        // page included as PHP, whose {dede:...} text no engine reads.
+        choice.engine = TemplateEngine::None;
         choice.reason = EngineReason::Forms;
     }
     return choice;

@@ -17,14 +17,15 @@ namespace zentaro::dedecms {
 enum class TemplateEngine : unsigned char {
     Page,    // DedeTagParse: every page template, most of templets/plus/
     Member,  // DedeTemplate: member/templets/, member/space/, some plus/ pages
+    None,    // no engine: an admin template included as PHP
 };
 
-// "page" or "member", as the command line and the reports write it.
+// "page", "member" or "none", as the command line and the reports write it.
 std::string_view EngineName(TemplateEngine engine);
 
 enum class EngineReason : unsigned char {
     Place,    // the file's folder or name
-    Forms,    // forms only the member engine reads
+    Forms,    // forms only the member engine reads (or, for no engine, PHP code)
     Default,  // nothing said otherwise: the page engine
     Given,    // chosen by the user (--engine, configuration)
 };
@@ -32,10 +33,14 @@ enum class EngineReason : unsigned char {
 struct EngineChoice {
     TemplateEngine engine = TemplateEngine::Page;
     EngineReason reason = EngineReason::Default;
-    // The dialog template of the admin's message boxes (plus/win_templet.htm):
-    // the page engine reads it, and the dialog code fills every tag from the
-    // global variable of the same name.
+    // A dialog template of the admin's message boxes (plus/win_templet.htm,
+    // the admin's winmode.htm): the page engine reads it, and the dialog code
+    // fills every tag from the global variable of the same name.
     bool dialog = false;
+    // Forms decided, in a folder where that is the rule: an admin templets
+    // folder, whose data lists the member engine reads and whose other pages
+    // are PHP. Elsewhere a choice made by the text is worth a note.
+    bool usualForPlace = false;
     std::size_t firstForm = std::string_view::npos;  // Forms: where the first one stands
     std::size_t forms = 0;                           // Forms: how many were counted
 };

@@ -414,10 +414,9 @@ std::size_t FindDisabledCall(std::string_view code, std::string_view name) {
     return npos;
 }
 
-// The tags the admin's dialog code fills in its template (plus/win_templet.htm).
-bool IsDialogTag(const CheckContext& context, std::string_view name) {
-    return context.engine().dialog && (name == "wintitle" || name == "wecome_info" || name == "winform");
-}
+// The dialog code fills every tag of its template from the global variable
+// of the same name (wintitle, wecome_info, winform, lang_cms_powerby, ...).
+bool IsDialogTag(const CheckContext& context, std::string_view) { return context.engine().dialog; }
 
 bool RunsPhp(const ReadTag& tag) {
     for (const Attribute& item : tag.reading.items) {

@@ -13,7 +13,25 @@ constexpr int kMaxPageDepth = 8;
 }  // namespace
 
 PageTextChecker::PageTextChecker(CheckContext& context, ByteRange text, int depth)
-    : TextChecker(context, kDedeTags, text), depth_(depth) {}
+    : TextChecker(context, kDedeTags, text), depth_(depth) {
+    if (depth == 0) comments_.emplace(context.file().substr(0, text.end));
+}
+
+// A library tag in an HTML comment still runs: the engine knows no comments.
+// Only those that run a handler of their own are worth a word (queries,
+// ads, lists); a commented {dede:field.title/} costs nothing.
+void PageTextChecker::CheckCommentedOut(const ReadTag& tag) {
+    std::size_t comment = 0;
+    if (!comments_ || !entry_ || !entry_->handler.starts_with("taglib:") || !comments_->Holds(tag.start, &comment) ||
+        comment == lastComment_) {
+        return;
+    }
+    lastComment_ = comment;
+    context_.Add("D202", {tag.start, tag.head.end + (tag.headClosed ? 1 : 0)},
+                 "HTML 注释关不掉 DedeCMS 标签：" + context_.Quote(ByteRange{tag.start, tag.head.end}, 30) +
+                     (tag.headClosed ? "}" : "") + " 照样执行（查询数据库等），结果输出在注释里，页面源代码中看得到",
+                 "不用的标签直接删掉");
+}
 
 TextChecker::InnerUse PageTextChecker::InnerUseOf(const ReadTag&) const {
     const TagInfo* entry = entry_;  // OnKeptTag looked the tag up just before
@@ -33,6 +51,7 @@ void PageTextChecker::OnKeptTag(const ReadTag& tag) {
     entry_ = entries.empty() ? nullptr : &entries.front();
     CheckWrittenAttributes(context_, tag, syntax_);
     CheckTemplateTag(context_, tag, entries);
+    CheckCommentedOut(tag);
     const TagInfo* entry = entry_;
     if (!entry || tag.inner.begin == tag.inner.end) return;
     switch (entry->inner) {

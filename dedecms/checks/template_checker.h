@@ -3,9 +3,11 @@
 // [field:...] tags (or, for a few blocks, as a page of its own).
 #pragma once
 
+#include "../html_comments.h"
 #include "../inventory.h"
 #include "text_checker.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,9 +21,12 @@ public:
 private:
     void OnKeptTag(const ReadTag& tag) override;
     InnerUse InnerUseOf(const ReadTag& tag) const override;
+    void CheckCommentedOut(const ReadTag& tag);
 
     int depth_;
     const TagInfo* entry_ = nullptr;  // the inventory's entry of the tag last kept
+    std::optional<HtmlComments> comments_;  // the page's own text only
+    std::size_t lastComment_ = static_cast<std::size_t>(-1);  // the comment last reported
 };
 
 class FieldTextChecker final : public TextChecker {

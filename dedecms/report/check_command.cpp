@@ -279,6 +279,7 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
         });
         ++totals.files;
         if (engine == TemplateEngine::Member) ++totals.memberEngine;
+        if (engine == TemplateEngine::None) ++totals.noEngine;
         totals.Count(findings);
         failed = failed || std::any_of(findings.begin(), findings.end(),
                                        [&](const Finding& f) { return Fails(SeverityOf(f), options.failLevel); });

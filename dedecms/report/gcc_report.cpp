@@ -157,6 +157,9 @@ void WriteGccSummary(const ReportTotals& totals, std::ostream& out) {
     if (totals.unreadable > 0) out << "；" << totals.unreadable << " 个路径无法读取";
     if (totals.files > 1) {
         if (totals.memberEngine > 0) out << "；其中 " << totals.memberEngine << " 个由会员中心的模板引擎读取";
+        if (totals.noEngine > 0) {
+            out << (totals.memberEngine > 0 ? "，" : "；其中 ") << totals.noEngine << " 个作为 PHP 引入、不由模板引擎读取";
+        }
         if (!totals.byCode.empty()) {
             out << "（";
             bool first = true;

@@ -54,6 +54,7 @@ struct ReportTotals {
     std::size_t notes = 0;
     std::size_t unreadable = 0;  // paths that could not be read
     std::size_t memberEngine = 0;  // files read by the member engine
+    std::size_t noEngine = 0;      // files included as PHP, read by no engine
     std::map<std::string, std::size_t, std::less<>> byCode;  // findings per check code
 
     void Count(std::span<const Finding> findings);

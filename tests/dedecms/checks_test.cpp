@@ -206,6 +206,11 @@ const CheckCase kCases[] = {
      {{"D104", "'all'", 1, "top"}}},
     {"D104_several_ids_on_channel", "{dede:channel typeid='1,2,3'}<li>[field:typename/]</li>{/dede:channel}",
      {{"D104", "'1,2,3'", 1, "channelartlist"}}},
+    // D202: library tags in HTML comments still run.
+    {"D202_data_block_in_a_comment", "<!-- {dede:arclist row=\'5\'}<li>[field:title/]</li>{/dede:arclist} -->",
+     {{"D202", "{dede:arclist"}}},
+    {"D202_near_miss_fields_in_a_comment", "<!-- {dede:field.title/} {dede:global.cfg_webname/} --><p>{dede:arclist row=\'5\'}x{/dede:arclist}</p>",
+     {}},
     {"D201_near_miss_one_form_in_a_comment", "<!-- {dede:datalist/} --><p>{dede:field.description}</p><h1>{dede:field.title/}</h1>",
      {{"D101", "datalist"}, {"D003", "{dede:field.description}"}}},
 };
@@ -410,6 +415,12 @@ const std::map<std::string_view, std::vector<std::string>> kEngineReadings = {
     {"D201_near_miss_one_form_in_a_comment",
      {R"~({"name":"datalist","attrs":{},"inner":"","start":5,"end":21})~",
       R"~({"name":"field","attrs":{"name":"description"},"inner":"</p><h1>{dede:field.title","start":28,"end":79})~"}},
+    {"D202_data_block_in_a_comment",
+     {R"~({"name":"arclist","attrs":{"row":"5"},"inner":"<li>[field:title/]</li>","start":5,"end":65})~"}},
+    {"D202_near_miss_fields_in_a_comment",
+     {R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":5,"end":24})~",
+      R"~({"name":"global","attrs":{"name":"cfg_webname"},"inner":"","start":25,"end":51})~",
+      R"~({"name":"arclist","attrs":{"row":"5"},"inner":"x","start":58,"end":96})~"}},
 };
 
 std::size_t OffsetOf(std::string_view input, const Expected& e) {

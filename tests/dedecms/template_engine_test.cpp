@@ -1,0 +1,121 @@
+// Which engine reads a template: the place decides, the text only where the
+// place says nothing, and then only forms of the member engine outside HTML
+// comments, more than one.
+#include "checker.h"
+#include "html_comments.h"
+#include "template_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace zentaro::dedecms {
+namespace {
+
+struct EngineCase {
+    const char* name;
+    std::string_view path;
+    std::string_view text;
+    TemplateEngine engine;
+    EngineReason reason;
+    bool dialog = false;
+};
+
+constexpr std::string_view kDataList = "<ul>{dede:datalist}<li>{dede:field.title/}</li>{/dede:datalist}</ul>";
+
+const EngineCase kCases[] = {
+    // The place decides, whatever the text holds.
+    {"member_templets", "/site/member/templets/index.htm", "<p>hi</p>", TemplateEngine::Member, EngineReason::Place},
+    {"member_space", "/site/member/space/person/index.htm", "", TemplateEngine::Member, EngineReason::Place},
+    {"renamed_member_space", "D:\\www\\home\\space\\person\\blog.htm", "", TemplateEngine::Member, EngineReason::Place},
+    {"plus_feedback", "/site/templets/plus/feedback_templet.htm", "", TemplateEngine::Member, EngineReason::Place},
+    {"advanced_search_anywhere", "/site/templets/default/advancedsearch.htm", "", TemplateEngine::Member,
+     EngineReason::Place},
+    {"page_template_with_a_data_list", "/site/templets/default/index.htm", kDataList, TemplateEngine::Page,
+     EngineReason::Place},
+    {"plus_rss_is_a_page", "/site/templets/plus/rss.htm", "", TemplateEngine::Page, EngineReason::Place},
+    {"dialog_template", "/site/templets/plus/win_templet.htm", "", TemplateEngine::Page, EngineReason::Place, true},
+    {"space_inside_a_theme_is_a_page", "/site/templets/default/space/a/x.htm", "", TemplateEngine::Page,
+     EngineReason::Place},
+    // Where the place says nothing, the text: two forms or more, outside comments.
+    {"admin_data_list", "/site/dede/templets/ad_main.htm", kDataList, TemplateEngine::Member, EngineReason::Forms},
+    {"admin_php_page", "/site/dede/templets/index_body.htm", "<?php echo 1; ?>{dede:field.title/}",
+     TemplateEngine::None, EngineReason::Forms},
+    {"cart_copied_into_a_theme", "/site/templets/shop/car.htm", "{dede:array.items}x{/dede:array}",
+     TemplateEngine::Member, EngineReason::Forms},
+    {"one_form_is_no_evidence", "page.htm", "{dede:datalist/}{dede:field.title/}", TemplateEngine::Page,
+     EngineReason::Default},
+    {"forms_in_a_comment_are_no_evidence", "page.htm", "<!-- {dede:datalist}x{/dede:datalist} -->",
+     TemplateEngine::Page, EngineReason::Default},
+    {"two_forms_without_a_place", "list.htm", kDataList, TemplateEngine::Member, EngineReason::Forms},
+    {"no_path", "", "<p>{dede:field.title/}</p>", TemplateEngine::Page, EngineReason::Default},
+};
+
+class Engines : public ::testing::TestWithParam<EngineCase> {};
+
+TEST_P(Engines, AreChosenByPlaceThenForms) {
+    const EngineCase& c = GetParam();
+    const EngineChoice choice = ChooseEngine(c.path, c.text);
+    EXPECT_EQ(EngineName(choice.engine), EngineName(c.engine));
+    EXPECT_EQ(static_cast<int>(choice.reason), static_cast<int>(c.reason));
+    EXPECT_EQ(choice.dialog, c.dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, Engines, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> Codes(std::string_view text, const CheckOptions& options) {
+    std::vector<std::string> codes;
+    for (const Finding& f : CheckTemplate(text, Encoding::Utf8, options)) codes.emplace_back(f.check->code);
+    return codes;
+}
+
+TEST(EngineChecks, PageErrorsStayOnEveryPageTemplate) {
+    // One data list, even outside a comment, turns no check off.
+    CheckOptions options;
+    options.path = "/site/templets/default/list.htm";
+    const auto codes = Codes("<!-- {dede:datalist} --><p>{dede:field.description}</p><h1>{dede:field.title/}</h1>"
+                             "{/dede:list }",
+                             options);
+    EXPECT_TRUE(std::ranges::count(codes, "D003") == 1 && std::ranges::count(codes, "D004") == 1);
+}
+
+TEST(EngineChecks, DialogTagsAreFilledFromGlobals) {
+    CheckOptions options;
+    constexpr std::string_view kDialog = "<title>{dede:wintitle/}</title>{dede:wecome_info/}{dede:winform/}";
+    options.path = "/site/templets/plus/win_templet.htm";
+    EXPECT_EQ(Codes(kDialog, options), std::vector<std::string>{});
+    options.path = "/site/templets/default/index.htm";
+    EXPECT_EQ(Codes(kDialog, options), (std::vector<std::string>{"D101", "D101", "D101"}));
+}
+
+TEST(EngineChecks, TheEngineNamedByTheUserWins) {
+    CheckOptions options;
+    options.path = "/site/member/templets/x.htm";
+    options.engine = TemplateEngine::Page;
+    EXPECT_EQ(EngineFor("", options).engine, TemplateEngine::Page);
+    EXPECT_EQ(EngineFor("", options).reason, EngineReason::Given);
+}
+
+TEST(EngineChecks, AChoiceByTheTextAloneIsNoted) {
+    CheckOptions options;
+    options.path = "list.htm";
+    EXPECT_EQ(Codes(kDataList, options), std::vector<std::string>{"D201"});
+    options.path = "/site/dede/templets/list.htm";  // the rule there: no note
+    EXPECT_EQ(Codes(kDataList, options), std::vector<std::string>{});
+}
+
+TEST(HtmlComments, ScriptHidingIsNoComment) {
+    constexpr std::string_view kText =
+        "<!-- 1 --><SCRIPT><!-- 2 //--></script><!-- 3 <style>--><style><!--4--></Style><!-- 5";
+    HtmlComments comments(kText);
+    std::vector<char> inside;
+    for (const char letter : std::string_view("12345")) {
+        if (comments.Holds(kText.find(letter))) inside.push_back(letter);
+    }
+    EXPECT_EQ(inside, (std::vector<char>{'1', '3', '5'}));
+}
+
+}  // namespace
+}  // namespace zentaro::dedecms

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <random>
 #include <set>
@@ -123,6 +124,7 @@ TEST_F(CheckCommandTest, BadUsageExitsTwoWithAClearMessage) {
         {{"--help=yes"}, "--help"},
         {{}, "没有给出"},
         {{"--dump", clean, clean}, "--dump"},
+        {{"--engine=smarty", clean}, "smarty"},
     };
     for (const Case& c : cases) {
         const Result r = Check(c.args);
@@ -445,6 +447,27 @@ TEST_F(CheckCommandTest, EveryFormatParsedBack) {
     EXPECT_TRUE(commands[1].props.contains("endLine"));
     EXPECT_TRUE(commands[1].props.contains("endColumn"));
     EXPECT_TRUE(github.out.ends_with("共检查 2 个文件：2 个错误，1 个警告（D001×2、D108×1）\n")) << github.out;
+}
+
+// ---- which engine reads each file -------------------------------------------------
+
+TEST_F(CheckCommandTest, EachFileIsReadByTheEngineItsPlaceGivesIt) {
+    // A data list read by the member engine is no fault there; in a page
+    // template the page engine knows no such tag.
+    constexpr std::string_view kDataList = "<ul>{dede:datalist}<li>{dede:field.title/}</li>{/dede:datalist}</ul>\n";
+    dir.Write("site/member/templets/list.htm", kDataList);
+    dir.Write("site/templets/default/list.htm", kDataList);
+    dir.Write("site/dede/templets/body.htm", "<?php echo 1; ?>{dede:list}x\n");
+    const Result r = Check({"--format=json", dir / "site"});
+    std::map<std::string, std::string> engines;
+    for (const Json& f : Json::parse(r.out)) engines[f["file"]] = f["engine"];
+    EXPECT_EQ(engines, (std::map<std::string, std::string>{{dir / "site/templets/default/list.htm", "page"}})) << r.out;
+    const Result text = Check({dir / "site"});
+    EXPECT_TRUE(text.out.ends_with("；其中 1 个由会员中心的模板引擎读取，1 个作为 PHP 引入、不由模板引擎读取（D101×1）\n"))
+        << text.out;
+    // Named by the user, the engine is the same for every file.
+    const Result page = Check({"--format=json", "--engine=page", dir / "site/member"});
+    EXPECT_EQ(Codes(Json::parse(page.out), "D101").size(), 1u) << page.out;
 }
 
 // ---- --dump --------------------------------------------------------------------------

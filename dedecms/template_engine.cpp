@@ -80,11 +80,15 @@ bool ChooseByPlace(std::string_view path, EngineChoice& choice) {
     // template (dede/templets/), and the admin's table editor keeps its own
     // (templets/lurd/): the place does not decide those.
     for (std::size_t i = 0; i < folders; ++i) {
-        if (at(i) != "templets") continue;
-        if (i + 1 == folders || at(i + 1) == "lurd") {
+        if (at(i) == "lurd") {
             choice.usualForPlace = true;
             return false;
         }
+    }
+    for (std::size_t i = 0; i < folders; ++i) {
+        if (at(i) != "templets") continue;
+        choice.usualForPlace = i + 1 == folders;
+        if (choice.usualForPlace) return false;
         choice.engine = TemplateEngine::Page;
         choice.reason = EngineReason::Place;
         return true;
@@ -141,9 +145,10 @@ EngineChoice ChooseEngine(std::string_view path, std::string_view fileBytes) {
     if (forms.count >= 2) {
         choice.engine = TemplateEngine::Member;
         choice.reason = EngineReason::Forms;
-    } else if (fileBytes.find("<?php") != std::string_view::npos) {
-        // PHP in a file no page engine was given: an admin or member-centre
-        // page included as PHP, whose {dede:...} text no engine reads.
+    } else if (choice.usualForPlace || fileBytes.find("<?php") != std::string_view::npos) {
+        // An admin template without a data list, or PHP in a file no page
+        // engine was given: a page included as PHP, whose {dede:...} text
+        // no engine reads.
         choice.engine = TemplateEngine::None;
         choice.reason = EngineReason::Forms;
     }

@@ -14,9 +14,12 @@
 //    inside the text, in order, without overlap, equal to a plain reading by
 //    that engine's rules (bounds, head, stop, and the attributes from a
 //    literal run of its attribute parser); its dump is one JSON object per
-//    line, plain and in hex.
+//    line, plain and in hex; the checks for that engine's templates name a
+//    check, a message and a hint, inside the file.
 #include "ascii_case.h"
 #include "checker.h"
+#include "checks/check_context.h"
+#include "checks/member_checker.h"
 #include "dump.h"
 #include "engine_view.h"
 #include "fragment_check.h"
@@ -486,6 +489,19 @@ void CheckDump(std::string_view fileBytes, const TagSyntax& syntax) {
     }
 }
 
+void CheckMemberFindings(std::string_view fileBytes) {
+    std::vector<Finding> findings;
+    const CheckOptions options;
+    CheckContext context(fileBytes, DetectEncoding(fileBytes), options, findings);
+    CheckMemberTemplate(context, nullptr);
+    for (const Finding& f : findings) {
+        Require(f.check != nullptr && !f.message.empty() && !f.hint.empty(), "member finding without check, message or hint",
+                f.range.begin);
+        Require(f.range.begin <= f.range.end && f.range.end <= fileBytes.size(), "member finding outside the file",
+                f.range.begin, f.range.end);
+    }
+}
+
 void CheckMemberDump(std::string_view fileBytes, bool hex) {
     std::ostringstream out;
     WriteMemberDump(fileBytes, hex, out);
@@ -532,6 +548,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckDump(fileBytes, kFieldTags);
     CheckMemberDump(fileBytes, /*hex=*/false);
     CheckMemberDump(fileBytes, /*hex=*/true);
+    CheckMemberFindings(fileBytes);
     CheckPiece(fileBytes);
     CheckEngineView(fileBytes);
     return 0;

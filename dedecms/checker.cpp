@@ -1,9 +1,11 @@
 #include "checker.h"
 
 #include "checks/check_context.h"
+#include "checks/member_checker.h"
 #include "checks/template_checker.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace zentaro::dedecms {
 
@@ -34,6 +36,12 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
                             context.Quote(ByteRange{engine.firstForm, engine.firstForm + 20}, 16) +
                             "：按那个引擎的规则检查",
                         "如果它其实是页面模板，用 --engine=page 检查");
+        }
+        if (options.path.empty()) {
+            CheckMemberTemplate(context, nullptr);
+        } else {
+            const std::filesystem::path folder = std::filesystem::path(options.path).parent_path();
+            CheckMemberTemplate(context, &folder);
         }
     } else {
         PageTextChecker(context, {0, fileBytes.size()}).Run();

@@ -24,6 +24,7 @@ constexpr CheckInfo kChecks[] = {
     {"D106", Severity::Warning, "属性写法有误，DedeCMS 读到的与看上去的不同", "d106"},
     {"D107", Severity::Warning, "默认配置下不执行的标签", "d107"},
     {"D108", Severity::Warning, "文件以 UTF-8 BOM 开头，DedeCMS 会把它输出到每个页面", "d108"},
+    {"D109", Severity::Warning, "{dede:include} 要插入的文件在模板目录里找不到", "d109"},
     {"D201", Severity::Info, "这个模板由 DedeCMS 的另一个模板引擎读取", "d201"},
     {"D202", Severity::Info, "HTML 注释里的标签照样执行", "d202"},
 };

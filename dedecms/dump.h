@@ -16,4 +16,11 @@ struct TagSyntax;
 // (EngineText) is what gets printed.
 void WriteDump(std::string_view fileBytes, const TagSyntax& syntax, std::ostream& out);
 
+// The same lines for the second engine (DedeTemplate, see member_reader.h), as
+// the engine's own parser gives them through dedeparse2.php: the file's bytes
+// as they are, if/ifN inner texts with "{else}" replaced. `hex` prints every
+// string (name, attribute keys and values, inner text, the stop's name) as
+// lowercase hex of its bytes.
+void WriteMemberDump(std::string_view fileBytes, bool hex, std::ostream& out);
+
 }  // namespace zentaro::dedecms

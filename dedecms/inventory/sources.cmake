@@ -11,6 +11,7 @@ set(ZENTARO_INVENTORY_SOURCES
     tags_engine.h
     tags_page_lists.h
     tags_stored_formats.h
+    member_tags.h
     fields_document_lists.h
     fields_list_pages.h
     fields_search_free_rss.h

@@ -227,7 +227,11 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
         checkOptions.path = PlaceOf(*options.dump);
         const TemplateEngine engine = EngineFor(bytes, checkOptions).engine;
         out << "{\"engine\":\"" << EngineName(engine) << "\"}\n";
-        WriteDump(bytes, kDedeTags, out);
+        if (engine == TemplateEngine::Member) {
+            WriteMemberDump(bytes, false, out);
+        } else if (engine == TemplateEngine::Page) {
+            WriteDump(bytes, kDedeTags, out);
+        }
         out.flush();
         return 0;
     }

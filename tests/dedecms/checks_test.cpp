@@ -164,9 +164,10 @@ const CheckCase kCases[] = {
     {"D108_bom", "\xEF\xBB\xBF<p>{dede:field.title/}</p>", {{"D108", "\xEF\xBB\xBF"}}},
     {"D108_near_miss", "<p>{dede:field.title/}</p>", {}},
 
-    // D201: a template of the second engine is not judged by the first's rules.
+    // D201: a template the second engine reads, known by its forms alone, is
+    // judged by that engine's rules (it stops at the array without an end).
     {"D201_second_engine", "{dede:datalist}<li>{dede:field.title/}</li>{/dede:datalist}{dede:array.x}",
-     {{"D201", "{dede:datalist}"}}},
+     {{"D201", "{dede:datalist}"}, {"D001", "{dede:array.x}"}}},
 
     {"D009_field_without_its_end", "<h1>{dede:field.title</h1>\n<div>{dede:field.body/}</div>",
      {{"D009", "{dede:field.title", 1, "{dede:field.title/}"}}},

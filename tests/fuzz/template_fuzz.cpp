@@ -9,11 +9,21 @@
 //    sorted, whatever encoding it is told;
 //  - every report format writes them, JSON and SARIF as JSON that parses,
 //    with one JSON entry per finding;
-//  - the dump, for both tag forms, is one JSON object per line.
+//  - the dump, for both tag forms, is one JSON object per line;
+//  - the second engine's reader (member_reader.h) holds the same: tags
+//    inside the text, in order, without overlap, equal to a plain reading by
+//    that engine's rules (bounds, head, stop, and the attributes from a
+//    literal run of its attribute parser); its dump is one JSON object per
+//    line, plain and in hex; the checks for that engine's templates name a
+//    check, a message and a hint, inside the file.
+#include "ascii_case.h"
 #include "checker.h"
+#include "checks/check_context.h"
+#include "checks/member_checker.h"
 #include "dump.h"
 #include "engine_view.h"
 #include "fragment_check.h"
+#include "member_reader.h"
 #include "report/report.h"
 #include "tag_reader.h"
 #include "template_source.h"
@@ -194,6 +204,236 @@ void CheckReader(std::string_view fileBytes) {
     ReadAndCheck(text, kFieldTags, 0);
 }
 
+// The second engine, as plainly as its rules say: for each tag the rest of the
+// text is searched, and heads are parsed byte by byte into a map.
+struct PlainMemberTag {
+    std::size_t start, end, endMark, headEnd;
+    bool headClosed;
+    MemberTagEnding ending;
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;  // without "tagname"
+};
+
+struct PlainMemberReading {
+    std::vector<PlainMemberTag> tags;
+    MemberStopKind stop = MemberStopKind::None;
+    std::size_t stopAt = 0;
+};
+
+bool PhpTrimmed(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\0' || c == '\v'; }
+
+std::string PhpTrim(std::string_view s) {
+    while (!s.empty() && PhpTrimmed(s.front())) s.remove_prefix(1);
+    while (!s.empty() && PhpTrimmed(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+void PlainStore(std::vector<std::pair<std::string, std::string>>& map, const std::string& key, const std::string& value) {
+    for (auto& [k, v] : map) {
+        if (k == key) {
+            v = value;
+            return;
+        }
+    }
+    map.emplace_back(key, value);
+}
+
+std::vector<std::pair<std::string, std::string>> PlainMemberAttributes(std::string_view head) {
+    std::vector<std::pair<std::string, std::string>> map;
+    std::string collapsed;
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        const char c = head[i];
+        const bool ws = c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f';
+        if (!ws) {
+            collapsed.push_back(c);
+            continue;
+        }
+        collapsed.push_back(' ');
+        while (i + 1 < head.size() && (head[i + 1] == ' ' || head[i + 1] == '\r' || head[i + 1] == '\n' ||
+                                       head[i + 1] == '\t' || head[i + 1] == '\f')) {
+            ++i;
+        }
+    }
+    const std::string src = PhpTrim(collapsed);
+    if (src.empty() || src.size() > kMaxAttributeBytes) return map;
+    map.emplace_back("tagname", "");
+    std::size_t i = 0;
+    std::string word;
+    while (i < src.size() && src[i] != ' ') word.push_back(src[i++]);
+    std::vector<std::string> parts(1);
+    for (const char c : word) {
+        if (c == '.') parts.emplace_back();
+        else parts.back().push_back(c);
+    }
+    map[0].second = LowerAscii(parts[0]);
+    if (parts.size() >= 3) {
+        std::string okname = parts[1];
+        for (std::size_t j = 2; j < parts.size(); ++j) okname += "['" + parts[j] + "']";
+        PlainStore(map, "name", okname);
+    } else if (parts.size() == 2 && !parts[1].empty()) {
+        PlainStore(map, "name", parts[1]);
+    }
+    if (i < src.size()) {
+        int state = -1;
+        std::string att, value;
+        char quote = ' ';
+        for (; i < src.size(); ++i) {
+            const char d = src[i];
+            if (state == -1) {
+                if (d != '=') {
+                    att.push_back(d);
+                } else {
+                    att = LowerAscii(PhpTrim(att));
+                    state = 0;
+                }
+            } else if (state == 0) {
+                if (d == ' ') continue;
+                quote = (d == '\'' || d == '"') ? d : ' ';
+                if (quote == ' ') value.push_back(d);
+                state = 1;
+            } else if (d == quote && src[i - 1] != '\\') {
+                PlainStore(map, att, PhpTrim(value));
+                att.clear();
+                value.clear();
+                state = -1;
+            } else {
+                value.push_back(d);
+            }
+        }
+        if (!att.empty()) PlainStore(map, att, PhpTrim(value));
+    }
+    map.erase(map.begin());  // "tagname", which may have been replaced but keeps its first place
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (it->first == "tagname") {
+            map.erase(it);
+            break;
+        }
+    }
+    return map;
+}
+
+PlainMemberReading ReadMemberPlainly(std::string_view text) {
+    PlainMemberReading reading;
+    const std::size_t npos = std::string_view::npos;
+    if (text.size() <= 9) return reading;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t s = text.find("{dede:", pos);
+        if (s == npos) return reading;
+        const std::size_t h = s + 6;
+        std::string raw;
+        for (std::size_t j = h; j < h + kMaxRawNameBytes && j < text.size(); ++j) {
+            const char c = text[j];
+            if (c == ' ' || c == '>' || c == '/' || c == '\r' || c == '\n' || c == '\t' || c == '}' || c == '.') break;
+            raw.push_back(c);
+        }
+        if (raw.empty()) {
+            reading.stop = MemberStopKind::EmptyName;
+            reading.stopAt = s;
+            return reading;
+        }
+        const std::string closing = "{/dede:" + raw + "}";
+        const std::size_t e1 = text.find("/}", h);
+        const std::size_t e2 = text.find("{dede:", h);
+        const std::size_t e3 = text.find(closing, h);
+        PlainMemberTag tag{};
+        if (e3 == npos || (e1 != npos && e2 != npos && e1 < e2 && e1 < e3)) {
+            tag.endMark = e1;
+            tag.end = e1 + 2;
+            tag.ending = MemberTagEnding::SelfEnd;
+        } else {
+            tag.endMark = e3;
+            tag.end = e3 + closing.size();
+            tag.ending = MemberTagEnding::ClosingTag;
+        }
+        if (tag.endMark == npos) {
+            reading.stop = MemberStopKind::NoEnd;
+            reading.stopAt = s;
+            return reading;
+        }
+        tag.start = s;
+        tag.headEnd = tag.endMark;
+        tag.headClosed = false;
+        for (std::size_t k = h; k < tag.endMark; ++k) {
+            if (text[k] == '}') {
+                tag.headEnd = k;
+                tag.headClosed = true;
+                break;
+            }
+        }
+        tag.name = LowerAscii(raw);
+        const std::string head(text.substr(h, tag.headEnd - h));
+        if (IsMemberIfName(tag.name)) {
+            std::size_t cut = 0;
+            if (head.starts_with("if")) {
+                std::size_t j = 2;
+                while (j < head.size() && head[j] >= '0' && head[j] <= '9') ++j;
+                if (j < head.size() && (head[j] == ' ' || head[j] == '\t' || head[j] == '\r' || head[j] == '\n')) cut = j + 1;
+            }
+            tag.attributes.emplace_back("condition", head.substr(cut));
+        } else if (tag.name == "php") {
+            std::size_t cut = 0;
+            if (head.starts_with("php")) {
+                std::size_t j = 3;
+                while (j < head.size() && head[j] >= '0' && head[j] <= '9') ++j;
+                if (j < head.size() && (head[j] == ' ' || head[j] == '\t' || head[j] == '\r' || head[j] == '\n')) cut = j + 1;
+            }
+            tag.attributes.emplace_back("code", "<?php\r\n" + PhpTrim(std::string_view(head).substr(cut)) + "\r\n?>");
+        } else {
+            tag.attributes = PlainMemberAttributes(head);
+        }
+        reading.tags.push_back(std::move(tag));
+        pos = reading.tags.back().end;
+    }
+}
+
+void CheckMemberReader(std::string_view text) {
+    MemberReader reader(text);
+    std::vector<MemberTag> tags;
+    MemberTag tag;
+    std::size_t previousEnd = 0;
+    while (reader.Next(tag)) {
+        Require(tag.start >= previousEnd && tag.start < tag.end && tag.end <= text.size(), "member tag out of order or outside",
+                tag.start, tag.end);
+        Require(text.find("{dede:", previousEnd) == tag.start, "member reader skipped a tag", previousEnd, tag.start);
+        Require(Inside(tag.rawName, tag.start + 6, tag.end) && tag.rawName.begin == tag.start + 6, "member name outside its tag",
+                tag.rawName.begin, tag.rawName.end);
+        Require(Inside(tag.head, tag.start + 6, tag.end) && tag.head.begin == tag.rawName.begin && tag.rawName.end <= tag.head.end,
+                "member head outside its tag", tag.head.begin, tag.head.end);
+        Require(Inside(tag.inner, tag.head.end, tag.end) && tag.inner.end == tag.endMark, "member inner text outside its tag",
+                tag.inner.begin, tag.inner.end);
+        for (const MemberAttribute& a : tag.attributes) {
+            Require(Inside(a.keyRange, tag.head.begin, tag.head.end), "member attribute key outside the head", a.keyRange.begin,
+                    a.keyRange.end);
+        }
+        previousEnd = tag.end;
+        tags.push_back(tag);
+    }
+    const MemberStop& stop = reader.stop();
+    if (stop.kind != MemberStopKind::None) {
+        Require(stop.at >= previousEnd && stop.at < text.size(), "member stop outside the unread text", stop.at);
+    }
+    if (text.size() > kPlainReadingLimit) return;
+    const PlainMemberReading plain = ReadMemberPlainly(text);
+    Require(plain.tags.size() == tags.size(), "member tag count differs from the plain reading", tags.size(), plain.tags.size());
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const MemberTag& t = tags[i];
+        const PlainMemberTag& p = plain.tags[i];
+        Require(t.start == p.start && t.end == p.end && t.endMark == p.endMark && t.ending == p.ending &&
+                    t.headClosed == p.headClosed && t.head.end == p.headEnd && t.name == p.name,
+                "member tag differs from the plain reading", t.start, p.start);
+        Require(t.attributes.size() == p.attributes.size(), "member attribute count differs", t.attributes.size(),
+                p.attributes.size());
+        for (std::size_t k = 0; k < t.attributes.size(); ++k) {
+            Require(t.attributes[k].key == p.attributes[k].first && t.attributes[k].value == p.attributes[k].second,
+                    "member attribute differs from the plain reading", t.start, k);
+        }
+    }
+    Require(stop.kind == plain.stop, "member stop differs from the plain reading", static_cast<std::size_t>(stop.kind),
+            static_cast<std::size_t>(plain.stop));
+    if (stop.kind != MemberStopKind::None) Require(stop.at == plain.stopAt, "member stop place differs", stop.at, plain.stopAt);
+}
+
 // Takes what is written and throws it away.
 class DiscardingBuffer : public std::streambuf {
 protected:
@@ -249,6 +489,29 @@ void CheckDump(std::string_view fileBytes, const TagSyntax& syntax) {
     }
 }
 
+void CheckMemberFindings(std::string_view fileBytes) {
+    std::vector<Finding> findings;
+    const CheckOptions options;
+    CheckContext context(fileBytes, DetectEncoding(fileBytes), options, findings);
+    CheckMemberTemplate(context, nullptr);
+    for (const Finding& f : findings) {
+        Require(f.check != nullptr && !f.message.empty() && !f.hint.empty(), "member finding without check, message or hint",
+                f.range.begin);
+        Require(f.range.begin <= f.range.end && f.range.end <= fileBytes.size(), "member finding outside the file",
+                f.range.begin, f.range.end);
+    }
+}
+
+void CheckMemberDump(std::string_view fileBytes, bool hex) {
+    std::ostringstream out;
+    WriteMemberDump(fileBytes, hex, out);
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        Require(ParsedOrFail(line, "member dump line does not parse").is_object(), "member dump line is not a JSON object",
+                line.size());
+    }
+}
+
 // The output box's live check: any text a user types or pastes.
 void CheckPiece(std::string_view text) {
     for (const Finding& f : CheckFragment(text)) {
@@ -275,6 +538,7 @@ void CheckEngineView(std::string_view fileBytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view fileBytes(reinterpret_cast<const char*>(data), size);
     CheckReader(fileBytes);
+    CheckMemberReader(fileBytes);
     // The detected encoding is always one of the two; each is also forced,
     // as a user may do for any file.
     const Encoding detected = DetectEncoding(fileBytes);
@@ -282,6 +546,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckFindings(fileBytes, detected == Encoding::Utf8 ? Encoding::Gbk : Encoding::Utf8, /*sarifToo=*/false);
     CheckDump(fileBytes, kDedeTags);
     CheckDump(fileBytes, kFieldTags);
+    CheckMemberDump(fileBytes, /*hex=*/false);
+    CheckMemberDump(fileBytes, /*hex=*/true);
+    CheckMemberFindings(fileBytes);
     CheckPiece(fileBytes);
     CheckEngineView(fileBytes);
     return 0;

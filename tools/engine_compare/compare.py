@@ -29,15 +29,36 @@ REPO = HERE.parent.parent
 DEFAULT_FACTS = Path(os.environ.get("DEDECMS_FACTS", "/work/shared/dedecms"))
 DEFAULT_BUILD = Path("/tmp/build-engine-compare")
 
+# Our flags (engine_dump) per mode; the engine's side takes the same flags
+# without --member, through the script of ENGINE_SCRIPT.
 MODE_FLAGS = {
     "dede": [],
     "dede-hex": ["--hex"],
     "field": ["--field"],
     "field-hex": ["--field", "--hex"],
+    "member": ["--member"],
+    "member-hex": ["--member", "--hex"],
 }
 
-# The engine's message when a tag has no end; the name is raw bytes.
-ENGINE_ERROR = re.compile(rb"\ATag Character postion (\d+), '(.*)' Error\xef\xbc\x81<br />\r\n\Z", re.S)
+
+def engine_script(mode):
+    """The facts folder's script that runs the engine of this mode."""
+    return "dedeparse2.php" if mode.startswith("member") else "dedeparse.php"
+
+
+def engine_flags(mode):
+    return [f for f in MODE_FLAGS[mode] if f != "--member"]
+
+
+# The engines' message when a tag has no end; the name is raw bytes. The
+# first engine says "Tag", the second "Tpl".
+ENGINE_ERROR = re.compile(rb"\AT(?:ag|pl) Character postion (\d+), '(.*)' Error\xef\xbc\x81<br />\r\n\Z", re.S)
+# PHP's warnings on the second engine's side (stderr, not the engine's output):
+# its name loop reads past the end of a text that ends inside a name, and
+# dedeparse2.php reads the member "items" that the engine never sets on a tag
+# whose head it did not parse (empty or over 1,024 bytes).
+SCRIPT_NOTICE = re.compile(rb"^PHP Warning:  (?:Undefined property: TagAttribute::\$items|"
+                           rb"Uninitialized string offset -?\d+) in [^\n]*\n", re.M)
 TIMEOUT_SECONDS = 30
 
 
@@ -100,10 +121,10 @@ def line_difference(n, engine_line, our_line):
     return "tag %d differs in %s" % (n, "+".join(fields) or "its bytes")
 
 
-def compare(mode, data, php, dedeparse, engine_dump):
+def compare(mode, data, php, facts, engine_dump):
     """None when both read the template alike, otherwise why they differ."""
     flags = MODE_FLAGS[mode]
-    e_rc, e_out, e_err = run([php, str(dedeparse)] + flags, data)
+    e_rc, e_out, e_err = run([php, str(facts / engine_script(mode))] + engine_flags(mode), data)
     o_rc, o_out, o_err = run([str(engine_dump)] + flags, data)
     result = {"engine": (e_rc, e_out, e_err), "ours": (o_rc, o_out, o_err)}
     if e_rc not in (0, 1):
@@ -112,6 +133,11 @@ def compare(mode, data, php, dedeparse, engine_dump):
         return "engine_dump failed (exit %s)" % o_rc, result
     our_lines, our_stop = split_stop(lines_of(o_out))
     engine_lines = lines_of(e_out)
+    if mode.startswith("member"):
+        # dedeparse2.php prints the stop line itself; it is checked below
+        # against the message. PHP's warnings are no reading of the engine.
+        engine_lines, _ = split_stop(engine_lines)
+        e_err = SCRIPT_NOTICE.sub(b"", e_err)
     if engine_lines != our_lines:
         for n, (a, b) in enumerate(zip(engine_lines, our_lines), 1):
             if a != b:
@@ -135,7 +161,7 @@ def compare(mode, data, php, dedeparse, engine_dump):
     return None, result
 
 
-def keep_case(folder, mode, data, why, result, dedeparse, engine_dump):
+def keep_case(folder, mode, data, why, result, facts, engine_dump):
     folder.mkdir(parents=True, exist_ok=True)
     (folder / "input.tpl").write_bytes(data)
     e_rc, e_out, e_err = result["engine"]
@@ -146,11 +172,11 @@ def keep_case(folder, mode, data, why, result, dedeparse, engine_dump):
     (folder / "ours.out").write_bytes(o_out + (b"\n--- stderr, exit %s ---\n" % str(o_rc).encode() + o_err
                                                if o_err or o_rc != 0 else b""))
     (folder / "why.txt").write_text("%s: %s\n" % (mode, why))
-    flags = " ".join(MODE_FLAGS[mode])
     (folder / "replay.sh").write_text(
         "#!/bin/sh\ncd \"$(dirname \"$0\")\"\n"
         "php %s %s < input.tpl; echo \"engine exit $?\"\n"
-        "%s %s < input.tpl\n" % (dedeparse, flags, engine_dump, flags))
+        "%s %s < input.tpl\n" % (facts / engine_script(mode), " ".join(engine_flags(mode)), engine_dump,
+                                  " ".join(MODE_FLAGS[mode])))
     (folder / "replay.sh").chmod(0o755)
 
 
@@ -178,9 +204,9 @@ def main():
     unknown = [m for m in modes if m not in generate.MODES]
     if unknown:
         ap.error("unknown mode %s" % ", ".join(unknown))
-    dedeparse = args.facts / "dedeparse.php"
-    if not dedeparse.is_file():
-        ap.error("%s not found (the facts folder; set --facts or DEDECMS_FACTS)" % dedeparse)
+    for script in sorted({engine_script(m) for m in modes}):
+        if not (args.facts / script).is_file():
+            ap.error("%s not found (the facts folder; set --facts or DEDECMS_FACTS)" % (args.facts / script))
     if shutil.which(args.php) is None:
         ap.error("php-cli is needed: apt-get install php-cli")
     engine_dump = args.engine_dump or build_engine_dump(DEFAULT_BUILD)
@@ -199,9 +225,9 @@ def main():
     def one(job):
         mode, name, make = job
         data = make()
-        why, result = compare(mode, data, args.php, dedeparse, engine_dump)
+        why, result = compare(mode, data, args.php, args.facts, engine_dump)
         if why is not None:
-            keep_case(keep / "differ" / ("%s-%s" % (mode, name)), mode, data, why, result, dedeparse, engine_dump)
+            keep_case(keep / "differ" / ("%s-%s" % (mode, name)), mode, data, why, result, args.facts, engine_dump)
         tags = len(lines_of(result["engine"][1]))
         return mode, name, why, tags, result["engine"][0] == 1
 
@@ -223,7 +249,7 @@ def main():
 
     for mode in modes:
         agree, differ = counts[mode]
-        print("%-10s %d cases: %d agree, %d differ   (the engine kept %d tags and stopped with its error in %d cases)"
+        print("%-11s %d cases: %d agree, %d differ   (the engine kept %d tags and stopped with its error in %d cases)"
               % (mode, agree + differ, agree, differ, tags[mode], stops[mode]))
     agree = sum(c[0] for c in counts.values())
     differ = sum(c[1] for c in counts.values())

@@ -2,9 +2,11 @@
 // same JSON lines as the engine's own parser gives through the comparison
 // script, so that the two can be compared line by line (see README.md).
 //
-//   engine_dump [--field] [--hex] < template.htm
+//   engine_dump [--field | --member] [--hex] < template.htm
 //
 // --field  reads the inner-template syntax [field:...] instead of {dede:...}
+// --member reads as the second engine (DedeTemplate, the member centre) does,
+//          in the lines of dedeparse2.php
 // --hex    prints every string (name, attribute keys and values, inner text,
 //          the name of a tag where reading stopped) as lowercase hex of its
 //          bytes, for GBK or other input that is not UTF-8
@@ -66,7 +68,7 @@ void WriteHexDump(std::string_view fileBytes, const TagSyntax& syntax, std::ostr
 }
 
 int Usage(std::string_view bad) {
-    std::cerr << "engine_dump: unknown option " << bad << "\nusage: engine_dump [--field] [--hex] < template\n";
+    std::cerr << "engine_dump: unknown option " << bad << "\nusage: engine_dump [--field | --member] [--hex] < template\n";
     return 2;
 }
 
@@ -74,11 +76,14 @@ int Usage(std::string_view bad) {
 
 int main(int argc, char** argv) {
     bool field = false;
+    bool member = false;
     bool hex = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--field") {
             field = true;
+        } else if (arg == "--member") {
+            member = true;
         } else if (arg == "--hex") {
             hex = true;
         } else {
@@ -92,6 +97,12 @@ int main(int argc, char** argv) {
     if (std::cin.bad()) {
         std::cerr << "engine_dump: cannot read stdin\n";
         return 2;
+    }
+    if (field && member) return Usage("--member with --field");
+    if (member) {
+        zentaro::dedecms::WriteMemberDump(bytes, hex, std::cout);
+        std::cout.flush();
+        return std::cout ? 0 : 2;
     }
     const TagSyntax& syntax = field ? zentaro::dedecms::kFieldTags : zentaro::dedecms::kDedeTags;
     if (hex) {

@@ -9,13 +9,18 @@ GBK characters whose second byte is a delimiter, invalid UTF-8, and files whose
 last line is a lone "0".
 
     generate.py MODE SEED INDEX > case.tpl      one case
-    MODE: dede, dede-hex, field or field-hex
+    MODE: dede, dede-hex, field, field-hex, member or member-hex
+
+The member modes make templates for the second engine (DedeTemplate, the
+member centre): dotted names, if/ifN with {else}, php, array/arrayN,
+datalist, include file/filename, names ending at '>' or '.', heads with
+form feeds, quotes after backslashes and keys without '='.
 """
 
 import random
 import sys
 
-MODES = ("dede", "dede-hex", "field", "field-hex")
+MODES = ("dede", "dede-hex", "field", "field-hex", "member", "member-hex")
 
 
 class Syntax:
@@ -330,8 +335,98 @@ class Maker:
         return text
 
 
+MEMBER_NAMES = ("array", "array1", "Array", "datalist", "DataList", "if", "if1", "if23", "IF", "iF", "ifx", "php",
+                "PHP", "php2", "echo", "var", "field", "global", "cfg", "name", "object", "key", "key1", "value",
+                "value2", "include", "label", "pagelist", "config", "ask", "channel2", "memberlist", "spacenewart",
+                "x", "0", "a-b", "if0")
+MEMBER_DOTS = ("items", "a.b", "a.b.c", "", "..", "a..b", "title", "Title", "cfg_webname", "0", "x'y", "a b")
+CONDITIONS = ("$a>1", "var.n > 0", "field.title!=''", "value.id==1 && key>2", "'}'", "$x/2", " ", "",
+              "\t$a", "\n$a", "\r\n$b", "a=='b'")
+
+
+class MemberMaker(Maker):
+    """Templates for the second engine's parser (DedeTemplate)."""
+
+    def raw_name(self):
+        r = self.rng.random()
+        if r < 0.5:
+            name = self.pick(MEMBER_NAMES)
+        elif r < 0.7:
+            name = self.pick(MEMBER_NAMES) + "." + self.pick(MEMBER_DOTS)
+        elif r < 0.75:
+            name = self.pick(MEMBER_NAMES) + self.pick((">", "\f", "\x0b", "\x00", "\\"))
+        elif r < 0.8:
+            n = self.pick((62, 63, 64, 65, 66, 70))
+            name = "".join(self.pick("abcdefgh.ij") for _ in range(n))
+        elif r < 0.85:
+            name = self.pick(("\x00", "\x0b", "\f", "\x00\x00", "\f\x0b")) + self.pick(MEMBER_NAMES)
+        elif r < 0.9:
+            return super().raw_name()
+        else:
+            return self.b(self.pick(MEMBER_NAMES)) + self.odd_bytes()
+        return self.b(name)
+
+    def attribute(self):
+        r = self.rng.random()
+        if r < 0.1:
+            return self.pick((b"file='head.htm'", b"filename=\"foot.htm\"", b"file=''", b"bind='GetX'",
+                              b"rstype='string'", b"pagesize='5'", b"listsize=3", b"default='-'",
+                              b"function='MyDate(\"Y\",@me)'", b"name='x'", b"value='1'", b"key=k"))
+        if r < 0.18:
+            key = self.b(self.pick(KEYS))
+            return key + self.pick((b"=\\'a'", b"='a\\'", b"='a\\' b'", b"=a\\ b", b"=\"a'b\"", b"='\f'",
+                                    b"=\x0bx\x0b", b"=\x00y", b"='a'\x00z", b"\f=\f'v'"))
+        return super().attribute()
+
+    def if_tag(self, depth):
+        raw = self.b(self.pick(("if", "if", "if1", "if2", "IF", "If", "if10")))
+        sep = self.pick((b" ", b" ", b"\t", b"\n", b"\r\n", b"  ", b"", b"\f"))
+        cond = self.b(self.pick(CONDITIONS))
+        inner = self.inner(depth)
+        if self.chance(0.6):
+            inner += self.pick((b"{else}", b"{ELSE}", b"{Else}", b"{else }", b"{dede:else}", b"{else}{else}"))
+            inner += self.inner(depth)
+        return b"{dede:" + raw + sep + cond + b"}" + inner + self.closing_for(raw)
+
+    def php_tag(self, depth):
+        raw = self.b(self.pick(("php", "php", "PHP", "php1", "Php")))
+        r = self.rng.random()
+        if r < 0.4:
+            return b"{dede:" + raw + self.pick((b" ", b"\n", b"\t")) + self.b(self.pick(
+                ("echo 1;", "  $a = 2; ", "echo '}';", "\x00x\x0b", "if($a){echo 1;}"))) + b"/}"
+        return b"{dede:" + raw + b"}" + self.b(self.pick(("echo 1;", "$a='/}';", "{dede:x/}"))) + \
+            self.inner(depth) + self.closing_for(raw)
+
+    def tag(self, depth):
+        r = self.rng.random()
+        if r < 0.15:
+            return self.if_tag(depth)
+        if r < 0.22:
+            return self.php_tag(depth)
+        if r < 0.28:
+            return self.b(self.pick((
+                "{dede:include file='head.htm'/}", "{dede:include filename=\"foot.htm\"/}",
+                "{dede:include file='' filename='x.htm'/}", "{dede:include file=head.htm/}",
+                "{dede:datalist}<li>{dede:field.title/}</li>{/dede:datalist}",
+                "{dede:pagelist listsize='3'/}", "{dede:config pagesize='5'/}",
+                "{dede:array.items}<li>{dede:key/}={dede:value/}</li>{/dede:array}",
+                "{dede:array1.a.b key='k'}{dede:value1.name/}{/dede:array1}",
+                "{dede:global.cfg_webname/}", "{dede:var.title function='htmlspecialchars(@me)'/}",
+                "{dede:echo}title{/dede:echo}", "{dede:label bind='GetName()'/}",
+                "{dede:channel2 typeid='1' row='5'}[field:typename/]{/dede:channel2}")))
+        return super().tag(depth)
+
+    def piece(self, depth=0):
+        if self.chance(0.05):
+            return self.pick((b"{else}", b"{ELSE}", b"\f", b">", b".", b"{dede:.x/}", b"{dede:>", b"{/dede:if}",
+                              b"{/dede:array}"))
+        return super().piece(depth)
+
+
 def make_case(mode, seed, index):
     rng = random.Random(f"{seed}:{mode}:{index}")
+    if mode.startswith("member"):
+        return MemberMaker(rng, DEDE, gbk=mode.endswith("hex")).template()
     syntax = FIELD if mode.startswith("field") else DEDE
     return Maker(rng, syntax, gbk=mode.endswith("hex")).template()
 

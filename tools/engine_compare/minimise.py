@@ -77,10 +77,9 @@ def main():
     args = ap.parse_args()
 
     mode, why = (args.case / "why.txt").read_text().strip().split(": ", 1)
-    dedeparse = args.facts / "dedeparse.php"
 
     def still_differs(candidate):
-        got, _ = compare.compare(mode, candidate, args.php, dedeparse, args.engine_dump)
+        got, _ = compare.compare(mode, candidate, args.php, args.facts, args.engine_dump)
         return got is not None and (args.any or got == why)
 
     data = (args.case / "input.tpl").read_bytes()
@@ -88,7 +87,7 @@ def main():
         print("the case no longer differs (%s)" % why)
         return 1
     small = shrink(data, still_differs)
-    _, result = compare.compare(mode, small, args.php, dedeparse, args.engine_dump)
+    _, result = compare.compare(mode, small, args.php, args.facts, args.engine_dump)
     (args.case / "minimal.tpl").write_bytes(small)
     (args.case / "minimal.engine.out").write_bytes(result["engine"][1])
     (args.case / "minimal.engine.err").write_bytes(result["engine"][2])

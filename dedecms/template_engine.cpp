@@ -80,9 +80,13 @@ bool ChooseByPlace(std::string_view path, EngineChoice& choice) {
     // template (dede/templets/), and the admin's table editor keeps its own
     // (templets/lurd/): the place does not decide those.
     for (std::size_t i = 0; i < folders; ++i) {
+        // The admin's table editor (Lurd) fills its templets/lurd/ files
+        // with its own ~name~ words to make the templates it then loads:
+        // no engine reads them as they stand.
         if (at(i) == "lurd") {
-            choice.usualForPlace = true;
-            return false;
+            choice.engine = TemplateEngine::None;
+            choice.reason = EngineReason::Place;
+            return true;
         }
     }
     for (std::size_t i = 0; i < folders; ++i) {

@@ -92,6 +92,11 @@ private:
     }
 
     void CheckTag(const MemberTag& tag, const MemberTagInfo* entry) {
+        // bind='Method' hands the tag, with all its attributes, to a method
+        // of the page's own PHP object instead of include/tpllib: whatever the
+        // name, it is not unknown, and what it reads only that method knows.
+        const std::string* bind = tag.Attribute("bind");
+        if (bind != nullptr && !bind->empty() && (entry == nullptr || entry->match == MemberNameMatch::TrailingDigits)) return;
         if (entry == nullptr) {
             std::string hint;
             const std::string_view nearest = NearestName(tag.name, MemberTagNames());

@@ -49,6 +49,11 @@ const MemberCheckCase kCases[] = {
     {"D101_key_prefix_near_miss", "{dede:array.a}{dede:keyword/}{dede:value2.x/}{/dede:array}", {}},
     {"D101_php_number", "{dede:php2 x/}", {{"D101", 6}}},
     {"D101_php_near_miss", "{dede:php}echo 1;{/dede:php}{dede:if1 $a}x{/dede:if1}", {}},
+    // bind= hands any tag to a method of the page's own object.
+    {"D101_bound_near_miss",
+     "{dede:list bind='GetSortArc' order='click'}<li>{dede:field.title/}</li>{/dede:list}"
+     "{dede:spacenewart bind='MyList' rows='5'/}",
+     {}},
 
     // D102: an attribute the tag does not read.
     {"D102_misspelt", "{dede:var.title fuction='x(@me)'/}", {{"D102", 16}}},

@@ -360,12 +360,19 @@ bool IsMalformed(const CheckContext& context, const ReadTag& tag, std::string_vi
     return false;
 }
 
-// The functions DedeCMS 5.7.88 refuses in runphp code when the site sets no
-// cfg_disable_funs of its own (the installer sets none).
-constexpr std::string_view kDisabledFunctions[] = {
-    "phpinfo", "eval", "assert", "exec", "passthru", "shell_exec", "system", "proc_open", "popen",
-    "curl_exec", "curl_multi_exec", "parse_ini_file", "show_source", "file_put_contents", "fsockopen",
-    "fopen", "fwrite",
+// The functions DedeCMS 5.7.88's template engine refuses in runphp code
+// when the site's settings hold no cfg_disable_funs. The installer writes
+// that setting with all of them but assert, fsockopen, fopen and fwrite.
+struct DisabledFunction {
+    std::string_view name;
+    bool inInstalledSetting;
+};
+constexpr DisabledFunction kDisabledFunctions[] = {
+    {"phpinfo", true},         {"eval", true},        {"assert", false},          {"exec", true},
+    {"passthru", true},        {"shell_exec", true},  {"system", true},           {"proc_open", true},
+    {"popen", true},           {"curl_exec", true},   {"curl_multi_exec", true},  {"parse_ini_file", true},
+    {"show_source", true},     {"file_put_contents", true}, {"fsockopen", false}, {"fopen", false},
+    {"fwrite", false},
 };
 
 // The code as the engine runs it: '@me', "@me" and @me (any case) stand for
@@ -435,15 +442,19 @@ void CheckRunPhp(CheckContext& context, const ReadTag& tag) {
     const std::string_view inner = context.file().substr(tag.inner.begin, tag.inner.end - tag.inner.begin);
     std::vector<std::size_t> from;
     const std::string code = WithMeReplaced(inner, from);
-    for (const std::string_view name : kDisabledFunctions) {
+    for (const DisabledFunction& function : kDisabledFunctions) {
+        const std::string_view name = function.name;
         const std::size_t at = FindDisabledCall(code, name);
         if (at == npos) continue;
         const std::size_t begin = tag.inner.begin + from[at];
         const std::size_t end = tag.inner.begin + from[at + name.size() - 1] + 1;
+        const std::string list = function.inInstalledSetting
+                                     ? "DedeCMS 默认禁用的函数之列（系统设置 cfg_disable_funs）"
+                                     : "DedeCMS 模板引擎默认禁用的函数之列（安装程序写入的 cfg_disable_funs 不含它，"
+                                       "按那个设置运行的网站不受影响）";
         context.Add("D010", {begin, end},
-                    "runphp 的代码调用了 " + context.Quote(ByteRange{begin, end}) +
-                        "：它在 DedeCMS 默认禁用的函数之列（系统设置 cfg_disable_funs），页面执行到这里就停止，"
-                        "只显示“DedeCMS提示：当前页面中存在恶意代码！”",
+                    "runphp 的代码调用了 " + context.Quote(ByteRange{begin, end}) + "：它在" + list +
+                        "，页面执行到这里就停止，只显示“DedeCMS提示：当前页面中存在恶意代码！”",
                     "换一种不用 " + std::string(name) + " 的写法；不要为此从 cfg_disable_funs 里去掉它");
         return;
     }

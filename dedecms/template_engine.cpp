@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -138,6 +139,12 @@ MemberForms FindMemberForms(std::string_view file) {
         ++forms.count;
     }
     return forms;
+}
+
+std::string TemplatePlace(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().generic_string();
 }
 
 EngineChoice ChooseEngine(std::string_view path, std::string_view fileBytes) {

@@ -49,6 +49,11 @@ struct EngineChoice {
 // the text has no file, as for a piece in the output box).
 EngineChoice ChooseEngine(std::string_view path, std::string_view fileBytes);
 
+// The path whose folders tell the engine: absolute and normalised, so that
+// "index.htm" checked inside member/templets/ still says where it is. The
+// path as given when it cannot be made absolute.
+std::string TemplatePlace(const std::string& path);
+
 // Where the text holds forms only the member engine reads, outside HTML
 // comments: the first one's offset (npos if none) and how many there are.
 struct MemberForms {

@@ -97,7 +97,9 @@ CheckedFile CheckFileAt(const std::string& path, const QString& shownPath) {
     file.contentHash = ContentHash(bytes);
     std::vector<Finding> findings;
     try {
-        findings = CheckTemplate(bytes, file.encoding);
+        CheckOptions options;
+        options.path = TemplatePlace(path);
+        findings = CheckTemplate(bytes, file.encoding, options);
     } catch (const std::exception& e) {
         return UnreadablePath(path, shownPath, std::string("检查时出错：") + e.what());
     }

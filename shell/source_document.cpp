@@ -1,6 +1,7 @@
 #include "source_document.h"
 
 #include "check_results.h"
+#include "checker.h"
 #include "fragment_check.h"
 #include "report/template_files.h"
 
@@ -259,7 +260,13 @@ std::unique_ptr<LoadedSource> LoadSource(const SourceRequest& request) {
             source->problem = TooLargeToShow(source->bytes.size());
             return source;
         }
-        spans = dedecms::ReadEngineView(source->bytes);
+        // The shading shows the page engine's reading: none for a file
+        // another engine reads, or none does.
+        dedecms::CheckOptions place;
+        place.path = dedecms::TemplatePlace(request.path);
+        if (dedecms::EngineFor(source->bytes, place).engine == dedecms::TemplateEngine::Page) {
+            spans = dedecms::ReadEngineView(source->bytes);
+        }
     }
     source->contentHash = ContentHash(source->bytes);
     Decoded decoded = Decode(source->bytes, source->encoding, spans);

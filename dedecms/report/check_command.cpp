@@ -184,14 +184,6 @@ void ListChecks(std::ostream& out) {
     }
 }
 
-// The path whose folders tell which engine reads the file: absolute, so that
-// "index.htm" checked inside member/templets/ still says where it is.
-std::string PlaceOf(const std::string& file) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-    return error ? file : absolute.lexically_normal().generic_string();
-}
-
 bool Fails(Severity severity, Severity level) {
     return static_cast<int>(severity) <= static_cast<int>(level);  // Error < Warning < Info
 }
@@ -224,7 +216,7 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
             ReportProblem({*options.dump, reason}, err);
             return 2;
         }
-        checkOptions.path = PlaceOf(*options.dump);
+        checkOptions.path = TemplatePlace(*options.dump);
         const TemplateEngine engine = EngineFor(bytes, checkOptions).engine;
         out << "{\"engine\":\"" << EngineName(engine) << "\"}\n";
         if (engine == TemplateEngine::Member) {
@@ -266,7 +258,7 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
             continue;
         }
         const Encoding encoding = options.encoding.value_or(DetectEncoding(bytes));
-        checkOptions.path = PlaceOf(file);
+        checkOptions.path = TemplatePlace(file);
         std::vector<Finding> findings;
         TemplateEngine engine = TemplateEngine::Page;
         try {

@@ -466,7 +466,11 @@ void CheckReports(const FileFindings& file, bool sarifToo) {
 }
 
 void CheckFindings(std::string_view fileBytes, Encoding encoding, bool sarifToo) {
-    const std::vector<Finding> findings = CheckTemplate(fileBytes, encoding);
+    // Read by the page engine whatever the text suggests: a "<?php" or two
+    // data lists in the input must not turn the page checks off here.
+    CheckOptions options;
+    options.engine = TemplateEngine::Page;
+    const std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options);
     std::size_t previousBegin = 0;
     for (const Finding& f : findings) {
         Require(f.check != nullptr, "finding without a check");

@@ -23,9 +23,12 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
     const EngineChoice engine = EngineFor(fileBytes, options);
     CheckContext context(fileBytes, encoding, options, findings, engine);
     if (HasUtf8Bom(fileBytes)) {
-        context.Add("D108", {0, 3},
-                    "文件以 UTF-8 BOM（EF BB BF）开头：DedeCMS 不去掉它，每个用这个模板生成的页面最前面都多出这三个字节",
-                    "另存为不带 BOM 的 UTF-8");
+        if (Finding* f = context.Add(
+                "D108", {0, 3},
+                "文件以 UTF-8 BOM（EF BB BF）开头：DedeCMS 不去掉它，每个用这个模板生成的页面最前面都多出这三个字节",
+                "另存为不带 BOM 的 UTF-8")) {
+            f->fix = Fix{"删掉开头的 BOM", {{{0, 3}, ""}}};
+        }
     }
     if (engine.engine == TemplateEngine::None) {
         // Included as PHP: its {dede:...} text is printed as it stands.

@@ -8,22 +8,22 @@ namespace {
 constexpr CheckInfo kChecks[] = {
     {"D001", Severity::Error, "DedeCMS 在这里停止读取标签，后面的标签都原样输出", "d001"},
     {"D002", Severity::Error, "DedeCMS 跳过这个标签，把它原样输出", "d002"},
-    {"D003", Severity::Error, "标签没有结束标签，DedeCMS 把它一直读到后面的 /}，吞掉中间的内容", "d003"},
-    {"D004", Severity::Error, "DedeCMS 不认这个结束标签", "d004"},
+    {"D003", Severity::Error, "标签没有结束标签，DedeCMS 把它一直读到后面的 /}，吞掉中间的内容", "d003", FixKind::Safe},
+    {"D004", Severity::Error, "DedeCMS 不认这个结束标签", "d004", FixKind::Safe},
     {"D005", Severity::Error, "内层文字里的 /} 提前结束了块标签，它自己的结束标签原样输出", "d005"},
     {"D006", Severity::Error, "块标签里套着同名的块标签，外层在内层的结束标签处就结束了", "d006"},
     {"D007", Severity::Error, "这个结束标签没有对应的开始标签，原样输出", "d007"},
     {"D008", Severity::Error, "GBK 字符的第二个字节被 DedeCMS 当作括号或反斜杠", "d008"},
-    {"D009", Severity::Error, "标签少了结尾的 } 或 /}，DedeCMS 把后面的 HTML 和标签当作它的属性吞掉", "d009"},
+    {"D009", Severity::Error, "标签少了结尾的 } 或 /}，DedeCMS 把后面的 HTML 和标签当作它的属性吞掉", "d009", FixKind::Safe},
     {"D010", Severity::Error, "runphp 的代码里有默认禁用的函数，DedeCMS 停止输出整个页面", "d010"},
-    {"D101", Severity::Warning, "DedeCMS 没有这个标签", "d101"},
-    {"D102", Severity::Warning, "这个标签不读这个属性", "d102"},
-    {"D103", Severity::Warning, "属性写了两次，只有最后一个有效", "d103"},
-    {"D104", Severity::Warning, "属性值不在可用的取值之内", "d104"},
+    {"D101", Severity::Warning, "DedeCMS 没有这个标签", "d101", FixKind::Suggestion},
+    {"D102", Severity::Warning, "这个标签不读这个属性", "d102", FixKind::Suggestion},
+    {"D103", Severity::Warning, "属性写了两次，只有最后一个有效", "d103", FixKind::Safe},
+    {"D104", Severity::Warning, "属性值不在可用的取值之内", "d104", FixKind::Suggestion},
     {"D105", Severity::Warning, "这个块标签不提供这个字段", "d105"},
     {"D106", Severity::Warning, "属性写法有误，DedeCMS 读到的与看上去的不同", "d106"},
     {"D107", Severity::Warning, "默认配置下不执行的标签", "d107"},
-    {"D108", Severity::Warning, "文件以 UTF-8 BOM 开头，DedeCMS 会把它输出到每个页面", "d108"},
+    {"D108", Severity::Warning, "文件以 UTF-8 BOM 开头，DedeCMS 会把它输出到每个页面", "d108", FixKind::Safe},
     {"D109", Severity::Warning, "{dede:include} 要插入的文件在模板目录里找不到", "d109"},
     {"D201", Severity::Info, "这个模板由 DedeCMS 的另一个模板引擎读取", "d201"},
     {"D202", Severity::Info, "HTML 注释里的标签照样执行", "d202"},
@@ -38,6 +38,15 @@ std::string_view SeverityName(Severity severity) {
         case Severity::Info: return "note";
     }
     return "note";
+}
+
+std::string_view FixKindName(FixKind kind) {
+    switch (kind) {
+        case FixKind::None: return "";
+        case FixKind::Safe: return "safe";
+        case FixKind::Suggestion: return "suggestion";
+    }
+    return "";
 }
 
 std::span<const CheckInfo> AllChecks() { return kChecks; }

@@ -89,6 +89,7 @@ bool IsPlainKey(const WrittenAttribute& w) {
 struct Words {
     std::string message;
     std::string hint;
+    std::string_view meant = {};  // the value likely meant, if one is
 };
 
 // Attributes designers write for another one, by tag: a name that a spelling
@@ -117,6 +118,20 @@ constexpr MeantField kMeantFields[] = {
     {"result", "total"},
 };
 
+// The attribute likely meant by one a tag does not read, or empty.
+std::string_view LikelyAttribute(std::span<const TagInfo> entries, std::string_view tag, const WrittenAttribute& w) {
+    const std::string_view target = entries.front().aliasOf.empty() ? tag : entries.front().aliasOf;
+    for (const MeantAttribute& m : kMeantAttributes) {
+        if (m.tag == target && m.written == w.key) return m.meant;
+    }
+    const std::string_view nearest = NearestName(w.key, AttributeNames(entries));
+    if (nearest.empty()) return {};
+    // "orderway" is no likely meaning of orderby='click': it takes desc or asc.
+    const AttributeMatches meant(entries, nearest);
+    if (!meant.empty() && !w.value.empty() && !IsAcceptedValue(meant.front(), w.value)) return {};
+    return nearest;
+}
+
 std::string MeantAttributeHint(const CheckContext& context, std::span<const TagInfo> entries, std::string_view tag,
                                const WrittenAttribute& w) {
     const std::string_view target = entries.front().aliasOf.empty() ? tag : entries.front().aliasOf;
@@ -125,12 +140,8 @@ std::string MeantAttributeHint(const CheckContext& context, std::span<const TagI
         if (m.meant.empty()) return std::string(m.hint);
         return "写成 " + std::string(m.meant) + "='" + Shown(context, w.value) + "'";
     }
-    const std::string_view nearest = NearestName(w.key, AttributeNames(entries));
-    if (nearest.empty()) return {};
-    // "orderway" is no likely meaning of orderby='click': it takes desc or asc.
-    const AttributeMatches meant(entries, nearest);
-    if (!meant.empty() && !w.value.empty() && !IsAcceptedValue(meant.front(), w.value)) return {};
-    return "是否想写 " + std::string(nearest) + "？";
+    const std::string_view nearest = LikelyAttribute(entries, tag, w);
+    return nearest.empty() ? std::string() : "是否想写 " + std::string(nearest) + "？";
 }
 
 // The accepted forms a placeholder stands for, in a designer's words.
@@ -193,7 +204,7 @@ Words RejectedValue(const CheckContext& context, const AttributeInfo& info, cons
         }
     }
     return {written + " 不在可用的取值之内" + (listed.empty() ? "" : "（可以写 " + listed + "）"),
-            nearest.empty() ? std::string() : "是否想写 " + std::string(nearest) + "？"};
+            nearest.empty() ? std::string() : "是否想写 " + std::string(nearest) + "？", nearest};
 }
 
 struct Malformation {
@@ -349,6 +360,35 @@ std::optional<Malformation> QuoteEndedEarly(const CheckContext& context, const R
                         hint};
 }
 
+// The fix of a repeated attribute, on its last copy: the earlier copies go,
+// each with the blank before it, so the engine's map stays as it was. Only
+// where every copy is written whole.
+std::optional<Fix> DropEarlierCopies(std::string_view file, const ReadTag& tag, const WrittenAttribute& last) {
+    Fix fix{"删掉前面多余的 " + last.key, {}};
+    for (const WrittenAttribute& w : tag.reading.written) {
+        if (&w == &last) break;
+        if (w.key != last.key) continue;
+        if (!w.terminated || w.quote == '\0') return std::nullopt;
+        std::size_t begin = w.keyRange.begin;
+        while (begin > tag.head.begin && (file[begin - 1] == ' ' || file[begin - 1] == '\t')) --begin;
+        fix.edits.push_back({{begin, w.valueRange.end}, ""});
+    }
+    if (fix.edits.empty()) return std::nullopt;
+    return fix;
+}
+
+// A suggestion that writes `meant` over `range`.
+Fix Replacing(ByteRange range, std::string_view meant) {
+    return Fix{"改成 " + std::string(meant), {{range, std::string(meant)}}};
+}
+
+// The value of a written attribute without its quotes.
+ByteRange ValueInside(const WrittenAttribute& w) {
+    const bool quoted = w.quote == '\'' || w.quote == '"';
+    if (!quoted || w.valueRange.end - w.valueRange.begin < 2) return w.valueRange;
+    return {w.valueRange.begin + 1, w.valueRange.end - 1};
+}
+
 bool IsMalformed(const CheckContext& context, const ReadTag& tag, std::string_view key, const TagSyntax& syntax) {
     const auto& w = tag.reading.written;
     for (std::size_t i = w.size(); i-- > 0;) {
@@ -480,11 +520,12 @@ void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const Tag
         for (std::size_t j = 0; j < i; ++j) {
             const WrittenAttribute& earlier = r.written[j];
             if (earlier.key != later.key) continue;
-            context.Add("D103", later.keyRange,
-                        "属性 " + Shown(context, later.key) + " 写了两次：前面的 " +
-                            context.Quote(ByteRange{earlier.keyRange.begin, earlier.valueRange.end}) +
-                            " 不起作用，DedeCMS 只用最后一个",
-                        "删掉多余的一个");
+            Finding* f = context.Add("D103", later.keyRange,
+                                     "属性 " + Shown(context, later.key) + " 写了两次：前面的 " +
+                                         context.Quote(ByteRange{earlier.keyRange.begin, earlier.valueRange.end}) +
+                                         " 不起作用，DedeCMS 只用最后一个",
+                                     "删掉多余的一个");
+            if (f && LastWritten(tag, later.key) == &later) f->fix = DropEarlierCopies(file, tag, later);
             break;
         }
     }
@@ -521,14 +562,20 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const
             entries.empty()
                 ? "DedeCMS 5.7 自带的标签里没有 " + name() + "：除非网站另装了 include/taglib/" + name() + ".lib.php，否则"
                 : name() + " 不是模板里用的标签（它是字段值里的格式或字段的输出方式）：";
-        context.Add("D101", r.nameRange, why + "它在页面上输出为空", hint);
+        Finding* f = context.Add("D101", r.nameRange, why + "它在页面上输出为空", hint);
+        if (f && !nearest.empty() && r.nameRange.end - r.nameRange.begin == r.name.size()) {
+            f->suggestions.push_back(Replacing(r.nameRange, nearest));
+        }
         return;
     }
     for (const WrittenAttribute& w : r.written) {
         if (!IsPlainKey(w)) continue;
         if (!AttributeMatches(entries, w.key).empty()) continue;
-        context.Add("D102", w.keyRange, written() + " 不读 " + Shown(context, w.key) + " 属性：DedeCMS 忽略它",
-                    MeantAttributeHint(context, entries, r.name, w));
+        Finding* f = context.Add("D102", w.keyRange,
+                                 written() + " 不读 " + Shown(context, w.key) + " 属性：DedeCMS 忽略它",
+                                 MeantAttributeHint(context, entries, r.name, w));
+        const std::string_view meant = LikelyAttribute(entries, r.name, w);
+        if (f && !meant.empty()) f->suggestions.push_back(Replacing(w.keyRange, meant));
     }
     const std::string_view head = context.file().substr(r.nameRange.begin, r.nameRange.end - r.nameRange.begin);
     if (head.find('.') != npos && !LastWritten(tag, "name") && AttributeMatches(entries, "name").empty()) {
@@ -555,7 +602,8 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const
                      "要列出几个栏目各自的内容，用 {dede:channelartlist typeid='" + Shown(context, item.value) +
                          "'}…{/dede:channelartlist}"};
         }
-        context.Add("D104", w ? w->valueRange : r.nameRange, std::move(words.message), std::move(words.hint));
+        Finding* f = context.Add("D104", w ? w->valueRange : r.nameRange, std::move(words.message), std::move(words.hint));
+        if (f && w && !words.meant.empty()) f->suggestions.push_back(Replacing(ValueInside(*w), words.meant));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "text_checker.h"
 
+#include "../inventory.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -27,6 +29,17 @@ bool IsMarkupAt(std::string_view text, std::size_t p) {
 }
 
 }  // namespace
+
+// A tag that is never a block: "/" is all its end lacks. Tags whose inner
+// text only runphp code uses ({dede:field}, [field:x]) are single without it.
+bool TextChecker::IsSingleOnly(const ReadTag& tag) const {
+    const bool runsPhp = std::ranges::any_of(tag.reading.items, [](const Attribute& a) { return a.key == "runphp"; });
+    if (syntax_.open == '[') return !runsPhp;
+    const std::span<const TagInfo> entries = FindTag(tag.reading.name);
+    return !entries.empty() && std::ranges::all_of(entries, [&](const TagInfo& e) {
+        return e.form == TagForm::Single || (e.inner == InnerReading::None && !runsPhp);
+    });
+}
 
 TextChecker::TextChecker(CheckContext& context, const TagSyntax& syntax, ByteRange text)
     : context_(context), syntax_(syntax), text_(text) {}
@@ -184,11 +197,17 @@ bool TextChecker::CheckRunOver(const ReadTag& tag) {
     const std::size_t tags = CountStarts({meantEnd, swallowedEnd}, nullptr);
     std::string size = WithThousands(swallowedEnd - meantEnd) + " 字节";
     if (tags > 0) size += "，其中有 " + std::to_string(tags) + " 个标签";
-    context_.Add("D009", {tag.start, meantEnd},
+    Finding* finding = context_.Add("D009", {tag.start, meantEnd},
                  context_.Quote(ByteRange{tag.start, meantEnd}, 60) + " 后面少了 " + missing +
                      "：DedeCMS 把后面的文字当作它的属性，一直读到" + context_.LineOf(tag.endMark) +
                      "的 " + endText + "，吞掉了“" + what + "”（" + size + "），这些内容不会出现在页面上",
                  "写成 " + meant);
+    // What lies between the meant end and the foreign text is stray page
+    // text (" - "), never attributes: then the end goes right there.
+    const std::string_view between = file.substr(meantEnd, over - meantEnd);
+    if (finding && between.find_first_of("='\"") == npos) {
+        finding->fix = Fix{"补上 " + missing, {{{meantEnd, meantEnd}, missing}}};
+    }
     return true;
 }
 
@@ -225,11 +244,14 @@ bool TextChecker::CheckSwallowing(const ReadTag& tag) {
             }
             what += count > swallowedTags.size() ? "等）" : "）";
         }
-        context_.Add("D003", written,
+        Finding* finding = context_.Add("D003", written,
                      Written(tag) + " 既不以 " + SelfEnd() + " 结尾，后面也没有 " + ClosingTag(tag.rawName) +
                          "：DedeCMS 把它一直读到" + context_.LineOf(tag.endMark) + "的 " + SelfEnd() + "，" + what,
                      "单个标签写成 " + OpenMark(tag.rawName) + SelfEnd() + "；块标签要以 " +
                          ClosingTag(tag.rawName) + " 结束");
+        if (finding && IsSingleOnly(tag)) {
+            finding->fix = Fix{"写成单个标签（补上 /）", {{{tag.head.end, tag.head.end}, "/"}}};
+        }
         return true;
     }
     earlyEnds_[tag.firstClosing] = {written, std::string(tag.rawName), tag.endMark, tag.inner.begin};
@@ -387,9 +409,14 @@ void TextChecker::ReportClosing(ByteRange at, std::string_view name, bool exact,
     // Quoted only for a finding: most closing tags in plain text are explained.
     const auto written = [&] { return context_.Quote(at); };
     if (!exact) {
-        context_.Add("D004", at,
-                     written() + " 不是结束标签（" + std::string(fault) + "），DedeCMS 认不出它，把它当作普通文字",
-                     "写成 " + ClosingTag(name));
+        if (Finding* f = context_.Add(
+                "D004", at,
+                written() + " 不是结束标签（" + std::string(fault) + "），DedeCMS 认不出它，把它当作普通文字",
+                "写成 " + ClosingTag(name))) {
+            // Safe only where a block of that name is open: the verification
+            // of fixes rejects it elsewhere (it would close nothing).
+            f->fix = Fix{"改成 " + ClosingTag(name), {{at, ClosingTag(name)}}};
+        }
         return;
     }
     if (region == Region::UnusedInner) return;
@@ -414,10 +441,14 @@ void TextChecker::ReportClosing(ByteRange at, std::string_view name, bool exact,
     }
     if (const OpenBlock* open = SimilarOpenBlock(name)) {
         const bool caseOnly = LowerAscii(open->raw) == LowerAscii(name);
-        context_.Add("D004", at,
-                     written() + " 与" + context_.LineOf(open->start) + "的开始标签 " + OpenMark(open->raw) +
-                         " 名称不同" + (caseOnly ? "（大小写也必须相同）" : "") + "，DedeCMS 认不出它",
-                     "写成 " + ClosingTag(open->raw));
+        if (Finding* f = context_.Add("D004", at,
+                                      written() + " 与" + context_.LineOf(open->start) + "的开始标签 " +
+                                          OpenMark(open->raw) + " 名称不同" + (caseOnly ? "（大小写也必须相同）" : "") +
+                                          "，DedeCMS 认不出它",
+                                      "写成 " + ClosingTag(open->raw))) {
+            // Which of the two names is wrong is the designer's call.
+            f->suggestions.push_back({"改成 " + ClosingTag(open->raw), {{at, ClosingTag(open->raw)}}});
+        }
         return;
     }
     if (region != Region::Printed) return;  // swallowed with its surroundings, or after a stop

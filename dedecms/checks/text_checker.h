@@ -62,6 +62,7 @@ private:
     void CheckDropped(const ReadTag& tag);
     bool CheckSwallowing(const ReadTag& tag);  // true when the tag swallows its inner text
     bool CheckRunOver(const ReadTag& tag);     // true when its attribute text ran over the page
+    bool IsSingleOnly(const ReadTag& tag) const;
     void CheckNestedSameName(const ReadTag& tag);
     void CheckGbkTag(const ReadTag& tag);
     void ReportStop(const ReaderStop& stop);

@@ -1,0 +1,119 @@
+// Safe fixes: the text before, the text after, and what DedeCMS 5.7.88's
+// parser reads from the text after (recorded with the engine's own parser).
+// Near misses: a fix that would close nothing, guess a block's end or pick
+// between two names is not offered.
+#include "dump.h"
+#include "fix_engine.h"
+#include "tag_syntax.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zentaro::dedecms {
+namespace {
+
+struct FixCase {
+    const char* name;
+    std::string before;
+    FixLevel level;
+    std::optional<std::string> after;  // none: nothing may change
+    std::vector<std::string> reading;  // the engine's reading of `after`
+};
+
+const FixCase kCases[] = {
+    {"closing_with_space", "<ul>{dede:list pagesize='10'}<li>[field:title/]</li>{/dede:list }</ul>", FixLevel::Safe, "<ul>{dede:list pagesize='10'}<li>[field:title/]</li>{/dede:list}</ul>",
+     {R"~({"name":"list","attrs":{"pagesize":"10"},"inner":"<li>[field:title/]</li>","start":4,"end":64})~"}},
+    {"closing_in_upper_case", "{dede:arclist row='3'}<li>[field:title/]</li>{/DEDE:arclist}<p>{dede:field.title/}</p>", FixLevel::Safe, "{dede:arclist row='3'}<li>[field:title/]</li>{/dede:arclist}<p>{dede:field.title/}</p>",
+     {R"~({"name":"arclist","attrs":{"row":"3"},"inner":"<li>[field:title/]</li>","start":0,"end":60})~", R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":63,"end":82})~"}},
+    {"byte_order_mark", "\xEF""\xBB""\xBF""<p>{dede:field.title/}</p>\r\n", FixLevel::Safe, "<p>{dede:field.title/}</p>\r\n",
+     {R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":3,"end":22})~"}},
+    {"repeated_attribute", "{dede:arclist row='5' titlelen='20' row='8'/}", FixLevel::Safe, "{dede:arclist titlelen='20' row='8'/}",
+     {R"~({"name":"arclist","attrs":{"titlelen":"20","row":"8"},"inner":"","start":0,"end":37})~"}},
+    {"forgotten_end", "<h1>{dede:field.title</h1>\n<div>{dede:field.body/}</div>", FixLevel::Safe, "<h1>{dede:field.title/}</h1>\n<div>{dede:field.body/}</div>",
+     {R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":4,"end":23})~", R"~({"name":"field","attrs":{"name":"body"},"inner":"","start":34,"end":52})~"}},
+    {"slash_without_brace", "{dede:global.cfg_webname/ - {dede:field.title/}", FixLevel::Safe, "{dede:global.cfg_webname/} - {dede:field.title/}",
+     {R"~({"name":"global","attrs":{"name":"cfg_webname"},"inner":"","start":0,"end":26})~", R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":29,"end":48})~"}},
+    {"block_without_brace", "{dede:arclist row='10'<li>[field:title/]</li>{/dede:arclist}", FixLevel::Safe, "{dede:arclist row='10'}<li>[field:title/]</li>{/dede:arclist}",
+     {R"~({"name":"arclist","attrs":{"row":"10"},"inner":"<li>[field:title/]</li>","start":0,"end":61})~"}},
+    {"single_tag_without_slash", "<p>{dede:field.description}</p><h1>{dede:field.title/}</h1>", FixLevel::Safe, "<p>{dede:field.description/}</p><h1>{dede:field.title/}</h1>",
+     {R"~({"name":"field","attrs":{"name":"description"},"inner":"","start":3,"end":28})~", R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":36,"end":55})~"}},
+    {"field_without_slash", "{dede:arclist}[field:pubdate function=\"MyDate('m-d',@me)\"][field:title/]{/dede:arclist}", FixLevel::Safe, "{dede:arclist}[field:pubdate function=\"MyDate('m-d',@me)\"/][field:title/]{/dede:arclist}",
+     {R"~({"name":"arclist","attrs":{},"inner":"[field:pubdate function=\"MyDate('m-d',@me)\"/][field:title/]","start":0,"end":88})~"}},
+    {"fixes_together", "\xEF""\xBB""\xBF""{dede:arclist row='5' row='8'}[field:title/]{/DEDE:arclist}{dede:field.title/}", FixLevel::Safe, "{dede:arclist row='8'}[field:title/]{/dede:arclist}{dede:field.title/}",
+     {R"~({"name":"arclist","attrs":{"row":"8"},"inner":"[field:title/]","start":0,"end":51})~", R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":51,"end":70})~"}},
+    {"gbk_and_crlf_kept", "\xB1""\xEA""\xCC""\xE2""\r\n{dede:arclist row='5' row='8'/}\r\n\xB1""\xEA""", FixLevel::Safe, "\xB1""\xEA""\xCC""\xE2""\r\n{dede:arclist row='8'/}\r\n\xB1""\xEA""",
+     {R"~({"name":"arclist","attrs":{"row":"8"},"inner":"","start":6,"end":29})~"}},
+    {"closing_that_would_close_nothing", "<p>x</p>{/dede:list }{dede:field.title/}", FixLevel::Safe, std::nullopt,
+     {}},
+    {"block_tag_without_end", "<p>{dede:arclist}</p><h1>{dede:field.title/}</h1>", FixLevel::Safe, std::nullopt,
+     {}},
+    {"similar_name_is_a_suggestion", "{dede:lsit}x{/dede:list}", FixLevel::Safe, std::nullopt,
+     {}},
+    {"misspelt_tag", "{dede:arclsit row='5'/}", FixLevel::Suggestions, "{dede:arclist row='5'/}",
+     {R"~({"name":"arclist","attrs":{"row":"5"},"inner":"","start":0,"end":23})~"}},
+    {"misspelt_attribute", "{dede:arclist titel='5'/}", FixLevel::Suggestions, std::nullopt,
+     {}},
+    {"value_meant", "{dede:arclist typeid='all' row='8'/}", FixLevel::Suggestions, "{dede:arclist typeid='top' row='8'/}",
+     {R"~({"name":"arclist","attrs":{"typeid":"top","row":"8"},"inner":"","start":0,"end":36})~"}},
+};
+
+std::vector<std::string> Reading(std::string_view text) {
+    std::ostringstream out;
+    WriteDump(text, kDedeTags, out);
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class Fixes : public ::testing::TestWithParam<FixCase> {};
+
+TEST_P(Fixes, MakeTheTextReadAsMeant) {
+    const FixCase& c = GetParam();
+    const Encoding encoding = DetectEncoding(c.before);
+    const FixOutcome outcome = ApplyFixes(c.before, encoding, {}, c.level);
+    if (!c.after) {
+        EXPECT_EQ(outcome.bytes, c.before);
+        EXPECT_TRUE(outcome.fixed.empty());
+        if (c.level == FixLevel::Safe) {
+            for (const Finding& f : outcome.remaining) EXPECT_FALSE(f.fix) << f.check->code << " " << f.message;
+        }
+        return;
+    }
+    EXPECT_EQ(outcome.bytes, *c.after);
+    EXPECT_FALSE(outcome.fixed.empty());
+    EXPECT_EQ(Reading(outcome.bytes), c.reading);
+    for (const Finding& f : outcome.remaining) EXPECT_NE(f.check->severity, Severity::Error) << f.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFix, Fixes, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Fixes, OnlyVerifiedFixesAreOffered) {
+    // The safe fix of each fixable finding in the text, and no other.
+    const std::string text = "\xEF\xBB\xBF{dede:arclist row='5' row='8'}x{/DEDE:arclist}{dede:field.title/}<p>{/dede:list }</p>";
+    std::vector<Finding> findings = CheckTemplate(text, Encoding::Utf8);
+    VerifyFixes(text, Encoding::Utf8, {}, findings);
+    std::vector<std::string> fixed;
+    for (const Finding& f : findings) {
+        if (f.fix) fixed.emplace_back(f.check->code);
+    }
+    EXPECT_EQ(fixed, (std::vector<std::string>{"D108", "D103", "D004"}));
+}
+
+TEST(Fixes, EditsKeepEveryOtherByte) {
+    const std::string text = "a\r\nbc\xB1\xEA";
+    const std::vector<TextEdit> edits = {{{1, 1}, "X"}, {{3, 4}, ""}, {{5, 7}, "yz"}};
+    EXPECT_EQ(ApplyEdits(text, edits), "aX\r\ncyz");
+    EXPECT_EQ(MapThroughEdits(0, edits), 0u);
+    EXPECT_EQ(MapThroughEdits(1, edits), 2u);
+    EXPECT_EQ(MapThroughEdits(4, edits), 4u);
+    EXPECT_EQ(MapThroughEdits(7, edits), 7u);
+}
+
+}  // namespace
+}  // namespace zentaro::dedecms

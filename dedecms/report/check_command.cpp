@@ -3,6 +3,7 @@
 #include "ascii_case.h"
 #include "checker.h"
 #include "dump.h"
+#include "fix_engine.h"
 #include "report.h"
 #include "tag_syntax.h"
 #include "template_files.h"
@@ -180,7 +181,9 @@ void ListChecks(std::ostream& out) {
     for (const CheckInfo& check : AllChecks()) {
         std::string severity(SeverityName(check.severity));
         severity.resize(9, ' ');
-        out << check.code << "  " << severity << check.summary << '\n';
+        std::string fix(check.fixes == FixKind::Safe ? "修复" : check.fixes == FixKind::Suggestion ? "建议" : "");
+        fix.resize(fix.empty() ? 6 : fix.size() + 2, ' ');
+        out << check.code << "  " << severity << fix << check.summary << '\n';
     }
 }
 
@@ -264,6 +267,7 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
         try {
             engine = EngineFor(bytes, checkOptions).engine;
             findings = CheckTemplate(bytes, encoding, checkOptions);
+            VerifyFixes(bytes, encoding, checkOptions, findings);
         } catch (const std::exception& e) {
             unreadable({file, std::string("检查时出错：") + e.what()});
             continue;

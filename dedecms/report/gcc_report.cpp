@@ -147,6 +147,10 @@ void WriteGccReport(const FileFindings& file, std::ostream& out) {
         const SourceExcerpt excerpt = MakeSourceExcerpt(locator, f.range);
         text.append(excerpt.line).append("\n").append(excerpt.caret).append("\n");
         if (!f.hint.empty()) text.append("提示: ").append(f.hint).append("\n");
+        // Fix-its, as clang prints them: what --fix applies, then what
+        // --unsafe-fixes would.
+        if (f.fix) text.append("修复: ").append(f.fix->title).append("\n");
+        for (const Fix& suggestion : f.suggestions) text.append("建议: ").append(suggestion.title).append("\n");
         out << text;
     }
 }

@@ -11,6 +11,18 @@ using Json = nlohmann::ordered_json;
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// {"title": …, "edits": [{"offset": …, "length": …, "replacement": …}]}: byte
+// ranges of the file as stored, the replacement in UTF-8.
+Json FixJson(const Fix& fix) {
+    Json edits = Json::array();
+    for (const TextEdit& e : fix.edits) {
+        edits.push_back({{"offset", e.range.begin},
+                         {"length", e.range.end - e.range.begin},
+                         {"replacement", ValidUtf8(e.replacement)}});
+    }
+    return {{"title", ValidUtf8(fix.title)}, {"edits", std::move(edits)}};
+}
+
 class JsonWriter : public ReportWriter {
 public:
     explicit JsonWriter(std::ostream& out) : out_(out) {}
@@ -35,6 +47,12 @@ public:
                 {"message", ValidUtf8(f.message)},
                 {"hint", ValidUtf8(f.hint)},
             };
+            if (f.fix) entry["fix"] = FixJson(*f.fix);
+            if (!f.suggestions.empty()) {
+                Json suggestions = Json::array();
+                for (const Fix& suggestion : f.suggestions) suggestions.push_back(FixJson(suggestion));
+                entry["suggestions"] = std::move(suggestions);
+            }
             out_ << (any_ ? ",\n" : "[\n") << Dump(entry);
             any_ = true;
         }

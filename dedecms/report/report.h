@@ -76,7 +76,8 @@ struct SourceExcerpt {
 SourceExcerpt MakeSourceExcerpt(const TextLocator& locator, ByteRange range, std::size_t maxColumns = 100);
 
 // For each finding: "path:line:column: error: message [D003]", the source
-// excerpt, and "提示: hint" when there is a hint.
+// excerpt, "提示: hint" when there is a hint, "修复: …" for its safe fix and
+// "建议: …" for each suggestion.
 void WriteGccReport(const FileFindings& file, std::ostream& out);
 
 // "共检查 3 个文件：2 个错误，1 个警告" (notes and unreadable paths added when
@@ -100,7 +101,9 @@ std::string EscapeGithubProperty(std::string_view text);
 
 // A JSON array with one object per finding: file, engine ("page" or
 // "member"), line, column, endLine, endColumn, offset, length, severity
-// ("error", "warning", "note"), code, message, hint. Strings are valid UTF-8 (invalid bytes of a path replaced).
+// ("error", "warning", "note"), code, message, hint; and "fix" and
+// "suggestions" where there are any: {title, edits: [{offset, length,
+// replacement}]}, byte ranges of the file as stored. Strings are valid UTF-8 (invalid bytes of a path replaced).
 void WriteJsonReport(std::span<const FileFindings> files, std::ostream& out);
 
 // What a SARIF log tells beyond the findings.

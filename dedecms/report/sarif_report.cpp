@@ -33,6 +33,7 @@ Json Rules() {
               {"markdown", std::string(check.summary) + "。说明与例子见 [" + link + "](" + link + ")。"}}},
             {"defaultConfiguration", {{"level", SeverityName(check.severity)}}},
         });
+        if (check.fixes != FixKind::None) rules.back()["properties"] = {{"fix", FixKindName(check.fixes)}};
     }
     return rules;
 }
@@ -101,6 +102,22 @@ public:
                                    {"byteOffset", f.range.begin},
                                    {"byteLength", f.range.end > f.range.begin ? f.range.end - f.range.begin : 0}}}}}}})},
             });
+            // The safe fix first, then the suggestions: SARIF's proposed fixes.
+            Json fixes = Json::array();
+            const auto add = [&](const Fix& fix) {
+                Json replacements = Json::array();
+                for (const TextEdit& e : fix.edits) {
+                    replacements.push_back({{"deletedRegion",
+                                             {{"byteOffset", e.range.begin}, {"byteLength", e.range.end - e.range.begin}}},
+                                            {"insertedContent", {{"text", ValidUtf8(e.replacement)}}}});
+                }
+                fixes.push_back({{"description", {{"text", ValidUtf8(fix.title)}}},
+                                 {"artifactChanges",
+                                  Json::array({{{"artifactLocation", location}, {"replacements", replacements}}})}});
+            };
+            if (f.fix) add(*f.fix);
+            for (const Fix& suggestion : f.suggestions) add(suggestion);
+            if (!fixes.empty()) result["fixes"] = std::move(fixes);
             out_ << (anyResult_ ? ",\n        " : "\n        ") << Dump(result);
             anyResult_ = true;
         }

@@ -449,6 +449,39 @@ TEST_F(CheckCommandTest, EveryFormatParsedBack) {
     EXPECT_TRUE(github.out.ends_with("共检查 2 个文件：2 个错误，1 个警告（D001×2、D108×1）\n")) << github.out;
 }
 
+// ---- fixes in every format -------------------------------------------------------------
+
+TEST_F(CheckCommandTest, FixesAndSuggestionsAreReportedAsEdits) {
+    // D004 has a safe fix; the misspelt tag only a suggestion.
+    const std::string file = dir.Write("fix.htm", "{dede:arclsit/}{dede:list}[field:title/]{/dede:list }\n");
+    const Json json = Json::parse(Check({"--format=json", file}).out);
+    const std::vector<Json> closing = Codes(json, "D004");
+    ASSERT_EQ(closing.size(), 1u) << json;
+    EXPECT_EQ(closing[0]["fix"]["edits"],
+              Json::parse(R"([{"offset":40,"length":13,"replacement":"{/dede:list}"}])"));
+    EXPECT_FALSE(closing[0].contains("suggestions"));
+    const std::vector<Json> unknown = Codes(json, "D101");
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_FALSE(unknown[0].contains("fix"));
+    EXPECT_EQ(unknown[0]["suggestions"][0]["edits"][0]["replacement"], "arclist");
+
+    const Json sarif = Json::parse(Check({"--format=sarif", file}).out);
+    Json fixes;
+    for (const Json& result : sarif["runs"][0]["results"]) {
+        if (result["ruleId"] == "D004") fixes = result["fixes"];
+    }
+    ASSERT_EQ(fixes.size(), 1u) << sarif.dump(1);
+    const Json& replacement = fixes[0]["artifactChanges"][0]["replacements"][0];
+    EXPECT_EQ(replacement["deletedRegion"]["byteOffset"], 40);
+    EXPECT_EQ(replacement["deletedRegion"]["byteLength"], 13);
+    EXPECT_EQ(replacement["insertedContent"]["text"], "{/dede:list}");
+
+    const std::string gcc = Check({file}).out;
+    EXPECT_TRUE(Contains(gcc, "\n修复: 改成 {/dede:list}\n")) << gcc;
+    EXPECT_TRUE(Contains(gcc, "\n建议: 改成 arclist\n")) << gcc;
+    EXPECT_TRUE(Contains(Check({"--list-checks"}).out, "D004  error    修复  "));
+}
+
 // ---- which engine reads each file -------------------------------------------------
 
 TEST_F(CheckCommandTest, EachFileIsReadByTheEngineItsPlaceGivesIt) {

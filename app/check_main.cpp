@@ -1,7 +1,7 @@
 // zentaro-check: checks DedeCMS templates from the command line (no window
 // system). Everything is in RunCheckCommand; this only hands it the
 // arguments and the standard streams.
-#include "report/check_command.h"
+#include "check_command.h"
 
 #include <iostream>
 #include <string_view>

@@ -4,7 +4,7 @@
 // work (D108 for a byte-order mark, D001 for "{dede:list}x" with no end);
 // the tests are about the command and the formats, not the checks.
 #include "checks.h"
-#include "report/check_command.h"
+#include "check_command.h"
 #include "report_test_support.h"
 
 #include <gtest/gtest.h>

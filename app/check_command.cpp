@@ -4,9 +4,9 @@
 #include "checker.h"
 #include "dump.h"
 #include "fix_engine.h"
-#include "report.h"
+#include "report/report.h"
 #include "tag_syntax.h"
-#include "template_files.h"
+#include "report/template_files.h"
 
 #include <algorithm>
 #include <exception>

@@ -268,7 +268,7 @@ private:
 }  // namespace
 
 std::string ConfigError::Describe() const {
-    // Appended piece by piece: GCC 12 warns (wrongly) about "":" + to_string".
+    // Appended piece by piece: GCC 12 warns, wrongly, about ":" + to_string(…).
     std::string place = file.generic_string();
     if (line > 0) {
         place += ':';

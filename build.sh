@@ -15,7 +15,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    nlohmann-json3-dev clang-16 libclang-rt-16-dev
+    nlohmann-json3-dev libtomlplusplus-dev clang-16 libclang-rt-16-dev
     fonts-noto-cjk
     xvfb xauth xclip openbox x11-utils xdotool wmctrl
     desktop-file-utils appstream man-db groff-base file

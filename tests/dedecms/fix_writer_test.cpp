@@ -120,6 +120,9 @@ struct BytesCase {
     std::string after;
 };
 
+// Named by its name where a test fails.
+void PrintTo(const BytesCase& c, std::ostream* out) { *out << c.name; }
+
 class FixWriterBytesTest : public FixWriterTest, public ::testing::WithParamInterface<BytesCase> {};
 
 TEST_P(FixWriterBytesTest, EveryByteOutsideTheEditsIsKept) {
@@ -259,6 +262,9 @@ struct FailureCase {
     std::string_view reason;
 };
 
+// Named by its name where a test fails.
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class FixWriterFailureTest : public FixWriterTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FixWriterFailureTest, LeavesTheOriginalAndNoTemporaryFile) {
@@ -328,6 +334,9 @@ struct LinkCase {
     std::string path;                                       // the path given
     std::string file;                                       // where the bytes are
 };
+
+// Named by its name where a test fails.
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
 
 class FixWriterLinkTest : public FixWriterTest, public ::testing::WithParamInterface<LinkCase> {};
 

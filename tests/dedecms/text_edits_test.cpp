@@ -22,6 +22,9 @@ struct ApplyCase {
     std::string after;
 };
 
+// Named by its name where a test fails.
+void PrintTo(const ApplyCase& c, std::ostream* out) { *out << c.name; }
+
 class ApplyEditsTest : public ::testing::TestWithParam<ApplyCase> {};
 
 TEST_P(ApplyEditsTest, KeepsEveryByteOutsideTheEdits) {

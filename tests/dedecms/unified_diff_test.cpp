@@ -75,6 +75,9 @@ struct DiffCase {
     std::string marked;
 };
 
+// Named by its name where a test fails.
+void PrintTo(const DiffCase& c, std::ostream* out) { *out << c.name; }
+
 class UnifiedDiffTest : public ::testing::TestWithParam<DiffCase> {};
 
 TEST_P(UnifiedDiffTest, SameAsGnuDiff) {

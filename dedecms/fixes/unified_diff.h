@@ -16,7 +16,8 @@ namespace zentaro::dedecms {
 inline constexpr std::size_t kDiffContextLines = 3;
 
 // Writes the diff between `before` and ApplyEdits(before, edits): the two
-// header lines, then hunks with three lines of context; changes at most six
+// header lines "--- a/<path>" and "+++ b/<path>" (`path` as the user gave it,
+// best relative, as `patch -p1` then finds the file), then hunks with three lines of context; changes at most six
 // lines apart share a hunk. Lines are written with their own bytes (a CRLF
 // line ends in "\r\n", GBK stays GBK); a last line without a newline is
 // followed by "\ No newline at end of file". Nothing is written when the

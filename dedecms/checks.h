@@ -4,6 +4,7 @@
 #pragma once
 
 #include "attribute_reader.h"
+#include "fixes/text_edits.h"
 
 #include <optional>
 #include <span>
@@ -38,14 +39,6 @@ std::span<const CheckInfo> AllChecks();
 
 // The check with that code (as written, e.g. "D003"), or null.
 const CheckInfo* FindCheck(std::string_view code);
-
-// Replace the bytes of `range` with `replacement` (an insertion when the
-// range is empty).
-struct TextEdit {
-    ByteRange range;
-    std::string replacement;
-    friend bool operator==(const TextEdit&, const TextEdit&) = default;
-};
 
 struct Fix {
     std::string title;             // Chinese, what it does: "改成 {/dede:list}"

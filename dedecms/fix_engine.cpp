@@ -54,11 +54,10 @@ bool Touches(const TextEdit& edit, ByteRange tag) {
     return edit.range.begin < tag.end && edit.range.end > tag.begin;
 }
 
-std::vector<TextEdit> SortedEdits(std::span<const Fix* const> fixes) {
+std::vector<TextEdit> SortedEdits(std::span<const Fix* const> fixes, std::size_t size) {
     std::vector<TextEdit> edits;
     for (const Fix* fix : fixes) edits.insert(edits.end(), fix->edits.begin(), fix->edits.end());
-    std::ranges::stable_sort(edits, [](const TextEdit& a, const TextEdit& b) { return a.range.begin < b.range.begin; });
-    return edits;
+    return PlanEdits(std::move(edits), size).kept;
 }
 
 bool Overlaps(const std::vector<TextEdit>& taken, const Fix& fix) {
@@ -96,7 +95,7 @@ public:
         for (const std::size_t i : chosen) {
             fixes.push_back(useSuggestion ? &findings_[i].suggestions.front() : &*findings_[i].fix);
         }
-        const std::vector<TextEdit> edits = SortedEdits(fixes);
+        const std::vector<TextEdit> edits = SortedEdits(fixes, bytes_.size());
         attempt.after = ApplyEdits(bytes_, edits);
         attempt.findings = CheckTemplate(attempt.after, encoding_, options_);
         // 2. each finding fixed is gone
@@ -104,11 +103,11 @@ public:
         for (const Finding& f : attempt.findings) after.insert({f.check, f.range.begin});
         for (const std::size_t i : chosen) {
             const Finding& f = findings_[i];
-            if (after.contains({f.check, MapThroughEdits(f.range.begin, edits)})) return false;
+            if (after.contains({f.check, MapOffset(f.range.begin, edits, bytes_.size())})) return false;
         }
         // 3. no new error
         std::multiset<std::pair<const CheckInfo*, std::size_t>> before;
-        for (const auto& [check, at] : errors_) before.insert({check, MapThroughEdits(at, edits)});
+        for (const auto& [check, at] : errors_) before.insert({check, MapOffset(at, edits, bytes_.size())});
         for (const Finding& f : attempt.findings) {
             if (!f.check || f.check->severity != Severity::Error) continue;
             const auto it = before.find({f.check, f.range.begin});
@@ -122,7 +121,7 @@ public:
         for (const TagRead& t : now) byStart.emplace(t.whole.begin, &t);
         for (const TagRead& t : tags_) {
             if (std::ranges::any_of(edits, [&](const TextEdit& e) { return Touches(e, t.whole); })) continue;
-            const auto it = byStart.find(MapThroughEdits(t.whole.begin, edits));
+            const auto it = byStart.find(MapOffset(t.whole.begin, edits, bytes_.size()));
             if (it == byStart.end() || !(*it->second == t)) return false;
         }
         return true;
@@ -171,33 +170,6 @@ std::vector<std::size_t> Passing(const Verifier& verifier, const std::vector<std
 }
 
 }  // namespace
-
-std::string ApplyEdits(std::string_view bytes, std::span<const TextEdit> edits) {
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t at = 0;
-    for (const TextEdit& e : edits) {
-        if (e.range.begin < at || e.range.end > bytes.size() || e.range.begin > e.range.end) continue;
-        out.append(bytes, at, e.range.begin - at);
-        out.append(e.replacement);
-        at = e.range.end;
-    }
-    out.append(bytes, at, bytes.size() - at);
-    return out;
-}
-
-std::size_t MapThroughEdits(std::size_t offset, std::span<const TextEdit> edits) {
-    long long shift = 0;
-    std::size_t at = 0;
-    for (const TextEdit& e : edits) {
-        if (e.range.begin < at || e.range.begin > e.range.end) continue;  // left out by ApplyEdits
-        if (offset < e.range.begin) break;  // text inserted at the offset goes before its byte
-        if (offset < e.range.end) return static_cast<std::size_t>(static_cast<long long>(e.range.begin) + shift);
-        shift += static_cast<long long>(e.replacement.size()) - static_cast<long long>(e.range.end - e.range.begin);
-        at = e.range.end;
-    }
-    return static_cast<std::size_t>(static_cast<long long>(offset) + shift);
-}
 
 void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
                  std::vector<Finding>& findings) {

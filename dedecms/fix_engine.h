@@ -21,14 +21,6 @@
 
 namespace zentaro::dedecms {
 
-// The text with the edits made; edits sorted by position and not
-// overlapping (an edit overlapping an earlier one is left out). Every byte
-// outside the edited ranges stays as it was.
-std::string ApplyEdits(std::string_view bytes, std::span<const TextEdit> edits);
-
-// Where an offset of the text before the edits stands after them.
-std::size_t MapThroughEdits(std::size_t offset, std::span<const TextEdit> edits);
-
 // Drops from `findings` (CheckTemplate's, for these bytes and options) every
 // safe fix that does not pass the verification above.
 void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,

@@ -105,15 +105,5 @@ TEST(Fixes, OnlyVerifiedFixesAreOffered) {
     EXPECT_EQ(fixed, (std::vector<std::string>{"D108", "D103", "D004"}));
 }
 
-TEST(Fixes, EditsKeepEveryOtherByte) {
-    const std::string text = "a\r\nbc\xB1\xEA";
-    const std::vector<TextEdit> edits = {{{1, 1}, "X"}, {{3, 4}, ""}, {{5, 7}, "yz"}};
-    EXPECT_EQ(ApplyEdits(text, edits), "aX\r\ncyz");
-    EXPECT_EQ(MapThroughEdits(0, edits), 0u);
-    EXPECT_EQ(MapThroughEdits(1, edits), 2u);
-    EXPECT_EQ(MapThroughEdits(4, edits), 4u);
-    EXPECT_EQ(MapThroughEdits(7, edits), 7u);
-}
-
 }  // namespace
 }  // namespace zentaro::dedecms

@@ -13,9 +13,11 @@
 #include "peak_memory.h"
 #include "private_folder.h"
 #include "progress_reporter.h"
+#include "baseline.h"
 #include "checker.h"
 #include "report/report.h"
 #include "results_table.h"
+#include "suppressions.h"
 #include "tag_reader.h"
 #include "template_mix.h"
 #include "template_source.h"
@@ -53,6 +55,9 @@ constexpr SizeRun kSizes[] = {{1, 60}, {4, 20}, {16, 8}, {64, 5}};
 
 constexpr double kReaderGoalMBps = 200;
 constexpr double kWholeCheckGoalMBps = 100;
+// Suppressions and the baseline run on every checked file after the check:
+// each should cost at most a fifth of a whole check at its goal speed.
+constexpr double kAfterCheckGoalMBps = 5 * kWholeCheckGoalMBps;
 constexpr double kGrowthGoal = 1.1;
 constexpr double kPeakSlackMiB = 10;  // peak memory goal: 2 x file + this
 
@@ -106,10 +111,37 @@ std::size_t WholeCheck(std::string_view fileBytes, std::ostream& out) {
     return findings.size();
 }
 
+// The mix with a suppression comment before every 40th line, and its
+// findings: what the suppressions and the baseline are measured on.
+struct SuppressedMix {
+    std::string text;
+    Encoding encoding = Encoding::Utf8;
+    std::vector<Finding> findings;
+};
+
+const SuppressedMix& MixWithSuppressions(std::size_t mebibytes) {
+    static std::map<std::size_t, SuppressedMix> mixes;
+    auto it = mixes.find(mebibytes);
+    if (it != mixes.end()) return it->second;
+    const std::string& mix = Mix(mebibytes);
+    SuppressedMix made;
+    made.text.reserve(mix.size() + mix.size() / 40);
+    std::size_t line = 0;
+    for (std::size_t at = 0; at < mix.size();) {
+        const std::size_t end = std::min(mix.find('\n', at), mix.size() - 1) + 1;
+        if (++line % 40 == 0) made.text += "<!-- zentaro-check-disable-next-line D101,D102 -->\n";
+        made.text.append(mix, at, end - at);
+        at = end;
+    }
+    made.encoding = DetectEncoding(made.text);
+    made.findings = CheckTemplate(made.text, made.encoding);
+    return mixes.emplace(mebibytes, std::move(made)).first->second;
+}
+
 // ---------------------------------------------------------------------------
 // Benchmarks: the median time per size goes to `Medians()`.
 
-enum class Measured { Reader, WholeCheck };
+enum class Measured { Reader, WholeCheck, Suppressions, Baseline };
 
 std::map<Measured, std::map<std::size_t, double>>& Medians() {
     static std::map<Measured, std::map<std::size_t, double>> medians;
@@ -140,10 +172,42 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
     contents.findings = WholeCheck(mix, out);
 
     std::vector<double> seconds;
+    const SuppressedMix* suppressed = nullptr;
+    std::string baselineJson;
+    if (measured == Measured::Suppressions || measured == Measured::Baseline) {
+        suppressed = &MixWithSuppressions(mebibytes);
+        BaselineWriter writer("/site/baseline.json");
+        writer.Add("/site/mix.htm", suppressed->text, suppressed->encoding, suppressed->findings);
+        baselineJson = writer.Json();
+        // A baseline that took nothing would measure nothing.
+        std::string error;
+        std::optional<Baseline> check = Baseline::Parse(baselineJson, "/site", error);
+        if (!check || suppressed->findings.empty() ||
+            !check->Filter("/site/mix.htm", suppressed->text, suppressed->encoding, suppressed->findings).empty()) {
+            state.SkipWithError("the baseline does not take every finding of the mix");
+            return;
+        }
+        state.counters["findings"] = static_cast<double>(suppressed->findings.size());
+    }
     for (auto _ : state) {
+        // Outside the time: a fresh copy of the findings and of the baseline.
+        std::vector<Finding> findings = suppressed ? suppressed->findings : std::vector<Finding>{};
+        std::string error;
+        std::optional<Baseline> baseline;
+        if (measured == Measured::Baseline) baseline = Baseline::Parse(baselineJson, "/site", error);
         const Clock::time_point start = Clock::now();
-        if (measured == Measured::Reader) benchmark::DoNotOptimize(ReadEveryTag(mix));
-        else benchmark::DoNotOptimize(WholeCheck(mix, out));
+        switch (measured) {
+            case Measured::Reader: benchmark::DoNotOptimize(ReadEveryTag(mix)); break;
+            case Measured::WholeCheck: benchmark::DoNotOptimize(WholeCheck(mix, out)); break;
+            case Measured::Suppressions:
+                benchmark::DoNotOptimize(
+                    ApplySuppressions(suppressed->text, suppressed->encoding, std::move(findings)));
+                break;
+            case Measured::Baseline:
+                benchmark::DoNotOptimize(
+                    baseline->Filter("/site/mix.htm", suppressed->text, suppressed->encoding, std::move(findings)));
+                break;
+        }
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(elapsed);
         seconds.push_back(elapsed);
@@ -153,7 +217,9 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
 }
 
 void RegisterBenchmarks() {
-    for (const auto& [measured, name] : {std::pair{Measured::Reader, "Reader"}, std::pair{Measured::WholeCheck, "WholeCheck"}}) {
+    for (const auto& [measured, name] : {std::pair{Measured::Reader, "Reader"}, std::pair{Measured::WholeCheck, "WholeCheck"},
+                                         std::pair{Measured::Suppressions, "Suppressions"},
+                                         std::pair{Measured::Baseline, "Baseline"}}) {
         for (const SizeRun& size : kSizes) {
             benchmark::RegisterBenchmark((std::string(name) + "/" + std::to_string(size.mebibytes) + "MiB").c_str(),
                                          BM_Template, measured, size.mebibytes)
@@ -293,6 +359,8 @@ int main(int argc, char** argv) {
     RecordSpeeds(Measured::Reader, "reader ({dede:} and [field:] tags)", kReaderGoalMBps);
     RecordContents();
     RecordSpeeds(Measured::WholeCheck, "whole check (read, checks, gcc report)", kWholeCheckGoalMBps);
+    RecordSpeeds(Measured::Suppressions, "suppression comments (one per 40 lines)", kAfterCheckGoalMBps);
+    RecordSpeeds(Measured::Baseline, "baseline filter (every finding in the baseline)", kAfterCheckGoalMBps);
     RecordPeakMemory(peaks);
 
     const int missed = PrintTable();

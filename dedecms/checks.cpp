@@ -27,6 +27,7 @@ constexpr CheckInfo kChecks[] = {
     {"D109", Severity::Warning, "{dede:include} 要插入的文件在模板目录里找不到", "d109"},
     {"D201", Severity::Info, "这个模板由 DedeCMS 的另一个模板引擎读取", "d201"},
     {"D202", Severity::Info, "HTML 注释里的标签照样执行", "d202"},
+    {"D203", Severity::Warning, "抑制注释没有抑制任何结果", "d203"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "check_command.h"
 
 #include "check_options.h"
+#include "file_settings.h"
 
 #include "ascii_case.h"
 #include "checker.h"
@@ -9,11 +10,17 @@
 #include "report/report.h"
 #include "tag_syntax.h"
 #include "report/template_files.h"
+#include "baseline.h"
+#include "fixes/file_replacer.h"
+#include "fixes/unified_diff.h"
+#include "suppressions.h"
 
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +57,67 @@ bool Fails(Severity severity, Severity level) {
     return static_cast<int>(severity) <= static_cast<int>(level);  // Error < Warning < Info
 }
 
+// --print-config FILE: the settings that apply to one template.
+int PrintConfig(const std::string& path, FileSettingsSource& source, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const std::optional<FileSettings> settings = source.For(path, error);
+    if (!settings) {
+        err << kProgram << ": " << error << '\n';
+        return 2;
+    }
+    PrintEffective(settings->fromConfig, out);
+    return 0;
+}
+
+// --dump FILE: what the engine that reads the file reads, after a line that
+// names it.
+int Dump(const std::string& path, FileSettingsSource& source, std::ostream& out, std::ostream& err) {
+    std::string bytes, reason, error;
+    if (!ReadTemplateFile(path, bytes, reason)) {
+        ReportProblem({path, reason}, err);
+        return 2;
+    }
+    const std::optional<FileSettings> settings = source.For(path, error);
+    if (!settings) {
+        err << kProgram << ": " << error << '\n';
+        return 2;
+    }
+    const TemplateEngine engine = EngineFor(bytes, settings->check).engine;
+    out << "{\"engine\":\"" << EngineName(engine) << "\"}\n";
+    if (engine == TemplateEngine::Member) {
+        WriteMemberDump(bytes, false, out);
+    } else if (engine == TemplateEngine::Page) {
+        WriteDump(bytes, kDedeTags, out);
+    }
+    out.flush();
+    return 0;
+}
+
+// --fix: the fixed text written in place of the file (or, with --dry-run,
+// its diff printed); what was done, or why not, said on `err`.
+bool WriteFixed(const std::string& file, std::string_view before, const FixOutcome& outcome, bool dryRun,
+                std::ostream& out, std::ostream& err) {
+    if (dryRun) {
+        WriteUnifiedDiff(file, before, outcome.edits, out);
+        return true;
+    }
+    const WriteResult result = ReplaceFileContents(file, before, outcome.bytes);
+    if (result.outcome == WriteOutcome::Written || result.outcome == WriteOutcome::NothingToWrite) {
+        std::map<std::string_view, std::size_t> byCode;
+        for (const Finding& f : outcome.fixed) ++byCode[CodeOf(f)];
+        err << kProgram << ": 已修复 " << file << " 的 " << outcome.fixed.size() << " 处（";
+        bool first = true;
+        for (const auto& [code, count] : byCode) {
+            err << (first ? "" : "、") << code << "×" << count;
+            first = false;
+        }
+        err << "）\n";
+        return true;
+    }
+    err << kProgram << ": 没有修复 " << file << "：" << result.reason << '\n';
+    return false;
+}
+
 }  // namespace
 
 std::string_view ToolVersion() { return ZENTARO_VERSION; }
@@ -69,27 +137,22 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
         ListChecks(out);
         return 0;
     }
-    CheckOptions checkOptions;
-    checkOptions.ignored.insert(options.ignored.begin(), options.ignored.end());
-    checkOptions.engine = options.engine;
-    if (options.dump) {
-        std::string bytes, reason;
-        if (!ReadTemplateFile(*options.dump, bytes, reason)) {
-            ReportProblem({*options.dump, reason}, err);
+    FileSettingsSource settingsSource(options);
+    if (options.printConfig) return PrintConfig(*options.printConfig, settingsSource, out, err);
+    if (options.dump) return Dump(*options.dump, settingsSource, out, err);
+    if (options.paths.empty()) return UsageError("没有给出要检查的文件或文件夹", err);
+
+    std::optional<Baseline> baseline;
+    std::optional<BaselineWriter> baselineWriter;
+    if (options.baseline) {
+        std::string error;
+        baseline = Baseline::Load(*options.baseline, error);
+        if (!baseline) {
+            err << kProgram << ": " << error << '\n';
             return 2;
         }
-        checkOptions.path = TemplatePlace(*options.dump);
-        const TemplateEngine engine = EngineFor(bytes, checkOptions).engine;
-        out << "{\"engine\":\"" << EngineName(engine) << "\"}\n";
-        if (engine == TemplateEngine::Member) {
-            WriteMemberDump(bytes, false, out);
-        } else if (engine == TemplateEngine::Page) {
-            WriteDump(bytes, kDedeTags, out);
-        }
-        out.flush();
-        return 0;
     }
-    if (options.paths.empty()) return UsageError("没有给出要检查的文件或文件夹", err);
+    if (options.writeBaseline) baselineWriter.emplace(*options.writeBaseline);
 
     std::vector<std::string> files;
     std::vector<PathProblem> problems;
@@ -103,7 +166,10 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
 
-    const auto writer = MakeReportWriter(options.format, SarifRun{ToolVersion(), options.ignored, {}}, out);
+    // A diff goes to the output alone: the report would mix into it.
+    std::ostringstream discarded;
+    std::ostream& reportOut = options.fix && options.dryRun ? discarded : out;
+    const auto writer = MakeReportWriter(options.format, SarifRun{ToolVersion(), options.ignored, {}}, reportOut);
     ReportTotals totals;
     const auto unreadable = [&](const PathProblem& problem) {
         ReportProblem(problem, err);
@@ -112,40 +178,76 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
     };
     for (const PathProblem& problem : problems) unreadable(problem);
 
+    SeverityOverrides overrides;
     bool failed = false;
+    bool notWritten = false;
     std::string bytes, reason;
     for (const std::string& file : files) {
+        std::string configError;
+        const std::optional<FileSettings> settings = settingsSource.For(file, configError);
+        if (!settings) {
+            err << kProgram << ": " << configError << '\n';
+            return 2;
+        }
+        if (settings->skipped) continue;
         if (!ReadTemplateFile(file, bytes, reason)) {
             unreadable({file, reason});
             continue;
         }
-        const Encoding encoding = options.encoding.value_or(DetectEncoding(bytes));
-        checkOptions.path = TemplatePlace(file);
+        const Encoding encoding = settings->encoding.value_or(DetectEncoding(bytes));
+        const CheckOptions& checkOptions = settings->check;
         std::vector<Finding> findings;
         TemplateEngine engine = TemplateEngine::Page;
+        std::string fixedBytes;
         try {
             engine = EngineFor(bytes, checkOptions).engine;
-            findings = CheckTemplate(bytes, encoding, checkOptions);
-            VerifyFixes(bytes, encoding, checkOptions, findings);
+            if (options.fix) {
+                FixOutcome outcome = ApplyFixes(bytes, encoding, checkOptions,
+                                                options.unsafeFixes ? FixLevel::Suggestions : FixLevel::Safe);
+                if (outcome.changed()) {
+                    if (!WriteFixed(file, bytes, outcome, options.dryRun, out, err)) notWritten = true;
+                    totals.fixed += outcome.fixed.size();
+                    ++totals.filesFixed;
+                    fixedBytes = std::move(outcome.bytes);
+                }
+                findings = std::move(outcome.remaining);
+            } else {
+                findings = CheckTemplate(bytes, encoding, checkOptions);
+                VerifyFixes(bytes, encoding, checkOptions, findings);
+            }
         } catch (const std::exception& e) {
             unreadable({file, std::string("检查时出错：") + e.what()});
             continue;
         }
+        // What remains is reported against the text it was found in.
+        const std::string_view checked = fixedBytes.empty() ? std::string_view(bytes) : std::string_view(fixedBytes);
         std::erase_if(findings, [&](const Finding& f) { return checkOptions.ignored.contains(CodeOf(f)); });
-        std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-            if (a.range.begin != b.range.begin) return a.range.begin < b.range.begin;
-            return CodeOf(a) < CodeOf(b);
-        });
+        findings = ApplySuppressions(checked, encoding, std::move(findings), checkOptions.ignored);
+        if (baselineWriter) baselineWriter->Add(file, checked, encoding, findings);
+        if (baseline) findings = baseline->Filter(file, checked, encoding, std::move(findings));
+        overrides.Apply(settings->severities, findings);
         ++totals.files;
         if (engine == TemplateEngine::Member) ++totals.memberEngine;
         if (engine == TemplateEngine::None) ++totals.noEngine;
         totals.Count(findings);
         failed = failed || std::any_of(findings.begin(), findings.end(),
-                                       [&](const Finding& f) { return Fails(SeverityOf(f), options.failLevel); });
-        writer->AddFile({file, bytes, encoding, findings, engine});
+                                       [&](const Finding& f) { return Fails(SeverityOf(f), settings->failLevel); });
+        writer->AddFile({file, checked, encoding, findings, engine});
+    }
+    if (baseline) {
+        totals.baselineMatched = baseline->Matched();
+        totals.baselineGone = baseline->Gone();
     }
     writer->Finish(totals);
-    if (totals.unreadable > 0) return 2;
+    if (options.fix && options.dryRun) WriteGccSummary(totals, err);
+    if (baselineWriter) {
+        std::string error;
+        if (!baselineWriter->Save(error)) {
+            err << kProgram << ": " << error << '\n';
+            return 2;
+        }
+    }
+    if (totals.unreadable > 0 || notWritten) return 2;
     return failed ? 1 : 0;
 }
 

@@ -6,7 +6,7 @@ namespace zentaro::dedecms {
 namespace {
 
 constexpr CheckInfo kChecks[] = {
-    {"D001", Severity::Error, "DedeCMS 在这里停止读取标签，后面的标签都原样输出", "d001"},
+    {"D001", Severity::Error, "DedeCMS 在这里停止读取标签，后面的标签都原样输出", "d001", FixKind::Safe},
     {"D002", Severity::Error, "DedeCMS 跳过这个标签，把它原样输出", "d002"},
     {"D003", Severity::Error, "标签没有结束标签，DedeCMS 把它一直读到后面的 /}，吞掉中间的内容", "d003", FixKind::Safe},
     {"D004", Severity::Error, "DedeCMS 不认这个结束标签", "d004", FixKind::Safe},

@@ -15,6 +15,24 @@ namespace {
 // at most.
 constexpr int kMaxRounds = 8;
 
+// Where the engine stops reading tags (the text's size when it reads on).
+std::size_t StopOf(std::string_view bytes, TemplateEngine engine) {
+    if (engine == TemplateEngine::Page) {
+        TagReader reader(EngineText(bytes));
+        ReadTag tag;
+        while (reader.Next(tag)) {
+        }
+        if (reader.stop().kind != StopKind::None) return reader.stop().at;
+    } else if (engine == TemplateEngine::Member) {
+        MemberReader reader(bytes);
+        MemberTag tag;
+        while (reader.Next(tag)) {
+        }
+        if (reader.stop().kind != MemberStopKind::None) return reader.stop().at;
+    }
+    return bytes.size();
+}
+
 // What the engine keeps of one tag at the top of the text.
 struct TagRead {
     ByteRange whole;
@@ -81,7 +99,7 @@ public:
     Verifier(std::string_view bytes, Encoding encoding, const CheckOptions& options,
              const std::vector<Finding>& findings)
         : bytes_(bytes), encoding_(encoding), options_(options), findings_(findings),
-          engine_(EngineFor(bytes, options).engine), tags_(ReadTags(bytes, engine_)) {
+          engine_(EngineFor(bytes, options).engine), tags_(ReadTags(bytes, engine_)), stop_(StopOf(bytes, engine_)) {
         for (const Finding& f : findings_) {
             if (f.check && f.check->severity == Severity::Error) errors_.insert({f.check, f.range.begin});
         }
@@ -105,14 +123,27 @@ public:
             const Finding& f = findings_[i];
             if (after.contains({f.check, MapOffset(f.range.begin, edits, bytes_.size())})) return false;
         }
-        // 3. no new error
+        // 3. no new error in text the engine read before: where it stopped
+        // or a fixed tag swallowed, errors were there, unseen, and a later
+        // round may fix them.
         std::multiset<std::pair<const CheckInfo*, std::size_t>> before;
         for (const auto& [check, at] : errors_) before.insert({check, MapOffset(at, edits, bytes_.size())});
+        std::vector<ByteRange> unread = {{MapOffset(stop_, edits, bytes_.size()), attempt.after.size()}};
+        for (const TagRead& t : tags_) {
+            if (std::ranges::any_of(edits, [&](const TextEdit& e) { return Touches(e, t.whole); })) {
+                unread.push_back({MapOffset(t.whole.begin, edits, bytes_.size()), MapOffset(t.whole.end, edits, bytes_.size())});
+            }
+        }
         for (const Finding& f : attempt.findings) {
             if (!f.check || f.check->severity != Severity::Error) continue;
             const auto it = before.find({f.check, f.range.begin});
-            if (it == before.end()) return false;
-            before.erase(it);
+            if (it != before.end()) {
+                before.erase(it);
+                continue;
+            }
+            const bool unseen = std::ranges::any_of(
+                unread, [&](const ByteRange& r) { return r.begin <= f.range.begin && f.range.begin < r.end; });
+            if (!unseen) return false;
         }
         if (!strict) return true;
         // 4. every other tag reads as before
@@ -134,6 +165,7 @@ private:
     const std::vector<Finding>& findings_;
     TemplateEngine engine_;
     std::vector<TagRead> tags_;
+    std::size_t stop_;  // text from here on the engine did not read
     std::set<std::pair<const CheckInfo*, std::size_t>> errors_;
 };
 
@@ -169,6 +201,72 @@ std::vector<std::size_t> Passing(const Verifier& verifier, const std::vector<std
     return alone;
 }
 
+// The text of each round as pieces of the original and new bytes, so that
+// the edits of every round add up to edits of the original.
+class EditHistory {
+public:
+    explicit EditHistory(std::size_t size) : size_(size) { pieces_.push_back({true, 0, size, {}}); }
+
+    // `edits` of the current text, sorted and not overlapping.
+    void Apply(std::span<const TextEdit> edits) {
+        std::vector<Piece> next;
+        std::size_t index = 0, pieceStart = 0;
+        // The current text's bytes [a, b) as pieces; asked in increasing order.
+        const auto keep = [&](std::size_t a, std::size_t b) {
+            while (a < b && index < pieces_.size()) {
+                const std::size_t length = pieces_[index].Length();
+                if (pieceStart + length <= a) {
+                    pieceStart += length;
+                    ++index;
+                    continue;
+                }
+                const std::size_t to = std::min(b, pieceStart + length);
+                next.push_back(pieces_[index].Part(a - pieceStart, to - pieceStart));
+                a = to;
+            }
+        };
+        std::size_t cursor = 0;
+        for (const TextEdit& edit : edits) {
+            keep(cursor, edit.range.begin);
+            if (!edit.replacement.empty()) next.push_back({false, 0, 0, edit.replacement});
+            cursor = edit.range.end;
+        }
+        keep(cursor, static_cast<std::size_t>(-1));
+        pieces_ = std::move(next);
+    }
+
+    std::vector<TextEdit> Edits() const {
+        std::vector<TextEdit> edits;
+        std::size_t position = 0;
+        std::string pending;
+        for (const Piece& piece : pieces_) {
+            if (!piece.original) {
+                pending += piece.text;
+                continue;
+            }
+            if (piece.begin != position || !pending.empty()) edits.push_back({{position, piece.begin}, pending});
+            pending.clear();
+            position = piece.end;
+        }
+        if (position != size_ || !pending.empty()) edits.push_back({{position, size_}, pending});
+        return edits;
+    }
+
+private:
+    struct Piece {
+        bool original;
+        std::size_t begin, end;  // of the original, when original
+        std::string text;        // the new bytes, when not
+        std::size_t Length() const { return original ? end - begin : text.size(); }
+        Piece Part(std::size_t from, std::size_t to) const {
+            if (!original) return {false, 0, 0, text.substr(from, to - from)};
+            return {true, begin + from, begin + to, {}};
+        }
+    };
+    std::size_t size_;
+    std::vector<Piece> pieces_;
+};
+
 }  // namespace
 
 void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
@@ -194,6 +292,7 @@ void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptio
 FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options, FixLevel level) {
     FixOutcome outcome;
     outcome.bytes = std::string(fileBytes);
+    EditHistory history(fileBytes.size());
     std::vector<Finding> findings = CheckTemplate(outcome.bytes, encoding, options);
     bool suggestionsDone = level == FixLevel::Safe;
     for (int round = 0; round < kMaxRounds; ++round) {
@@ -214,12 +313,18 @@ FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const Check
             for (Finding& f : findings) f.fix.reset();
             continue;
         }
-        for (const std::size_t i : passing) outcome.fixed.push_back(findings[i]);
+        std::vector<const Fix*> made;
+        for (const std::size_t i : passing) {
+            outcome.fixed.push_back(findings[i]);
+            made.push_back(suggestions ? &findings[i].suggestions.front() : &*findings[i].fix);
+        }
+        history.Apply(SortedEdits(made, outcome.bytes.size()));
         outcome.bytes = std::move(attempt.after);
         findings = std::move(attempt.findings);
     }
     VerifyFixes(outcome.bytes, encoding, options, findings);
     outcome.remaining = std::move(findings);
+    outcome.edits = history.Edits();
     return outcome;
 }
 

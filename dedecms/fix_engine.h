@@ -28,9 +28,10 @@ void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptio
 
 struct FixOutcome {
     std::string bytes;               // the text after every fix applied
+    std::vector<TextEdit> edits;     // the same change as edits of the original text, for a diff
     std::vector<Finding> fixed;      // the findings fixed, each as found in the text of its round
     std::vector<Finding> remaining;  // the findings of the fixed text (its safe fixes verified)
-    bool changed() const { return !fixed.empty(); }
+    bool changed() const { return !edits.empty(); }
 };
 
 enum class FixLevel : unsigned char {

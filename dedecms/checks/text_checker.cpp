@@ -302,6 +302,20 @@ void TextChecker::ReportStop(const ReaderStop& stop) {
             !EndsName(file[markEnd + kMaxRawNameBytes], syntax_.close)) {
             hint = "标签名超过 64 字节，DedeCMS 只读前 64 字节，结束标签永远对不上：缩短标签名";
         }
+        // "{dede:field.title</h1>": the name ran into HTML, the end was
+        // forgotten right there.
+        const std::size_t markup = stop.rawName.find('<');
+        if (markup != std::string_view::npos && markup > 0) {
+            const std::string_view name = stop.rawName.substr(0, markup);
+            hint = "写成 " + OpenMark(name) + SelfEnd();
+            if (Finding* f = context_.Add("D001", {stop.at, markEnd + markup},
+                                          OpenMark(name) + " 后面少了 " + SelfEnd() +
+                                              "，后面也再没有 " + SelfEnd() + "：DedeCMS 在这里输出出错信息并停止读取标签，" + lost,
+                                          hint)) {
+                f->fix = Fix{"补上 " + SelfEnd(), {{{markEnd + markup, markEnd + markup}, SelfEnd()}}};
+            }
+            return;
+        }
         context_.Add("D001", {stop.at, markEnd + stop.rawName.size()},
                      mark + " 后面既没有 " + SelfEnd() + " 也没有 " + ClosingTag(stop.rawName) +
                          "：DedeCMS 在这里输出出错信息并停止读取标签，" + lost,

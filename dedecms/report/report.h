@@ -55,6 +55,10 @@ struct ReportTotals {
     std::size_t unreadable = 0;  // paths that could not be read
     std::size_t memberEngine = 0;  // files read by the member engine
     std::size_t noEngine = 0;      // files included as PHP, read by no engine
+    std::size_t fixed = 0;         // findings fixed (--fix)
+    std::size_t filesFixed = 0;
+    std::size_t baselineMatched = 0;  // findings left out as known in the baseline
+    std::size_t baselineGone = 0;     // baseline entries no longer found
     std::map<std::string, std::size_t, std::less<>> byCode;  // findings per check code
 
     void Count(std::span<const Finding> findings);

@@ -46,6 +46,8 @@ const CheckCase kCases[] = {
      {{"D001", "{dede:"}, {"D004", "{/dede:"}}},
     {"D001_near_miss_closed", "{dede:list pagesize='10'}<li>[field:title/]</li>{/dede:list}", {}},
     {"D001_in_inner_text", "{dede:arclist}<li>[field:title]</li>{/dede:arclist}", {{"D001", "[field:title]"}}},
+    // The name runs into HTML and no "/}" follows: the end was forgotten there.
+    {"D001_name_runs_into_html", "<h1>{dede:field.title</h1><p>x</p>", {{"D001", "{dede:field.title", 1, "{dede:field.title/}"}}},
 
     // D002: the engine skips a tag and prints it.
     {"D002_attributes_over_1024_bytes",
@@ -422,6 +424,8 @@ const std::map<std::string_view, std::vector<std::string>> kEngineReadings = {
      {R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":5,"end":24})~",
       R"~({"name":"global","attrs":{"name":"cfg_webname"},"inner":"","start":25,"end":51})~",
       R"~({"name":"arclist","attrs":{"row":"5"},"inner":"x","start":58,"end":96})~"}},
+    {"D001_name_runs_into_html",
+     {R"~({"stop":"field.title<","at":4})~"}},
 };
 
 std::size_t OffsetOf(std::string_view input, const Expected& e) {

@@ -45,6 +45,14 @@ const FixCase kCases[] = {
      {R"~({"name":"arclist","attrs":{},"inner":"[field:pubdate function=\"MyDate('m-d',@me)\"/][field:title/]","start":0,"end":88})~"}},
     {"fixes_together", "\xEF""\xBB""\xBF""{dede:arclist row='5' row='8'}[field:title/]{/DEDE:arclist}{dede:field.title/}", FixLevel::Safe, "{dede:arclist row='8'}[field:title/]{/dede:arclist}{dede:field.title/}",
      {R"~({"name":"arclist","attrs":{"row":"8"},"inner":"[field:title/]","start":0,"end":51})~", R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":51,"end":70})~"}},
+    {"name_runs_into_html_at_the_end", "<h1>{dede:field.title</h1><p>x</p>", FixLevel::Safe,
+     "<h1>{dede:field.title/}</h1><p>x</p>",
+     {R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":4,"end":23})~"}},
+    // The closing tag fixed, the engine reads on and meets the repeated attribute.
+    {"fixes_in_two_rounds", "{dede:list}[field:title/]{/dede:list }<p>{dede:arclist row='5' row='8'/}</p>", FixLevel::Safe,
+     "{dede:list}[field:title/]{/dede:list}<p>{dede:arclist row='8'/}</p>",
+     {R"~({"name":"list","attrs":{},"inner":"[field:title/]","start":0,"end":37})~",
+      R"~({"name":"arclist","attrs":{"row":"8"},"inner":"","start":40,"end":63})~"}},
     {"gbk_and_crlf_kept", "\xB1""\xEA""\xCC""\xE2""\r\n{dede:arclist row='5' row='8'/}\r\n\xB1""\xEA""", FixLevel::Safe, "\xB1""\xEA""\xCC""\xE2""\r\n{dede:arclist row='8'/}\r\n\xB1""\xEA""",
      {R"~({"name":"arclist","attrs":{"row":"8"},"inner":"","start":6,"end":29})~"}},
     {"closing_that_would_close_nothing", "<p>x</p>{/dede:list }{dede:field.title/}", FixLevel::Safe, std::nullopt,
@@ -79,6 +87,7 @@ TEST_P(Fixes, MakeTheTextReadAsMeant) {
     if (!c.after) {
         EXPECT_EQ(outcome.bytes, c.before);
         EXPECT_TRUE(outcome.fixed.empty());
+        EXPECT_TRUE(outcome.edits.empty());
         if (c.level == FixLevel::Safe) {
             for (const Finding& f : outcome.remaining) EXPECT_FALSE(f.fix) << f.check->code << " " << f.message;
         }
@@ -86,6 +95,8 @@ TEST_P(Fixes, MakeTheTextReadAsMeant) {
     }
     EXPECT_EQ(outcome.bytes, *c.after);
     EXPECT_FALSE(outcome.fixed.empty());
+    // The rounds add up to edits of the original, for the diff.
+    EXPECT_EQ(ApplyEdits(c.before, outcome.edits), outcome.bytes);
     EXPECT_EQ(Reading(outcome.bytes), c.reading);
     for (const Finding& f : outcome.remaining) EXPECT_NE(f.check->severity, Severity::Error) << f.message;
 }

@@ -221,7 +221,6 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
         }
         // What remains is reported against the text it was found in.
         const std::string_view checked = fixedBytes.empty() ? std::string_view(bytes) : std::string_view(fixedBytes);
-        std::erase_if(findings, [&](const Finding& f) { return checkOptions.ignored.contains(CodeOf(f)); });
         findings = ApplySuppressions(checked, encoding, std::move(findings), checkOptions.ignored);
         if (baselineWriter) baselineWriter->Add(file, checked, encoding, findings);
         if (baseline) findings = baseline->Filter(file, checked, encoding, std::move(findings));

@@ -23,8 +23,7 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
     const EngineChoice engine = EngineFor(fileBytes, options);
     CheckContext context(fileBytes, encoding, options, findings, engine);
     if (HasUtf8Bom(fileBytes)) {
-        if (Finding* f = context.Add(
-                "D108", {0, 3},
+        if (Finding* f = context.Add(CheckId::D108, {0, 3},
                 "文件以 UTF-8 BOM（EF BB BF）开头：DedeCMS 不去掉它，每个用这个模板生成的页面最前面都多出这三个字节",
                 "另存为不带 BOM 的 UTF-8")) {
             f->fix = Fix{"删掉开头的 BOM", {{{0, 3}, ""}}};
@@ -34,7 +33,7 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
         // Included as PHP: its {dede:...} text is printed as it stands.
     } else if (engine.engine == TemplateEngine::Member) {
         if (engine.reason == EngineReason::Forms && !engine.usualForPlace) {
-            context.Add("D201", {engine.firstForm, engine.firstForm + 6},
+            context.Add(CheckId::D201, {engine.firstForm, engine.firstForm + 6},
                         "这个文件不在会员中心的模板文件夹里，但有 " + std::to_string(engine.forms) + " 处只有 DedeCMS 的另一个模板引擎（DedeTemplate，会员中心与部分 plus 页面用）才认的写法，如 " +
                             context.Quote(ByteRange{engine.firstForm, engine.firstForm + 20}, 16) +
                             "：按那个引擎的规则检查",
@@ -49,10 +48,7 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
     } else {
         PageTextChecker(context, {0, fileBytes.size()}).Run();
     }
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        if (a.range.begin != b.range.begin) return a.range.begin < b.range.begin;
-        return a.check->code < b.check->code;
-    });
+    SortFindings(findings);
     return findings;
 }
 

@@ -1,6 +1,8 @@
 #include "checks.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace zentaro::dedecms {
 namespace {
@@ -30,6 +32,41 @@ constexpr CheckInfo kChecks[] = {
     {"D203", Severity::Warning, "抑制注释没有抑制任何结果", "d203"},
 };
 
+// Each id names the row at its place in the table.
+constexpr std::pair<CheckId, std::string_view> kIds[] = {
+    {CheckId::D001, "D001"},
+    {CheckId::D002, "D002"},
+    {CheckId::D003, "D003"},
+    {CheckId::D004, "D004"},
+    {CheckId::D005, "D005"},
+    {CheckId::D006, "D006"},
+    {CheckId::D007, "D007"},
+    {CheckId::D008, "D008"},
+    {CheckId::D009, "D009"},
+    {CheckId::D010, "D010"},
+    {CheckId::D101, "D101"},
+    {CheckId::D102, "D102"},
+    {CheckId::D103, "D103"},
+    {CheckId::D104, "D104"},
+    {CheckId::D105, "D105"},
+    {CheckId::D106, "D106"},
+    {CheckId::D107, "D107"},
+    {CheckId::D108, "D108"},
+    {CheckId::D109, "D109"},
+    {CheckId::D201, "D201"},
+    {CheckId::D202, "D202"},
+    {CheckId::D203, "D203"},
+};
+
+constexpr bool IdsMatchTheTable() {
+    if (std::size(kIds) != std::size(kChecks)) return false;
+    for (std::size_t i = 0; i < std::size(kIds); ++i) {
+        if (static_cast<std::size_t>(kIds[i].first) != i || kIds[i].second != kChecks[i].code) return false;
+    }
+    return true;
+}
+static_assert(IdsMatchTheTable(), "CheckId and the check table must list the same codes in the same order");
+
 }  // namespace
 
 std::string_view SeverityName(Severity severity) {
@@ -52,10 +89,20 @@ std::string_view FixKindName(FixKind kind) {
 
 std::span<const CheckInfo> AllChecks() { return kChecks; }
 
+const CheckInfo& Check(CheckId id) { return kChecks[static_cast<std::size_t>(id)]; }
+
 const CheckInfo* FindCheck(std::string_view code) {
     const auto it = std::find_if(std::begin(kChecks), std::end(kChecks),
                                  [&](const CheckInfo& c) { return c.code == code; });
     return it == std::end(kChecks) ? nullptr : it;
+}
+
+void SortFindings(std::vector<Finding>& findings) {
+    const auto code = [](const Finding& f) { return f.check ? f.check->code : std::string_view("D000"); };
+    std::stable_sort(findings.begin(), findings.end(), [&](const Finding& a, const Finding& b) {
+        if (a.range.begin != b.range.begin) return a.range.begin < b.range.begin;
+        return code(a) < code(b);
+    });
 }
 
 }  // namespace zentaro::dedecms

@@ -18,6 +18,33 @@ enum class Severity : unsigned char { Error, Warning, Info };
 
 std::string_view SeverityName(Severity severity);  // "error", "warning", "note"
 
+// Every check, by its code. The order is the table's (AllChecks), which the
+// compiler holds to.
+enum class CheckId : unsigned char {
+    D001,
+    D002,
+    D003,
+    D004,
+    D005,
+    D006,
+    D007,
+    D008,
+    D009,
+    D010,
+    D101,
+    D102,
+    D103,
+    D104,
+    D105,
+    D106,
+    D107,
+    D108,
+    D109,
+    D201,
+    D202,
+    D203,
+};
+
 // What a check can offer besides its words. A safe fix makes DedeCMS read
 // the text as it clearly meant and changes nothing else (each one is checked
 // so before it is offered); a suggestion is a likely meaning the designer
@@ -37,8 +64,11 @@ struct CheckInfo {
 // Every check, in code order.
 std::span<const CheckInfo> AllChecks();
 
-// The check with that code (as written, e.g. "D003"), or null.
+// The check with that code (as written, e.g. "D003"), or null: for codes
+// users write (options, configuration, comments).
 const CheckInfo* FindCheck(std::string_view code);
+
+const CheckInfo& Check(CheckId id);
 
 struct Fix {
     std::string title;             // Chinese, what it does: "改成 {/dede:list}"
@@ -53,5 +83,9 @@ struct Finding {
     std::optional<Fix> fix;         // a safe fix, once verified (see fixes.h)
     std::vector<Fix> suggestions;   // likely meanings, best first
 };
+
+// The one order of findings everywhere they are shown: by position, then
+// code; findings alike keep the order they were made in.
+void SortFindings(std::vector<Finding>& findings);
 
 }  // namespace zentaro::dedecms

@@ -98,10 +98,7 @@ std::vector<Finding> CheckFragment(std::string_view text) {
         return f.check->code == "D007" || f.check->severity == Severity::Info || !EndFor(f, padded, wholeInners).empty() ||
                f.range.begin >= text.size() + 1;  // about the ends added above
     });
-    std::ranges::sort(findings, [](const Finding& a, const Finding& b) {
-        if (a.range.begin != b.range.begin) return a.range.begin < b.range.begin;
-        return a.check->code < b.check->code;
-    });
+    SortFindings(findings);
     // A field tag inside a block of the piece is read by both passes.
     const auto same = [](const Finding& a, const Finding& b) {
         return a.check == b.check && a.range == b.range && a.message == b.message;

@@ -11,7 +11,7 @@ namespace zentaro::dedecms {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
-constexpr std::string_view kUnusedCode = "D203";
+const std::string_view kUnusedCode = Check(CheckId::D203).code;
 
 const std::string kUnusedHint =
     "删掉注释里的这个代码，都删完了就删掉整条注释：DedeCMS 把 HTML 注释原样输出到页面的源代码里";
@@ -240,7 +240,7 @@ private:
 
     void Report(ByteRange range, std::string message, std::string hint) {
         if (ignored_.contains(kUnusedCode)) return;
-        problems_.push_back({FindCheck(kUnusedCode), range, std::move(message), std::move(hint)});
+        problems_.push_back({&Check(CheckId::D203), range, std::move(message), std::move(hint)});
     }
 
     std::string_view Bytes(ByteRange range) const { return locator_.bytes().substr(range.begin, range.end - range.begin); }
@@ -260,19 +260,15 @@ private:
 
 std::vector<Finding> ApplySuppressions(std::string_view fileBytes, Encoding encoding, std::vector<Finding> findings,
                                        const std::set<std::string, std::less<>>& ignoredCodes) {
-    const auto byPosition = [](const Finding& a, const Finding& b) {
-        if (a.range.begin != b.range.begin) return a.range.begin < b.range.begin;
-        return CodeOf(a) < CodeOf(b);
-    };
     const TextLocator locator(fileBytes, encoding);
     const SuppressionScan scan = FindSuppressionComments(locator);
     Suppressor suppressor(locator, ignoredCodes);
     suppressor.Read(scan);
-    std::stable_sort(findings.begin(), findings.end(), byPosition);
+    SortFindings(findings);
     std::erase_if(findings, [&](const Finding& f) { return suppressor.Suppresses(f); });
     suppressor.ReportUnused();
     for (Finding& problem : suppressor.TakeProblems()) findings.push_back(std::move(problem));
-    std::stable_sort(findings.begin(), findings.end(), byPosition);
+    SortFindings(findings);
     return findings;
 }
 

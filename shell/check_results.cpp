@@ -19,10 +19,7 @@ using namespace dedecms;
 
 // Findings in the order the command line reports them, as rows, and the gcc report.
 void Describe(CheckedFile& file, std::string_view bytes, std::vector<Finding>& findings) {
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        if (a.range.begin != b.range.begin) return a.range.begin < b.range.begin;
-        return CodeOf(a) < CodeOf(b);
-    });
+    SortFindings(findings);
     const FileFindings checked{file.path, bytes, file.encoding, findings};
     const TextLocator locator(bytes, file.encoding);
     file.findings.reserve(findings.size());

@@ -492,7 +492,7 @@ void CheckRunPhp(CheckContext& context, const ReadTag& tag) {
                                      ? "DedeCMS 默认禁用的函数之列（系统设置 cfg_disable_funs）"
                                      : "DedeCMS 模板引擎默认禁用的函数之列（安装程序写入的 cfg_disable_funs 不含它，"
                                        "按那个设置运行的网站不受影响）";
-        context.Add("D010", {begin, end},
+        context.Add(CheckId::D010, {begin, end},
                     "runphp 的代码调用了 " + context.Quote(ByteRange{begin, end}) + "：它在" + list +
                         "，页面执行到这里就停止，只显示“DedeCMS提示：当前页面中存在恶意代码！”",
                     "换一种不用 " + std::string(name) + " 的写法；不要为此从 cfg_disable_funs 里去掉它");
@@ -507,11 +507,11 @@ void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const Tag
     const std::string_view file = context.file();
     for (std::size_t i = 0; i < r.written.size(); ++i) {
         if (auto m = QuoteEndedEarly(context, tag, i, syntax)) {
-            context.Add("D106", m->at, m->message, m->hint);
+            context.Add(CheckId::D106, m->at, m->message, m->hint);
             ++i;  // the next "attribute" is the rest of this value
             continue;
         }
-        if (auto m = MalformationOf(context, tag, i, syntax)) context.Add("D106", m->at, m->message, m->hint);
+        if (auto m = MalformationOf(context, tag, i, syntax)) context.Add(CheckId::D106, m->at, m->message, m->hint);
     }
     // D103: a key written again; the engine keeps the last value.
     for (std::size_t i = 0; i < r.written.size(); ++i) {
@@ -520,7 +520,7 @@ void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const Tag
         for (std::size_t j = 0; j < i; ++j) {
             const WrittenAttribute& earlier = r.written[j];
             if (earlier.key != later.key) continue;
-            Finding* f = context.Add("D103", later.keyRange,
+            Finding* f = context.Add(CheckId::D103, later.keyRange,
                                      "属性 " + Shown(context, later.key) + " 写了两次：前面的 " +
                                          context.Quote(ByteRange{earlier.keyRange.begin, earlier.valueRange.end}) +
                                          " 不起作用，DedeCMS 只用最后一个",
@@ -532,7 +532,7 @@ void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const Tag
     const std::string_view head = file.substr(r.nameRange.begin, r.nameRange.end - r.nameRange.begin);
     const WrittenAttribute* explicitName = LastWritten(tag, "name");
     if (head.find('.') != npos && explicitName) {
-        context.Add("D103", explicitName->keyRange,
+        context.Add(CheckId::D103, explicitName->keyRange,
                     "名称写了两次（" + context.Quote(r.nameRange) + " 和 " +
                         context.Quote(ByteRange{explicitName->keyRange.begin, explicitName->valueRange.end}) +
                         "）：DedeCMS 用 name= 的值",
@@ -547,7 +547,7 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const
     const auto name = [&] { return Shown(context, r.name); };
     const auto written = [&] { return "{dede:" + name() + "}"; };
     if (r.name == "php") {
-        context.Add("D107", r.nameRange,
+        context.Add(CheckId::D107, r.nameRange,
                     "php 标签在 DedeCMS 的默认配置里是禁用的（系统设置 cfg_disable_tags=php）：它不执行，页面上输出为空",
                     "请网站管理员在后台系统设置里从 cfg_disable_tags 去掉 php，或改写成不用 PHP 的做法");
     }
@@ -562,7 +562,7 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const
             entries.empty()
                 ? "DedeCMS 5.7 自带的标签里没有 " + name() + "：除非网站另装了 include/taglib/" + name() + ".lib.php，否则"
                 : name() + " 不是模板里用的标签（它是字段值里的格式或字段的输出方式）：";
-        Finding* f = context.Add("D101", r.nameRange, why + "它在页面上输出为空", hint);
+        Finding* f = context.Add(CheckId::D101, r.nameRange, why + "它在页面上输出为空", hint);
         if (f && !nearest.empty() && r.nameRange.end - r.nameRange.begin == r.name.size()) {
             f->suggestions.push_back(Replacing(r.nameRange, nearest));
         }
@@ -571,7 +571,7 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const
     for (const WrittenAttribute& w : r.written) {
         if (!IsPlainKey(w)) continue;
         if (!AttributeMatches(entries, w.key).empty()) continue;
-        Finding* f = context.Add("D102", w.keyRange,
+        Finding* f = context.Add(CheckId::D102, w.keyRange,
                                  written() + " 不读 " + Shown(context, w.key) + " 属性：DedeCMS 忽略它",
                                  MeantAttributeHint(context, entries, r.name, w));
         const std::string_view meant = LikelyAttribute(entries, r.name, w);
@@ -579,7 +579,7 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const
     }
     const std::string_view head = context.file().substr(r.nameRange.begin, r.nameRange.end - r.nameRange.begin);
     if (head.find('.') != npos && !LastWritten(tag, "name") && AttributeMatches(entries, "name").empty()) {
-        context.Add("D102", r.nameRange,
+        context.Add(CheckId::D102, r.nameRange,
                     written() + " 不读点号后的名称（" + context.Quote(r.nameRange) + "）：DedeCMS 忽略它");
     }
     // D104: the value in use (the last one written) against the accepted
@@ -602,7 +602,7 @@ void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const
                      "要列出几个栏目各自的内容，用 {dede:channelartlist typeid='" + Shown(context, item.value) +
                          "'}…{/dede:channelartlist}"};
         }
-        Finding* f = context.Add("D104", w ? w->valueRange : r.nameRange, std::move(words.message), std::move(words.hint));
+        Finding* f = context.Add(CheckId::D104, w ? w->valueRange : r.nameRange, std::move(words.message), std::move(words.hint));
         if (f && w && !words.meant.empty()) f->suggestions.push_back(Replacing(ValueInside(*w), words.meant));
     }
 }
@@ -633,7 +633,7 @@ void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view b
     for (const WrittenAttribute& w : r.written) {
         if (!IsPlainKey(w) || w.key == "name") continue;
         if (std::ranges::any_of(CommonAttributes(), [&](const AttributeInfo& a) { return a.name == w.key; })) continue;
-        context.Add("D102", w.keyRange,
+        context.Add(CheckId::D102, w.keyRange,
                     "[field:" + Shown(context, r.name) + "] 不读属性 " + Shown(context, w.key) + "：它不起作用",
                     "字段上可用的属性只有 function、runphp 和 source");
     }
@@ -658,7 +658,7 @@ void CheckFieldTag(CheckContext& context, const ReadTag& tag, std::string_view b
     const std::string effect =
         function ? "值为空，但 function 照样对空值执行（" + Shown(context, function->value) + "），结果多半不是想要的"
                  : "它在每条记录里都输出为空";
-    context.Add("D105", r.nameRange, "{dede:" + std::string(block) + "} 的记录里没有 " + field + " 字段：" + effect,
+    context.Add(CheckId::D105, r.nameRange, "{dede:" + std::string(block) + "} 的记录里没有 " + field + " 字段：" + effect,
                 meant.empty() ? std::string() : "是否想写 [field:" + std::string(meant) + "/]？");
 }
 
@@ -701,7 +701,7 @@ void CheckAttributeText(CheckContext& context, std::string_view text) {
                 }
             }
             const std::string_view nearest = NearestName(w.key, allNames);
-            context.Add("D102", w.keyRange, "没有哪个 DedeCMS 标签读属性 " + key + "：它不起作用",
+            context.Add(CheckId::D102, w.keyRange, "没有哪个 DedeCMS 标签读属性 " + key + "：它不起作用",
                         nearest.empty() ? std::string() : "是否想写 " + std::string(nearest) + "？");
             continue;
         }
@@ -710,7 +710,7 @@ void CheckAttributeText(CheckContext& context, std::string_view text) {
             continue;
         }
         Words words = RejectedValue(context, *readers.front(), {w.key, w.value});
-        context.Add("D104", w.valueRange, std::move(words.message), std::move(words.hint));
+        context.Add(CheckId::D104, w.valueRange, std::move(words.message), std::move(words.hint));
     }
 }
 

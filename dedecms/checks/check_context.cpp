@@ -20,9 +20,9 @@ CheckContext::CheckContext(std::string_view file, Encoding encoding, const Check
       gbk_(file),
       engine_(engine) {}
 
-Finding* CheckContext::Add(std::string_view code, ByteRange range, std::string message, std::string hint) {
-    if (!Enabled(code)) return nullptr;
-    findings_.push_back({FindCheck(code), range, std::move(message), std::move(hint), {}, {}});
+Finding* CheckContext::Add(CheckId id, ByteRange range, std::string message, std::string hint) {
+    if (!Enabled(id)) return nullptr;
+    findings_.push_back({&Check(id), range, std::move(message), std::move(hint), {}, {}});
     return &findings_.back();
 }
 

@@ -23,10 +23,10 @@ public:
     Encoding encoding() const { return encoding_; }
     const EngineChoice& engine() const { return engine_; }
 
-    bool Enabled(std::string_view code) const { return !options_.ignored.contains(code); }
+    bool Enabled(CheckId id) const { return !options_.ignored.contains(Check(id).code); }
     // The finding added, to attach fixes to right away (the pointer is good
     // until the next Add), or null when the check is turned off.
-    Finding* Add(std::string_view code, ByteRange range, std::string message, std::string hint = {});
+    Finding* Add(CheckId id, ByteRange range, std::string message, std::string hint = {});
 
     // Source bytes as message text: decoded, whitespace runs shown as one
     // space, cut after `maxChars` characters with "…".

@@ -106,7 +106,7 @@ private:
             if (hint.empty()) {
                 hint = "会员中心模板能用的标签见 docs/checks.md 的 D101；页面模板的标签（如 arclist）在这里不起作用";
             }
-            context_.Add("D101", tag.rawName,
+            context_.Add(CheckId::D101, tag.rawName,
                          "会员中心的模板引擎（DedeTemplate）没有 " + Shown(context_, tag.name) +
                              " 标签：它去找 include/tpllib/plus_" + Shown(context_, base) +
                              ".php，DedeCMS 5.7 没有这个文件，标签输出为空",
@@ -127,7 +127,7 @@ private:
                 } else {
                     hint = "它读的属性：" + Joined(AttributeNames(entry->attributes));
                 }
-                context_.Add("D102", a.keyRange,
+                context_.Add(CheckId::D102, a.keyRange,
                              Written(tag) + " 不读 " + Shown(context_, a.key) + " 属性：会员中心的模板引擎忽略它",
                              hint);
             }
@@ -141,7 +141,7 @@ private:
         if (entry.name == "object") {
             const MemberAttribute* name = Find(tag, "name");
             if (name != nullptr && name->value.find("->") == npos) {
-                context_.Add("D104", name->keyRange,
+                context_.Add(CheckId::D104, name->keyRange,
                              Written(tag) + " 的名称 " + Shown(context_, name->value) +
                                  " 里没有 ->：引擎把它编译成不完整的 PHP 代码（$GLOBALS['…']-> 后面什么也没有），页面出错",
                              "写成 {dede:object name='对象名->属性名'/}");
@@ -151,7 +151,7 @@ private:
             for (const std::string_view key : {"key", "value"}) {
                 const MemberAttribute* a = Find(tag, key);
                 if (a == nullptr || IsNameSuffix(a->value)) continue;
-                context_.Add("D104", a->keyRange,
+                context_.Add(CheckId::D104, a->keyRange,
                              Written(tag) + " 的 " + std::string(key) + "=" + Shown(context_, a->value) +
                                  "：引擎把它接在 $" + std::string(key) +
                                  " 后面当变量名，含有字母、数字、下划线以外的字符时编译出的 PHP 代码出错",
@@ -167,7 +167,7 @@ private:
         const MemberAttribute* filename = Find(tag, "filename");
         const MemberAttribute* used = file != nullptr && !file->value.empty() ? file : filename;
         if (used == nullptr || used->value.empty()) {
-            context_.Add("D109", tag.rawName,
+            context_.Add(CheckId::D109, tag.rawName,
                          Written(tag) + " 没有写要插入的文件：引擎把模板所在的目录当作文件去读，页面出错",
                          "写成 {dede:include file='head.htm'/}");
             return;
@@ -180,7 +180,7 @@ private:
         }
         std::string hint = "检查文件名的拼写和大小写；文件要放在本模板所在的目录或它的上一级目录";
         if (used == filename && file != nullptr) hint = "file 写了空值，引擎改用 filename；" + hint;
-        context_.Add("D109", used->keyRange,
+        context_.Add(CheckId::D109, used->keyRange,
                      Written(tag) + " 要插入的 " + Shown(context_, used->value) +
                          " 在模板所在的目录和上一级目录里都找不到：引擎插入不了它，页面出错",
                      hint);
@@ -203,7 +203,7 @@ private:
             if (stop.rawName.size() == kMaxRawNameBytes) {
                 hint = "标签名超过 64 字节，引擎只读前 64 字节，结束标签永远对不上：缩短标签名";
             }
-            context_.Add("D001", {stop.at, markEnd + stop.rawName.size()},
+            context_.Add(CheckId::D001, {stop.at, markEnd + stop.rawName.size()},
                          "{dede:" + raw + " 后面既没有 /} 也没有 {/dede:" + raw +
                              "}：会员中心的模板引擎在这里输出出错信息（Tpl Character postion " +
                              std::to_string(stop.at) + "）并停止读取标签，" + lost,
@@ -225,7 +225,7 @@ private:
                 default: what = "冒号后面紧跟换行或制表符"; break;
             }
         }
-        context_.Add("D001", {stop.at, std::min(markEnd + 1, file.size())},
+        context_.Add(CheckId::D001, {stop.at, std::min(markEnd + 1, file.size())},
                      "{dede: 后面读不到标签名（" + what + "）：会员中心的模板引擎在这里悄悄停止读取标签，" + lost, hint);
     }
 

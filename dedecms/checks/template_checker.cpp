@@ -27,7 +27,7 @@ void PageTextChecker::CheckCommentedOut(const ReadTag& tag) {
         return;
     }
     lastComment_ = comment;
-    context_.Add("D202", {tag.start, tag.head.end + (tag.headClosed ? 1 : 0)},
+    context_.Add(CheckId::D202, {tag.start, tag.head.end + (tag.headClosed ? 1 : 0)},
                  "HTML 注释关不掉 DedeCMS 标签：" + context_.Quote(ByteRange{tag.start, tag.head.end}, 30) +
                      (tag.headClosed ? "}" : "") + " 照样执行（查询数据库等），结果输出在注释里，页面源代码中看得到",
                  "不用的标签直接删掉");

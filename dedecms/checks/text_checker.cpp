@@ -72,7 +72,7 @@ void TextChecker::Run() {
             const auto early = earlyEnds_.find(tag.endMark);
             if (early != earlyEnds_.end()) {
                 const EarlyEnd& e = early->second;
-                context_.Add("D003", e.written,
+                context_.Add(CheckId::D003, e.written,
                              Quote(e) + " 没有自己的结束标签（后面的 " + ClosingTag(e.raw) + " 属于" +
                                  context_.LineOf(tag.start) + "的另一个 " + OpenMark(e.raw) +
                                  "）：DedeCMS 在" + context_.LineOf(e.selfEnd) + "的 " + SelfEnd() +
@@ -144,7 +144,7 @@ void TextChecker::CheckDropped(const ReadTag& tag) {
         why = "点号前的标签名为空";
         hint = "写成 " + OpenMark("field.xxx") + SelfEnd() + " 这样的形式";
     }
-    context_.Add("D002", {tag.start, tag.headClosed ? tag.head.end + 1 : tag.end},
+    context_.Add(CheckId::D002, {tag.start, tag.headClosed ? tag.head.end + 1 : tag.end},
                  Written(tag) + "：" + why + "，它跳过这个标签，整段原样输出到页面", hint);
 }
 
@@ -197,7 +197,7 @@ bool TextChecker::CheckRunOver(const ReadTag& tag) {
     const std::size_t tags = CountStarts({meantEnd, swallowedEnd}, nullptr);
     std::string size = WithThousands(swallowedEnd - meantEnd) + " 字节";
     if (tags > 0) size += "，其中有 " + std::to_string(tags) + " 个标签";
-    Finding* finding = context_.Add("D009", {tag.start, meantEnd},
+    Finding* finding = context_.Add(CheckId::D009, {tag.start, meantEnd},
                  context_.Quote(ByteRange{tag.start, meantEnd}, 60) + " 后面少了 " + missing +
                      "：DedeCMS 把后面的文字当作它的属性，一直读到" + context_.LineOf(tag.endMark) +
                      "的 " + endText + "，吞掉了“" + what + "”（" + size + "），这些内容不会出现在页面上",
@@ -218,7 +218,7 @@ bool TextChecker::CheckSwallowing(const ReadTag& tag) {
     const bool writtenSingle = tag.head.end > tag.head.begin && file[tag.head.end - 1] == '/';
     if (tag.ending == TagEnding::ClosingTag) {
         if (!writtenSingle) return false;
-        context_.Add("D003", written,
+        context_.Add(CheckId::D003, written,
                      Written(tag) + " 后面有 " + ClosingTag(tag.rawName) + "，之后又没有别的 " +
                          syntax_.StartMark() + " 标签：DedeCMS 把它当作块标签，一直读到" +
                          context_.LineOf(tag.endMark) + "的结束标签，吞掉其间 " +
@@ -244,7 +244,7 @@ bool TextChecker::CheckSwallowing(const ReadTag& tag) {
             }
             what += count > swallowedTags.size() ? "等）" : "）";
         }
-        Finding* finding = context_.Add("D003", written,
+        Finding* finding = context_.Add(CheckId::D003, written,
                      Written(tag) + " 既不以 " + SelfEnd() + " 结尾，后面也没有 " + ClosingTag(tag.rawName) +
                          "：DedeCMS 把它一直读到" + context_.LineOf(tag.endMark) + "的 " + SelfEnd() + "，" + what,
                      "单个标签写成 " + OpenMark(tag.rawName) + SelfEnd() + "；块标签要以 " +
@@ -259,7 +259,7 @@ bool TextChecker::CheckSwallowing(const ReadTag& tag) {
 }
 
 void TextChecker::ReportEarlyEnd(const EarlyEnd& e, bool closingPrinted) {
-    context_.Add("D005", {e.selfEnd, e.selfEnd + 2},
+    context_.Add(CheckId::D005, {e.selfEnd, e.selfEnd + 2},
                  Quote(e) + "（" + context_.LineOf(e.written.begin) + "）的内层文字里有 " + SelfEnd() +
                      "，而它后面还有别的 " + syntax_.StartMark() + " 标签：DedeCMS 在这里就结束了这个块，" +
                      (closingPrinted ? "之后直到 " + ClosingTag(e.raw) + " 的内容连同结束标签都原样输出"
@@ -277,7 +277,7 @@ void TextChecker::CheckNestedSameName(const ReadTag& tag) {
         if (!EndsName(file[p + mark.size()], syntax_.close)) continue;
         const std::size_t close = inner.find(syntax_.close, p + mark.size());
         if (close == npos || close >= tag.endMark || file[close - 1] == '/') continue;  // a single tag
-        context_.Add("D006", {p, p + mark.size()},
+        context_.Add(CheckId::D006, {p, p + mark.size()},
                      Written(tag) + "（" + context_.LineOf(tag.start) + "）里又套了一个同名的块 " + mark +
                          syntax_.close + "：DedeCMS 不能嵌套同名块，外层在" + context_.LineOf(tag.endMark) +
                          "的 " + ClosingTag(tag.rawName) + " 处就结束了，后面多出的 " + ClosingTag(tag.rawName) +
@@ -308,7 +308,7 @@ void TextChecker::ReportStop(const ReaderStop& stop) {
         if (markup != std::string_view::npos && markup > 0) {
             const std::string_view name = stop.rawName.substr(0, markup);
             hint = "写成 " + OpenMark(name) + SelfEnd();
-            if (Finding* f = context_.Add("D001", {stop.at, markEnd + markup},
+            if (Finding* f = context_.Add(CheckId::D001, {stop.at, markEnd + markup},
                                           OpenMark(name) + " 后面少了 " + SelfEnd() +
                                               "，后面也再没有 " + SelfEnd() + "：DedeCMS 在这里输出出错信息并停止读取标签，" + lost,
                                           hint)) {
@@ -316,7 +316,7 @@ void TextChecker::ReportStop(const ReaderStop& stop) {
             }
             return;
         }
-        context_.Add("D001", {stop.at, markEnd + stop.rawName.size()},
+        context_.Add(CheckId::D001, {stop.at, markEnd + stop.rawName.size()},
                      mark + " 后面既没有 " + SelfEnd() + " 也没有 " + ClosingTag(stop.rawName) +
                          "：DedeCMS 在这里输出出错信息并停止读取标签，" + lost,
                      hint);
@@ -341,7 +341,7 @@ void TextChecker::ReportStop(const ReaderStop& stop) {
             hint = "去掉冒号后面的空白，写成 " + syntax_.StartMark() + "名称";
         }
     }
-    context_.Add("D001", {stop.at, std::min(markEnd + 1, file.size())},
+    context_.Add(CheckId::D001, {stop.at, std::min(markEnd + 1, file.size())},
                  syntax_.StartMark() + " 后面读不到标签名（" + what + "）：DedeCMS 在这里悄悄停止读取标签，" + lost,
                  hint);
 }
@@ -423,8 +423,7 @@ void TextChecker::ReportClosing(ByteRange at, std::string_view name, bool exact,
     // Quoted only for a finding: most closing tags in plain text are explained.
     const auto written = [&] { return context_.Quote(at); };
     if (!exact) {
-        if (Finding* f = context_.Add(
-                "D004", at,
+        if (Finding* f = context_.Add(CheckId::D004, at,
                 written() + " 不是结束标签（" + std::string(fault) + "），DedeCMS 认不出它，把它当作普通文字",
                 "写成 " + ClosingTag(name))) {
             // Safe only where a block of that name is open: the verification
@@ -448,14 +447,14 @@ void TextChecker::ReportClosing(ByteRange at, std::string_view name, bool exact,
         }
     }
     if (name.size() > kMaxRawNameBytes) {
-        context_.Add("D004", at,
+        context_.Add(CheckId::D004, at,
                      written() + " 的名称超过 64 字节：开始标签的名称只读前 64 字节，这个结束标签永远对不上",
                      "缩短标签名");
         return;
     }
     if (const OpenBlock* open = SimilarOpenBlock(name)) {
         const bool caseOnly = LowerAscii(open->raw) == LowerAscii(name);
-        if (Finding* f = context_.Add("D004", at,
+        if (Finding* f = context_.Add(CheckId::D004, at,
                                       written() + " 与" + context_.LineOf(open->start) + "的开始标签 " +
                                           OpenMark(open->raw) + " 名称不同" + (caseOnly ? "（大小写也必须相同）" : "") +
                                           "，DedeCMS 认不出它",
@@ -466,7 +465,7 @@ void TextChecker::ReportClosing(ByteRange at, std::string_view name, bool exact,
         return;
     }
     if (region != Region::Printed) return;  // swallowed with its surroundings, or after a stop
-    context_.Add("D007", at, written() + " 前面没有对应的开始标签，DedeCMS 把它原样输出",
+    context_.Add(CheckId::D007, at, written() + " 前面没有对应的开始标签，DedeCMS 把它原样输出",
                  "删掉它，或补上开始标签 " + OpenMark(name) + std::string(1, syntax_.close));
 }
 
@@ -492,7 +491,7 @@ void TextChecker::CheckGbkTag(const ReadTag& tag) {
             if (!bytes.empty()) bytes.push_back(' ');
             bytes.append(Hex(static_cast<unsigned char>(c)));
         }
-        context_.Add("D008", {first, secondByte + 1},
+        context_.Add(CheckId::D008, {first, secondByte + 1},
                      "GBK 字符“" + context_.Quote(character, 4) + "”（" + bytes + "）的第二个字节就是 " +
                          std::string(1, file[secondByte]) + "：DedeCMS 按字节读取，" + effect,
                      cp ? "把这个字写成 HTML 实体 &#" + std::to_string(static_cast<unsigned long>(cp)) +

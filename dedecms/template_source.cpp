@@ -308,8 +308,11 @@ std::size_t AppendVisible(char32_t cp, std::string& out) {
     return CharacterWidth(cp);
 }
 
-TextLocator::TextLocator(std::string_view bytes, Encoding encoding)
-    : bytes_(bytes), encoding_(encoding), textStart_(encoding == Encoding::Utf8 && HasUtf8Bom(bytes) ? 3 : 0) {
+TextLocator::TextLocator(std::string_view bytes, Encoding encoding, ColumnUnit unit)
+    : bytes_(bytes),
+      encoding_(encoding),
+      unit_(unit),
+      textStart_(encoding == Encoding::Utf8 && HasUtf8Bom(bytes) ? 3 : 0) {
     cursor_ = {textStart_, 1, 1, textStart_};
     checkpoints_.push_back(cursor_);
 }
@@ -398,6 +401,17 @@ TextLocator::Mark TextLocator::SkipLines(Mark from, std::size_t target) const {
     return from;
 }
 
+std::size_t TextLocator::ColumnsOf(std::size_t at, std::size_t size) const {
+    switch (unit_) {
+        case ColumnUnit::Characters: return 1;
+        case ColumnUnit::Bytes: return size;
+        case ColumnUnit::Utf16:
+            // Only four bytes make a character beyond U+FFFF, in either encoding.
+            return size == 4 && CharacterAt(bytes_, at).codePoint > 0xFFFF ? 2 : 1;
+    }
+    return 1;
+}
+
 TextLocator::Mark TextLocator::ReadColumns(Mark at, std::size_t target) const {
     // No line break lies between, so every byte below 0x80 is one character.
     const char* data = bytes_.data();
@@ -412,8 +426,8 @@ TextLocator::Mark TextLocator::ReadColumns(Mark at, std::size_t target) const {
                                      : encoding_ == Encoding::Utf8  ? Utf8CharacterAt(bytes_, at.offset).size
                                                                     : GbSize(bytes_, at.offset);
             if (at.offset + size > target) break;
+            at.column += ColumnsOf(at.offset, size);
             at.offset += size;
-            ++at.column;
         }
         if (at.offset >= nextCheckpoint) {
             Remember(at);

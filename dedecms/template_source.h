@@ -23,8 +23,14 @@ Encoding DetectEncoding(std::string_view bytes);
 
 bool HasUtf8Bom(std::string_view bytes);
 
+// What a column counts: characters (as reports and people count them), the
+// UTF-16 code units editors count by default (a character beyond U+FFFF is
+// two), or bytes of the file as stored.
+enum class ColumnUnit : unsigned char { Characters, Utf16, Bytes };
+
 // A place in the decoded text: 1-based line, 1-based column counting
-// characters (an invalid byte counts as one character). Lines end at LF, CR
+// characters (an invalid byte counts as one character), or the unit the
+// locator was made with. Lines end at LF, CR
 // LF or a lone CR. A UTF-8 byte-order mark is not part of the text: the first
 // character after it is line 1, column 1 (as editors show it).
 struct TextPosition {
@@ -52,7 +58,7 @@ struct TextCharacter {
 // const members unsafe to call from two threads at once on the same locator.
 class TextLocator {
 public:
-    TextLocator(std::string_view bytes, Encoding encoding);
+    TextLocator(std::string_view bytes, Encoding encoding, ColumnUnit unit = ColumnUnit::Characters);
 
     // The line and column of the character holding `offset` (an offset past
     // the end is the end; an offset inside "\r\n" or a multi-byte character
@@ -124,8 +130,12 @@ private:
     void MoveTo(std::size_t offset) const;
     void Remember(const Mark& mark) const;
 
+    // Columns a character of `size` bytes at `at` takes in the locator's unit.
+    std::size_t ColumnsOf(std::size_t at, std::size_t size) const;
+
     std::string_view bytes_;
     Encoding encoding_;
+    ColumnUnit unit_;
     std::size_t textStart_ = 0;  // 3 after a UTF-8 byte-order mark
     mutable Mark cursor_;
     mutable std::vector<Mark> checkpoints_;  // increasing offsets, about 4 KiB apart; never empty

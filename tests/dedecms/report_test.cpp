@@ -122,6 +122,27 @@ TEST(TextLocatorTest, GbkColumnsCountCharacters) {
     EXPECT_EQ(locator.Decode(text), "中文\xC2\x80\xEF\xBF\xBD{dede:x}");
 }
 
+TEST(TextLocatorTest, ColumnsInTheUnitAsked) {
+    // Where "{" stands after 中, an emoji (beyond U+FFFF) and "a", in each unit.
+    struct Case {
+        std::string text;
+        Encoding encoding;
+        ColumnUnit unit;
+        std::size_t column;
+    };
+    const std::string utf8 = "中\xF0\x9F\x98\x80" "a{";
+    const std::string gbk = "\xD6\xD0\x94\x39\xFC\x36" "a{";  // 中 and U+1F600 in GB18030
+    const Case cases[] = {
+        {utf8, Encoding::Utf8, ColumnUnit::Characters, 4}, {utf8, Encoding::Utf8, ColumnUnit::Utf16, 5},
+        {utf8, Encoding::Utf8, ColumnUnit::Bytes, 9},      {gbk, Encoding::Gbk, ColumnUnit::Characters, 4},
+        {gbk, Encoding::Gbk, ColumnUnit::Utf16, 5},        {gbk, Encoding::Gbk, ColumnUnit::Bytes, 8},
+    };
+    for (const Case& c : cases) {
+        const TextLocator locator(c.text, c.encoding, c.unit);
+        EXPECT_EQ(locator.Locate(c.text.size() - 1).column, c.column) << static_cast<int>(c.unit);
+    }
+}
+
 TEST(TextLocatorTest, DecodesGb18030FourByteAndSupplementaryCharacters) {
     const TextLocator locator("", Encoding::Gbk);
     EXPECT_EQ(locator.Decode("\x90\x30\x81\x30"), "\xF0\x90\x80\x80");  // U+10000

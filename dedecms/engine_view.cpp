@@ -1,7 +1,10 @@
 #include "engine_view.h"
 
+#include "fragment_check.h"
 #include "inventory.h"
 #include "tag_reader.h"
+
+#include <algorithm>
 
 namespace zentaro::dedecms {
 namespace {
@@ -13,6 +16,7 @@ public:
     ViewReader(std::string_view file, std::vector<EngineSpan>& spans) : file_(file), spans_(spans) {}
 
     void Read(ByteRange text, const TagSyntax& syntax, int depth) {
+        if (text.begin >= text.end) return;
         const std::string_view held = EngineText(file_.substr(text.begin, text.end - text.begin));
         TagReader reader(held, syntax, text.begin);
         ReadTag tag;
@@ -27,10 +31,7 @@ public:
                 continue;
             }
             Add(kind, {tag.start, tag.head.end + 1});
-            const bool writtenSingle = file_[tag.head.end - 1] == '/';
-            if (tag.ending == TagEnding::SelfEnd || writtenSingle) {
-                // Ended by a "/}" after a bare "}", or a single tag read on to
-                // a closing tag: the inner text was never meant as one.
+            if (SwallowsInnerText(file_, tag)) {
                 Add(EngineSpanKind::Swallowed, tag.inner);
             } else if (&syntax == &kDedeTags && depth < kMaxDepth) {
                 ReadInner(tag, depth);
@@ -63,9 +64,41 @@ private:
 
 }  // namespace
 
+bool SwallowsInnerText(std::string_view file, const ReadTag& tag) {
+    if (!tag.kept() || !tag.headClosed || tag.inner.begin == tag.inner.end) return false;
+    const bool writtenSingle = tag.head.end > tag.head.begin && file[tag.head.end - 1] == '/';
+    return tag.ending == TagEnding::SelfEnd || writtenSingle;
+}
+
 std::vector<EngineSpan> ReadEngineView(std::string_view fileBytes) {
     std::vector<EngineSpan> spans;
     ViewReader(fileBytes, spans).Read({0, fileBytes.size()}, kDedeTags, 0);
+    return spans;
+}
+
+std::vector<EngineSpan> ReadPieceEngineView(std::string_view piece) {
+    std::vector<EngineSpan> spans;
+    // The same padding the piece check gives it (the engine's rules of whole
+    // files, a text too short to read, a last "0", must not apply).
+    const std::string padded = std::string(piece) + '\n';
+    ViewReader reader(padded, spans);
+    if (IsFieldPiece(piece)) {
+        reader.Read({0, padded.size()}, kFieldTags, 1);
+    } else {
+        reader.Read({0, padded.size()}, kDedeTags, 0);
+    }
+    std::vector<Finding> findings;
+    std::erase_if(spans, [&](EngineSpan& span) {
+        span.range.end = std::min(span.range.end, piece.size());
+        if (span.range.begin >= span.range.end) return true;
+        if (span.kind != EngineSpanKind::AfterStop) return false;
+        // The engine stopped at a start tag whose end the piece does not
+        // hold. Only an error there means the rest of a page cannot help.
+        if (findings.empty()) findings = CheckFragment(piece);
+        return std::ranges::none_of(findings, [&](const Finding& f) {
+            return f.range.begin == span.range.begin && f.check && f.check->severity == Severity::Error;
+        });
+    });
     return spans;
 }
 

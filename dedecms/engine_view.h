@@ -4,6 +4,7 @@
 #pragma once
 
 #include "attribute_reader.h"
+#include "tag_reader.h"
 
 #include <string_view>
 #include <vector>
@@ -26,5 +27,16 @@ struct EngineSpan {
 
 // The spans of a template file (its bytes as stored), in order, not overlapping.
 std::vector<EngineSpan> ReadEngineView(std::string_view fileBytes);
+
+// The spans of a piece of template text (UTF-8), read as the piece check
+// reads it (fragment_check.h): less what only the rest of a template would
+// settle (a start tag whose end is not in the piece); [field:] tags of a
+// piece without {dede:} tags read as a block's inner text.
+std::vector<EngineSpan> ReadPieceEngineView(std::string_view piece);
+
+// Whether a kept tag's inner text is text it swallowed rather than a block's
+// inner text: ended by a "/}" after a bare close character, or written as a
+// single tag and read on to a closing tag of its name.
+bool SwallowsInnerText(std::string_view file, const ReadTag& tag);
 
 }  // namespace zentaro::dedecms

@@ -78,6 +78,11 @@ std::vector<Finding> Check(std::string_view text, std::string_view padded) {
 
 }  // namespace
 
+bool IsFieldPiece(std::string_view text) {
+    const std::string lower = LowerAscii(text);
+    return lower.find("{dede:") == std::string::npos && lower.find("[field:") != std::string::npos;
+}
+
 std::vector<Finding> CheckFragment(std::string_view text) {
     // The engine reads nothing in a text of nine bytes or fewer, and a last
     // line "0" loses its "0": rules of whole files that a piece must not

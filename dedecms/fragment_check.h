@@ -18,4 +18,8 @@ namespace zentaro::dedecms {
 // `text` is UTF-8. Findings are errors and warnings only, sorted by position.
 std::vector<Finding> CheckFragment(std::string_view text);
 
+// A piece of only [field:] tags, no {dede:} tag: read as the inner text of a
+// block would be.
+bool IsFieldPiece(std::string_view text);
+
 }  // namespace zentaro::dedecms

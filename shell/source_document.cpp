@@ -86,12 +86,6 @@ QString TooLargeToShow(std::uint64_t bytes) {
     return QStringLiteral("文件有 %1 MB，太大，不在这里显示源文本").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
 }
 
-bool ContainsNoCase(std::string_view text, std::string_view word) {
-    const auto it = std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-    return it != text.end();
-}
 
 // Decodes the whole text, leaving checkpoints, and maps the sorted byte
 // offsets of `spans` to positions on the way.
@@ -211,38 +205,13 @@ int LoadedSource::PositionOf(std::size_t offset, bool after) const {
     return position;
 }
 
-std::vector<EngineSpan> PieceEngineView(std::string_view text) {
-    // Field tags alone are read as the inner text of a block that reads them.
-    const bool fieldsAlone = !ContainsNoCase(text, "{dede:") && ContainsNoCase(text, "[field:");
-    const std::string_view open = fieldsAlone ? "{dede:arclist}" : "";
-    const std::string wrapped = std::string(open) + std::string(text) + (fieldsAlone ? "{/dede:arclist}" : "");
-    std::vector<dedecms::Finding> findings;
-    std::vector<EngineSpan> spans;
-    for (EngineSpan span : dedecms::ReadEngineView(wrapped)) {
-        if (span.range.end <= open.size() || span.range.begin >= open.size() + text.size()) continue;
-        span.range.begin = std::max(span.range.begin, open.size()) - open.size();
-        span.range.end = std::min(span.range.end, open.size() + text.size()) - open.size();
-        if (span.kind == EngineSpanKind::AfterStop) {
-            // The engine stopped at a start tag whose end the piece does not
-            // hold. Only an error there means the rest of a page cannot help.
-            if (findings.empty()) findings = dedecms::CheckFragment(text);
-            const bool stopsForSure = std::any_of(findings.begin(), findings.end(), [&](const dedecms::Finding& f) {
-                return f.range.begin == span.range.begin && f.check && f.check->severity == dedecms::Severity::Error;
-            });
-            if (!stopsForSure) continue;
-        }
-        spans.push_back(span);
-    }
-    return spans;
-}
-
 std::unique_ptr<LoadedSource> LoadSource(const SourceRequest& request) {
     auto source = std::make_unique<LoadedSource>();
     std::vector<EngineSpan> spans;
     if (request.piece) {
         source->bytes = request.text;
         source->encoding = dedecms::Encoding::Utf8;
-        spans = PieceEngineView(source->bytes);
+        spans = dedecms::ReadPieceEngineView(source->bytes);
     } else {
         // Not read at all when too large to show.
         const QFileInfo info(QFile::decodeName(request.path.c_str()));

@@ -82,10 +82,4 @@ inline constexpr std::size_t kMaxShownBytes = 16u << 20;
 // thread; the document is returned without a thread, for the view to take.
 std::unique_ptr<LoadedSource> LoadSource(const SourceRequest& request);
 
-// The spans to shade for a piece of text: the engine's view of it, less what
-// only the rest of a template would settle (a start tag whose end is not in
-// the piece); field tags of a piece without {dede:} tags are read as a
-// block's inner text would be.
-std::vector<dedecms::EngineSpan> PieceEngineView(std::string_view text);
-
 }  // namespace zentaro

@@ -1,5 +1,6 @@
 #include "text_checker.h"
 
+#include "../engine_view.h"
 #include "../inventory.h"
 
 #include <algorithm>
@@ -212,12 +213,10 @@ bool TextChecker::CheckRunOver(const ReadTag& tag) {
 }
 
 bool TextChecker::CheckSwallowing(const ReadTag& tag) {
-    if (!tag.headClosed) return false;  // nothing between the attribute text and the end
     const std::string_view file = context_.file();
+    if (!SwallowsInnerText(file, tag)) return false;
     const ByteRange written{tag.start, tag.head.end + 1};
-    const bool writtenSingle = tag.head.end > tag.head.begin && file[tag.head.end - 1] == '/';
     if (tag.ending == TagEnding::ClosingTag) {
-        if (!writtenSingle) return false;
         context_.Add(CheckId::D003, written,
                      Written(tag) + " 后面有 " + ClosingTag(tag.rawName) + "，之后又没有别的 " +
                          syntax_.StartMark() + " 标签：DedeCMS 把它当作块标签，一直读到" +

@@ -212,8 +212,7 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
                 }
                 findings = std::move(outcome.remaining);
             } else {
-                findings = CheckTemplate(bytes, encoding, checkOptions);
-                VerifyFixes(bytes, encoding, checkOptions, findings);
+                findings = CheckFile(bytes, encoding, checkOptions);
             }
         } catch (const std::exception& e) {
             unreadable({file, std::string("检查时出错：") + e.what()});
@@ -221,7 +220,8 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
         }
         // What remains is reported against the text it was found in.
         const std::string_view checked = fixedBytes.empty() ? std::string_view(bytes) : std::string_view(fixedBytes);
-        findings = ApplySuppressions(checked, encoding, std::move(findings), checkOptions.ignored);
+        // The fixed text's findings come from ApplyFixes: its comments apply too.
+        if (options.fix) findings = ApplySuppressions(checked, encoding, std::move(findings), checkOptions.ignored);
         if (baselineWriter) baselineWriter->Add(file, checked, encoding, findings);
         if (baseline) findings = baseline->Filter(file, checked, encoding, std::move(findings));
         overrides.Apply(settings->severities, findings);

@@ -2,6 +2,8 @@
 
 #include "checks/check_context.h"
 #include "checks/member_checker.h"
+#include "fix_engine.h"
+#include "suppressions.h"
 #include "checks/template_checker.h"
 
 #include <algorithm>
@@ -50,6 +52,12 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
     }
     SortFindings(findings);
     return findings;
+}
+
+std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
+    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options);
+    VerifyFixes(fileBytes, encoding, options, findings);
+    return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
 }
 
 }  // namespace zentaro::dedecms

@@ -30,4 +30,9 @@ EngineChoice EngineFor(std::string_view fileBytes, const CheckOptions& options);
 // (see DetectEncoding). Findings are sorted by position, then code.
 std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options = {});
 
+// A file as every face shows it (command line, check window, editor):
+// CheckTemplate's findings with only their verified safe fixes (fix_engine.h)
+// and the file's suppression comments applied (suppressions.h).
+std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, const CheckOptions& options = {});
+
 }  // namespace zentaro::dedecms

@@ -96,7 +96,7 @@ CheckedFile CheckFileAt(const std::string& path, const QString& shownPath) {
     try {
         CheckOptions options;
         options.path = TemplatePlace(path);
-        findings = CheckTemplate(bytes, file.encoding, options);
+        findings = CheckFile(bytes, file.encoding, options);
     } catch (const std::exception& e) {
         return UnreadablePath(path, shownPath, std::string("检查时出错：") + e.what());
     }

@@ -1,0 +1,61 @@
+#include "fix_preview.h"
+
+#include "qt_text.h"
+
+#include <algorithm>
+
+namespace zentaro {
+namespace {
+
+// Characters of context on each side: enough to recognise the place, short
+// enough for one line of the details.
+constexpr qsizetype kContextChars = 24;
+
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// Line breaks and a byte-order mark, which would not show, written out.
+QString Visible(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("↵"));
+    text.replace(u'\n', QStringLiteral("↵"));
+    text.replace(u'\r', QStringLiteral("↵"));
+    text.replace(QChar(0xFEFF), QStringLiteral("[BOM]"));
+    return text;
+}
+
+}  // namespace
+
+FixPreview PreviewOf(std::string_view bytes, dedecms::Encoding encoding, const dedecms::Fix& fix) {
+    FixPreview preview{ToQString(fix.title), {}, {}};
+    if (fix.edits.empty()) return preview;
+    std::size_t begin = bytes.size(), end = 0;
+    for (const dedecms::TextEdit& edit : fix.edits) {
+        begin = std::min(begin, edit.range.begin);
+        end = std::max(end, edit.range.end);
+    }
+    begin = std::min(begin, bytes.size());
+    end = std::clamp(end, begin, bytes.size());
+    // The line around the edits starts after a line break, so decoding from
+    // there never starts inside a two-byte GBK character.
+    std::size_t lineStart = begin;
+    while (lineStart > 0 && !IsLineBreak(bytes[lineStart - 1])) --lineStart;
+    std::size_t lineEnd = end;
+    while (lineEnd < bytes.size() && !IsLineBreak(bytes[lineEnd])) ++lineEnd;
+
+    std::vector<dedecms::TextEdit> local;
+    for (const dedecms::TextEdit& edit : fix.edits)
+        local.push_back({{edit.range.begin - begin, std::min(edit.range.end, end) - begin}, edit.replacement});
+    const std::string_view changed = bytes.substr(begin, end - begin);
+    const std::string fixed = dedecms::ApplyEdits(changed, local);
+
+    const dedecms::TextLocator locator(bytes, encoding);
+    const auto decode = [&](std::string_view part) { return ToQString(locator.Decode(part)); };
+    QString lead = decode(bytes.substr(lineStart, begin - lineStart));
+    QString trail = decode(bytes.substr(end, lineEnd - end));
+    if (lead.size() > kContextChars) lead = QStringLiteral("…") + lead.right(kContextChars);
+    if (trail.size() > kContextChars) trail = trail.left(kContextChars) + QStringLiteral("…");
+    preview.before = Visible(lead + decode(changed) + trail);
+    preview.after = Visible(lead + decode(fixed) + trail);
+    return preview;
+}
+
+}  // namespace zentaro

@@ -312,6 +312,9 @@ void CheckWindow::Impl::CopyResults() {
     totals.warnings = counts.warnings;
     totals.notes = counts.notes;
     totals.unreadable = counts.unreadable;
+    // The summary counts the findings by code, as the command line's does.
+    for (const CheckedFile* file : files)
+        for (const FindingRow& row : file->findings) ++totals.byCode[ToUtf8(row.code)];
     dedecms::WriteGccSummary(totals, text);
     clipboard_.PutPlainText(WithCrLfBreaks(std::move(text).str()));
 }

@@ -13,12 +13,11 @@ constexpr qsizetype kContextChars = 24;
 
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
 
-// Line breaks and a byte-order mark, which would not show, written out.
+// Line breaks, which would break the one line, written out.
 QString Visible(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("↵"));
     text.replace(u'\n', QStringLiteral("↵"));
     text.replace(u'\r', QStringLiteral("↵"));
-    text.replace(QChar(0xFEFF), QStringLiteral("[BOM]"));
     return text;
 }
 
@@ -48,13 +47,17 @@ FixPreview PreviewOf(std::string_view bytes, dedecms::Encoding encoding, const d
     const std::string fixed = dedecms::ApplyEdits(changed, local);
 
     const dedecms::TextLocator locator(bytes, encoding);
-    const auto decode = [&](std::string_view part) { return ToQString(locator.Decode(part)); };
-    QString lead = decode(bytes.substr(lineStart, begin - lineStart));
-    QString trail = decode(bytes.substr(end, lineEnd - end));
+    // A byte-order mark is shown by name: decoded, it would not show at all.
+    const auto decode = [&](std::string_view part, std::size_t at) {
+        if (at == 0 && dedecms::HasUtf8Bom(part)) return QStringLiteral("[BOM]") + ToQString(locator.Decode(part.substr(3)));
+        return ToQString(locator.Decode(part));
+    };
+    QString lead = decode(bytes.substr(lineStart, begin - lineStart), lineStart);
+    QString trail = decode(bytes.substr(end, lineEnd - end), end);
     if (lead.size() > kContextChars) lead = QStringLiteral("…") + lead.right(kContextChars);
     if (trail.size() > kContextChars) trail = trail.left(kContextChars) + QStringLiteral("…");
-    preview.before = Visible(lead + decode(changed) + trail);
-    preview.after = Visible(lead + decode(fixed) + trail);
+    preview.before = Visible(lead + decode(changed, begin) + trail);
+    preview.after = Visible(lead + decode(fixed, begin) + trail);
     return preview;
 }
 

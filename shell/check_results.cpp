@@ -1,7 +1,9 @@
 #include "check_results.h"
 
 #include "checker.h"
+#include "fix_preview.h"
 #include "fragment_check.h"
+#include "piece_fixes.h"
 #include "qt_text.h"
 #include "report/template_files.h"
 
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -25,34 +28,44 @@ void Describe(CheckedFile& file, std::string_view bytes, std::vector<Finding>& f
     file.findings.reserve(findings.size());
     for (const LocatedFinding& located : LocateFindings(checked, locator)) {
         const Finding& f = *located.finding;
-        file.findings.push_back({LevelOf(f), ToQString(CodeOf(f)), ToQString(f.message), ToQString(f.hint), f.range,
-                                 located.begin, located.end});
+        FindingRow row{SeverityOf(f), ToQString(CodeOf(f)), ToQString(f.message), ToQString(f.hint), f.range,
+                       located.begin, located.end, std::nullopt, {}};
+        if (f.fix) {
+            row.fix = PreviewOf(bytes, file.encoding, *f.fix);
+            row.fixEdits = f.fix->edits;
+        }
+        file.findings.push_back(std::move(row));
     }
     std::ostringstream report;
     WriteGccReport(checked, report);
     file.gccReport = std::move(report).str();
 }
 
-}  // namespace
-
-RowLevel LevelOf(const dedecms::Finding& finding) {
-    switch (dedecms::SeverityOf(finding)) {
-        case dedecms::Severity::Error: return RowLevel::Error;
-        case dedecms::Severity::Warning: return RowLevel::Warning;
-        case dedecms::Severity::Info: return RowLevel::Note;
-    }
-    return RowLevel::Error;
+QString ConfigurationNote(const std::filesystem::path& configFile) {
+    if (configFile.empty()) return QStringLiteral("没有配置文件");
+    return QStringLiteral("配置：") + QFile::decodeName(configFile.string().c_str());
 }
 
+}  // namespace
+
 QString LevelWord(RowLevel level) {
-    switch (level) {
-        case RowLevel::Error: return QStringLiteral("错误");
-        case RowLevel::Unreadable: return QStringLiteral("无法读取");
-        case RowLevel::Warning: return QStringLiteral("警告");
-        case RowLevel::Note: return QStringLiteral("提示");
-        case RowLevel::Clean: return QStringLiteral("通过");
+    switch (LevelRank(level)) {
+        case 0: return QStringLiteral("错误");
+        case 1: return QStringLiteral("无法读取");
+        case 2: return QStringLiteral("警告");
+        case 3: return QStringLiteral("提示");
+        default: return QStringLiteral("通过");
     }
-    return {};
+}
+
+int LevelRank(RowLevel level) {
+    if (const auto* state = std::get_if<FileState>(&level)) return *state == FileState::Unreadable ? 1 : 4;
+    switch (std::get<Severity>(level)) {
+        case Severity::Error: return 0;
+        case Severity::Warning: return 2;
+        case Severity::Info: return 3;
+    }
+    return 0;
 }
 
 void CheckCounts::Add(const CheckedFile& file, int sign) {
@@ -63,11 +76,10 @@ void CheckCounts::Add(const CheckedFile& file, int sign) {
     }
     add(files, 1);
     for (const FindingRow& row : file.findings) {
-        switch (row.level) {
-            case RowLevel::Error: add(errors, 1); break;
-            case RowLevel::Warning: add(warnings, 1); break;
-            case RowLevel::Note: add(notes, 1); break;
-            default: break;
+        switch (row.severity) {
+            case Severity::Error: add(errors, 1); break;
+            case Severity::Warning: add(warnings, 1); break;
+            case Severity::Info: add(notes, 1); break;
         }
     }
 }
@@ -83,20 +95,35 @@ CheckedFile UnreadablePath(const std::string& path, const QString& shownPath, co
     return file;
 }
 
-CheckedFile CheckFileAt(const std::string& path, const QString& shownPath) {
+CheckedFile CheckFileAt(const std::string& path, const QString& shownPath, TemplateSettings& settingsSource) {
+    std::string configError;
+    const std::optional<FileSettings> settings = settingsSource.For(path, configError);
+    if (!settings) {
+        CheckedFile failed = UnreadablePath(path, shownPath, "配置文件有误：" + configError);
+        failed.configuration = QStringLiteral("配置文件有误：") + ToQString(configError);
+        return failed;
+    }
+    if (settings->skipped) {
+        CheckedFile skipped;
+        skipped.path = path;
+        skipped.shownPath = shownPath;
+        skipped.skipped = true;
+        return skipped;
+    }
     std::string bytes, reason;
     if (!ReadTemplateFile(path, bytes, reason)) return UnreadablePath(path, shownPath, reason);
     CheckedFile file;
     file.path = path;
     file.shownPath = shownPath;
-    file.encoding = DetectEncoding(bytes);
+    file.encoding = EncodingFor(bytes, *settings);
     file.size = bytes.size();
     file.contentHash = ContentHash(bytes);
+    file.configuration = ConfigurationNote(settings->fromConfig.configFile);
     std::vector<Finding> findings;
+    SeverityOverrides overrides;  // the findings point into it until they are described
     try {
-        CheckOptions options;
-        options.path = TemplatePlace(path);
-        findings = CheckFile(bytes, file.encoding, options);
+        findings = FindingsOf(bytes, file.encoding, *settings);
+        overrides.Apply(settings->severities, findings);
     } catch (const std::exception& e) {
         return UnreadablePath(path, shownPath, std::string("检查时出错：") + e.what());
     }
@@ -115,6 +142,7 @@ CheckedFile CheckPiece(std::string text, const QString& title) {
     std::vector<Finding> findings;
     try {
         findings = CheckFragment(file.text);
+        VerifyPieceFixes(file.text, findings);
     } catch (const std::exception& e) {
         CheckedFile failed = UnreadablePath(file.path, title, std::string("检查时出错：") + e.what());
         failed.origin = CheckedFile::Origin::Text;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "checks.h"
+#include "template_settings.h"
 #include "report/report.h"
 #include "template_source.h"
 
@@ -12,32 +13,46 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace zentaro {
 
-// A row's level, in the order the table sorts them.
-enum class RowLevel : unsigned char {
-    Error,
-    Unreadable,  // the path could not be read
-    Warning,
-    Note,
-    Clean,       // a file checked without findings
+// A file's only row, when it has no finding to show.
+enum class FileState : unsigned char {
+    Unreadable,  // the path could not be read (or its configuration is bad)
+    Clean,       // checked without findings
 };
 
+// What a row shows in the level column: a finding's severity, or the state
+// of a file without findings.
+using RowLevel = std::variant<dedecms::Severity, FileState>;
+
 QString LevelWord(RowLevel level);  // "错误", "无法读取", …
-RowLevel LevelOf(const dedecms::Finding& finding);
+// The table's order of levels: errors, unreadable paths, warnings, notes, clean files.
+int LevelRank(RowLevel level);
+
+// A finding's safe fix as the window shows it: the changed text around the
+// edit, before and after, decoded.
+struct FixPreview {
+    QString title;   // "改成 {/dede:list}"
+    QString before;
+    QString after;
+};
 
 struct FindingRow {
-    RowLevel level = RowLevel::Error;
+    dedecms::Severity severity = dedecms::Severity::Error;  // as the configuration sets it
     QString code;  // "D003"
     QString message;
     QString hint;
     dedecms::ByteRange range;     // bytes of the file as stored
     dedecms::TextPosition begin;  // lines and columns as the command line counts them
     dedecms::TextPosition end;
+    std::optional<FixPreview> fix;             // a verified safe fix
+    std::vector<dedecms::TextEdit> fixEdits;   // its edits (a piece's fix is applied from them)
 };
 
 struct CheckedFile {
@@ -51,6 +66,9 @@ struct CheckedFile {
     dedecms::Encoding encoding = dedecms::Encoding::Utf8;
     std::uint64_t size = 0;
     std::size_t contentHash = 0;  // of the bytes checked, to tell whether they changed since
+    bool skipped = false;         // the configuration leaves it out: not listed
+    // The configuration file that applied ("配置：…", "没有配置文件"); empty for a piece.
+    QString configuration;
     std::vector<FindingRow> findings;
     std::string gccReport;  // WriteGccReport's text
 };
@@ -68,8 +86,10 @@ struct CheckCounts {
 std::size_t ContentHash(std::string_view bytes);
 
 // Reads the file at `path` (read-only, regular files only, at most 256 MiB)
-// and checks it as a whole template.
-CheckedFile CheckFileAt(const std::string& path, const QString& shownPath);
+// and checks it as a whole template, with the settings of the configuration
+// file nearest to it, as the command line does. A bad configuration makes
+// the file's row say where the mistake is.
+CheckedFile CheckFileAt(const std::string& path, const QString& shownPath, TemplateSettings& settings);
 
 // Checks a piece of template text (UTF-8) as a piece, not a template.
 CheckedFile CheckPiece(std::string text, const QString& title);

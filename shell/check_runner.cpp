@@ -45,9 +45,9 @@ struct PendingFile {
     QString shownPath;
 };
 
-CheckedFile CheckSafely(const PendingFile& file) {
+CheckedFile CheckSafely(const PendingFile& file, TemplateSettings& settings) {
     try {
-        return CheckFileAt(file.path, file.shownPath);
+        return CheckFileAt(file.path, file.shownPath, settings);
     } catch (const std::exception& e) {  // e.g. no memory for a large file
         return UnreadablePath(file.path, file.shownPath, std::string("读取或检查时出错：") + e.what());
     }
@@ -128,9 +128,12 @@ void CheckRunner::Start(std::vector<CheckSource> sources) {
             progress.done = batch.size();
             progress.total = batch.size() + files.size();
             progress.totalKnown = true;
+            TemplateSettings settings;  // each configuration file read once per run
             for (const PendingFile& file : files) {
                 if (run->cancelled) break;
-                batch.push_back(CheckSafely(file));
+                CheckedFile checked = CheckSafely(file, settings);
+                // A file its configuration leaves out is not listed, as the command line does not report it.
+                if (!checked.skipped) batch.push_back(std::move(checked));
                 ++progress.done;
                 if (batch.size() >= kMostFilesHandedOver || Clock::now() - lastHandOver >= kHandOverInterval) handOver(false);
             }

@@ -52,6 +52,7 @@ public:
     Impl(CheckWindow* window, QWidget* mainWindow);
 
     void Open(std::vector<CheckSource> sources);
+    void SetPieceHolder(PieceHolder holder) { fixes_->SetPieceHolder(std::move(holder)); }
     void Recheck();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,6 +102,7 @@ private:
     std::optional<SourceRequest> nextLoad_;
     std::string nextLoadKey_;
     SystemClipboard clipboard_;
+    CheckWindowFixes* fixes_ = nullptr;
 };
 
 CheckWindow::Impl::Impl(CheckWindow* window, QWidget* mainWindow)
@@ -138,6 +140,25 @@ CheckWindow::Impl::Impl(CheckWindow* window, QWidget* mainWindow)
         if (!restoringSelection_) ShowSelected();
     });
     connect(&loading_, &QFutureWatcherBase::finished, this, [this] { SourceLoaded(); });
+    fixes_ = new CheckWindowFixes(
+        parts_,
+        {[this] { return model_->FileOfRow(CurrentSourceRow()); },
+         [this] { return model_->FindingOfRow(CurrentSourceRow()); },
+         [this](const std::string& path) {
+             // As a file changed on disk: checked again now, or when the check in progress ends.
+             if (!model_->FileWithPath(path)) return;
+             watch_.MarkChanged(path);
+             CheckChangedFiles();
+         },
+         [this](std::string text) {
+             for (CheckSource& source : opened_)
+                 if (source.kind == CheckSource::Kind::Text) source.text = text;
+             std::vector<CheckSource> pieces;
+             for (const CheckSource& source : opened_)
+                 if (source.kind == CheckSource::Kind::Text) pieces.push_back(source);
+             if (!pieces.empty()) StartRun(std::move(pieces), RunKind::Changes);
+         }},
+        window, this);
 
     BehaveAsToolWindow(window, mainWindow);
     window->setAcceptDrops(true);
@@ -264,6 +285,7 @@ void CheckWindow::Impl::RunFinished(bool cancelled) {
 }
 
 void CheckWindow::Impl::ShowSummary() {
+    fixes_->SelectionChanged();
     parts_.summary->setText(SummaryText(model_->Counts(), lastProgress_, runner_.Running() && runKind_ == RunKind::Open,
                                         lastRunCancelled_, lastRunSeconds_));
     parts_.copy->setEnabled(model_->rowCount() > 0);
@@ -290,6 +312,9 @@ void CheckWindow::Impl::CopyResults() {
     totals.warnings = counts.warnings;
     totals.notes = counts.notes;
     totals.unreadable = counts.unreadable;
+    // The summary counts the findings by code, as the command line's does.
+    for (const CheckedFile* file : files)
+        for (const FindingRow& row : file->findings) ++totals.byCode[ToUtf8(row.code)];
     dedecms::WriteGccSummary(totals, text);
     clipboard_.PutPlainText(WithCrLfBreaks(std::move(text).str()));
 }
@@ -344,6 +369,7 @@ void CheckWindow::Impl::SelectPlace(const RowPlace& place) {
 }
 
 void CheckWindow::Impl::ShowSelected() {
+    fixes_->SelectionChanged();
     const int row = CurrentSourceRow();
     const CheckedFile* file = model_->FileOfRow(row);
     if (!file) return;
@@ -439,7 +465,8 @@ void CheckWindow::OpenPaths(const QStringList& paths) {
     if (!sources.empty()) impl_->Open(std::move(sources));
 }
 
-void CheckWindow::OpenText(const QString& text, const QString& title) {
+void CheckWindow::OpenText(const QString& text, const QString& title, PieceHolder holder) {
+    impl_->SetPieceHolder(std::move(holder));
     impl_->Open({{CheckSource::Kind::Text, {}, {}, ToUtf8(text), title}});
 }
 

@@ -5,11 +5,15 @@
 //
 // Control names (objectName), which tests use to find the parts: the window
 // "模板检查"; buttons "打开文件", "打开文件夹", "重新检查", "复制结果",
-// "取消检查"; the findings table "检查结果表" (column 0 the file, or the
+// "取消检查", "修复", "全部修复" (its confirmation "确认全部修复" with the
+// buttons "确认修复" and "取消修复"), "撤销"; the details line "问题详情"
+// and the fixes' messages "修复消息"; the findings table "检查结果表" (column 0 the file, or the
 // title given to OpenText); the severity filter "级别筛选" and the text filter
 // "文字筛选"; the summary line "检查摘要"; the progress bar "检查进度"; the
 // source view "源文本" and its legend "图例".
 #pragma once
+
+#include "check_window_fixes.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,8 +29,9 @@ public:
 
     // Checks these files and folders (folders walked for *.htm, *.html, *.tpl).
     void OpenPaths(const QStringList& paths);
-    // Checks a piece of text (the output box's), named `title` in the table.
-    void OpenText(const QString& text, const QString& title);
+    // Checks a piece of text (the output box's), named `title` in the table;
+    // its fixes go to `holder` (none: the piece is not fixed here).
+    void OpenText(const QString& text, const QString& title, PieceHolder holder = {});
     // Checks what is open again.
     void Recheck();
 

@@ -41,6 +41,9 @@ constexpr ButtonSpec kToolButtons[] = {
      &CheckWindowParts::openFolder},
     {"重新检查", "重新检查", "把打开的文件或文字再检查一遍", &CheckWindowParts::recheck},
     {"复制结果", "复制结果", "把全部结果按 zentaro-check 的格式复制到剪贴板", &CheckWindowParts::copy},
+    {"修复", "修复", "按所选问题的安全修复改文件（输出框的文字只改输出框）", &CheckWindowParts::fix},
+    {"全部修复", "全部修复…", "列出所选文件里全部可以安全修复的地方，确认后一起改", &CheckWindowParts::fixAll},
+    {"撤销", "撤销", "把所选文件恢复成上一次修复之前的样子", &CheckWindowParts::undo},
 };
 
 struct LevelChoice {
@@ -49,8 +52,12 @@ struct LevelChoice {
 };
 
 const LevelChoice kLevelChoices[] = {
-    {"全部级别", std::nullopt},       {"错误", RowLevel::Error}, {"警告", RowLevel::Warning},
-    {"提示", RowLevel::Note},         {"无法读取", RowLevel::Unreadable}, {"通过", RowLevel::Clean},
+    {"全部级别", std::nullopt},
+    {"错误", dedecms::Severity::Error},
+    {"警告", dedecms::Severity::Warning},
+    {"提示", dedecms::Severity::Info},
+    {"无法读取", FileState::Unreadable},
+    {"通过", FileState::Clean},
 };
 
 struct ColumnWidth {
@@ -189,6 +196,18 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     RetainSizeWhenHidden(parts.cancel);
     parts.cancel->hide();
     status->addWidget(parts.cancel);
+
+    parts.details = new QLabel(results);
+    parts.details->setObjectName(QStringLiteral("问题详情"));
+    parts.details->setTextFormat(Qt::PlainText);
+    parts.details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    parts.details->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    resultsLayout->addWidget(parts.details);
+    parts.fixMessage = new QLabel(results);
+    parts.fixMessage->setObjectName(QStringLiteral("修复消息"));
+    parts.fixMessage->setTextFormat(Qt::PlainText);
+    parts.fixMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    resultsLayout->addWidget(parts.fixMessage);
 
     auto* sourcePanel = new QWidget(splitter);
     auto* sourceLayout = new QVBoxLayout(sourcePanel);

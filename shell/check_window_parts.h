@@ -30,11 +30,16 @@ struct CheckWindowParts {
     QPushButton* recheck = nullptr;
     QPushButton* copy = nullptr;
     QPushButton* cancel = nullptr;
+    QPushButton* fix = nullptr;
+    QPushButton* fixAll = nullptr;
+    QPushButton* undo = nullptr;
     QComboBox* levelFilter = nullptr;
     QLineEdit* textFilter = nullptr;
     QTableView* table = nullptr;
     QLabel* summary = nullptr;
     QProgressBar* progress = nullptr;
+    QLabel* details = nullptr;     // the configuration that applied and the selected finding's fix
+    QLabel* fixMessage = nullptr;  // what the last fix or undo did, or why not
     QLabel* sourceTitle = nullptr;
     QWidget* legend = nullptr;
     SourceView* source = nullptr;

@@ -14,6 +14,14 @@ QString MessageOf(const CheckedFile& file, const FindingRow* finding) {
     return file.readable ? QStringLiteral("没有发现问题") : file.problem;
 }
 
+}  // namespace
+
+QString FixText(const FixPreview& fix) {
+    return QStringLiteral("可以修复：%1\n  修复前：%2\n  修复后：%3").arg(fix.title, fix.before, fix.after);
+}
+
+namespace {
+
 template <typename T>
 int Compare(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
@@ -93,9 +101,9 @@ const FindingRow* FindingsModel::FindingOfRow(int row) const {
 }
 
 RowLevel FindingsModel::LevelOfRow(int row) const {
-    if (const FindingRow* finding = FindingOfRow(row)) return finding->level;
+    if (const FindingRow* finding = FindingOfRow(row)) return finding->severity;
     const CheckedFile* file = FileOfRow(row);
-    return file && !file->readable ? RowLevel::Unreadable : RowLevel::Clean;
+    return file && !file->readable ? FileState::Unreadable : FileState::Clean;
 }
 
 const CheckedFile* FindingsModel::FileWithPath(const std::string& path) const {
@@ -117,14 +125,14 @@ int FindingsModel::rowCount(const QModelIndex& parent) const {
 int FindingsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QIcon FindingsModel::IconOf(RowLevel level) const {
-    if (icons_.empty()) {
+    if (icons_.empty()) {  // in the order of LevelRank
         const QStyle* style = QApplication::style();
         for (QStyle::StandardPixmap pixmap : {QStyle::SP_MessageBoxCritical, QStyle::SP_BrowserStop,
                                               QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxInformation,
                                               QStyle::SP_DialogApplyButton})
             icons_.push_back(style->standardIcon(pixmap));
     }
-    return icons_[static_cast<std::size_t>(level)];
+    return icons_[static_cast<std::size_t>(LevelRank(level))];
 }
 
 QVariant FindingsModel::data(const QModelIndex& index, int role) const {
@@ -152,10 +160,12 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
                 case LineColumn:
                     if (!finding) return {};
                     return QStringLiteral("第 %1 行，第 %2 列").arg(finding->begin.line).arg(finding->begin.column);
-                case MessageColumn:
-                    if (finding && !finding->hint.isEmpty())
-                        return finding->message + QStringLiteral("\n提示: ") + finding->hint;
-                    return MessageOf(*file, finding);
+                case MessageColumn: {
+                    QString tip = MessageOf(*file, finding);
+                    if (finding && !finding->hint.isEmpty()) tip += QStringLiteral("\n提示: ") + finding->hint;
+                    if (finding && finding->fix) tip += QStringLiteral("\n") + FixText(*finding->fix);
+                    return tip;
+                }
                 default: return {};
             }
         case Qt::TextAlignmentRole:
@@ -213,7 +223,9 @@ bool FindingsFilter::lessThan(const QModelIndex& left, const QModelIndex& right)
     int order = 0;
     switch (left.column()) {
         case FindingsModel::LineColumn: order = Compare(line(findingA), line(findingB)); break;
-        case FindingsModel::LevelColumn: order = Compare(model_->LevelOfRow(a), model_->LevelOfRow(b)); break;
+        case FindingsModel::LevelColumn:
+            order = Compare(LevelRank(model_->LevelOfRow(a)), LevelRank(model_->LevelOfRow(b)));
+            break;
         case FindingsModel::CodeColumn: order = Compare(code(findingA), code(findingB)); break;
         case FindingsModel::MessageColumn:
             order = Compare(MessageOf(*fileA, findingA), MessageOf(*fileB, findingB));

@@ -17,6 +17,9 @@
 
 namespace zentaro {
 
+// A fix in words: its title, the text before and after it.
+QString FixText(const FixPreview& fix);
+
 class FindingsModel : public QAbstractTableModel {
 public:
     enum Column { FileColumn, LineColumn, LevelColumn, CodeColumn, MessageColumn, ColumnCount };

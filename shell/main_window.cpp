@@ -196,6 +196,10 @@ void MainWindow::OpenReferenceWindow() {
     ShowReferenceWindow(this, [this](std::string_view text) { WriteOutput(*output_, text); });
 }
 
-void MainWindow::CheckBoxText() { ShowCheckWindow(this)->OpenText(ToQString(output_->Text()), QStringLiteral("输出框")); }
+// The box's fixes, made in the check window, change the box's text only.
+void MainWindow::CheckBoxText() {
+    PieceHolder box{[this] { return output_->Text(); }, [this](std::string_view text) { output_->ReplaceText(text); }};
+    ShowCheckWindow(this)->OpenText(ToQString(output_->Text()), QStringLiteral("输出框"), std::move(box));
+}
 
 }  // namespace zentaro

@@ -253,7 +253,7 @@ QString PagesText(const dedecms::TagInfo& tag) {
 }
 
 QString FindingText(const dedecms::Finding& finding) {
-    return QStringLiteral("%1 %2 %3").arg(LevelWord(LevelOf(finding)), ToQString(finding.check->code),
+    return QStringLiteral("%1 %2 %3").arg(LevelWord(dedecms::SeverityOf(finding)), ToQString(finding.check->code),
                                           ToQString(finding.message));
 }
 

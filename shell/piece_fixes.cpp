@@ -1,0 +1,62 @@
+#include "piece_fixes.h"
+
+#include "fragment_check.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace zentaro {
+namespace {
+
+using dedecms::Finding;
+
+// Findings counted by what they say, not where: a fix moves the text after it.
+using Tally = std::map<std::pair<std::string_view, std::string>, int>;
+
+Tally TallyOf(const std::vector<Finding>& findings, bool errorsOnly) {
+    Tally tally;
+    for (const Finding& f : findings) {
+        if (!f.check || (errorsOnly && f.check->severity != dedecms::Severity::Error)) continue;
+        ++tally[{f.check->code, f.message}];
+    }
+    return tally;
+}
+
+bool Holds(const std::vector<Finding>& before, const Finding& fixed, const std::vector<Finding>& after) {
+    // The finding is gone: one fewer of its kind.
+    const Tally kindsBefore = TallyOf(before, false), kindsAfter = TallyOf(after, false);
+    const auto key = std::make_pair(fixed.check->code, fixed.message);
+    const auto count = [&](const Tally& tally) {
+        const auto it = tally.find(key);
+        return it == tally.end() ? 0 : it->second;
+    };
+    if (count(kindsAfter) >= count(kindsBefore)) return false;
+    // No new error: each error after was there before.
+    const Tally errorsBefore = TallyOf(before, true);
+    for (const auto& [kind, n] : TallyOf(after, true)) {
+        const auto it = errorsBefore.find(kind);
+        if (it == errorsBefore.end() || it->second < n) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ApplyPieceFix(std::string_view text, const dedecms::Fix& fix) {
+    std::vector<dedecms::TextEdit> edits = dedecms::PlanEdits(fix.edits, text.size()).kept;
+    return dedecms::ApplyEdits(text, edits);
+}
+
+void VerifyPieceFixes(std::string_view text, std::vector<Finding>& findings) {
+    for (Finding& f : findings) {
+        if (!f.fix) continue;
+        if (!f.check || f.fix->edits.empty() ||
+            dedecms::PlanEdits(f.fix->edits, text.size()).kept.size() != f.fix->edits.size() ||
+            !Holds(findings, f, dedecms::CheckFragment(ApplyPieceFix(text, *f.fix)))) {
+            f.fix.reset();
+        }
+    }
+}
+
+}  // namespace zentaro

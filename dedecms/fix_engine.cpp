@@ -67,6 +67,11 @@ std::vector<TagRead> ReadTags(std::string_view bytes, TemplateEngine engine) {
     return tags;
 }
 
+std::size_t ErrorCount(const std::vector<Finding>& findings) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        findings, [](const Finding& f) { return f.check && f.check->severity == Severity::Error; }));
+}
+
 bool Touches(const TextEdit& edit, ByteRange tag) {
     if (edit.range.begin == edit.range.end) return tag.begin < edit.range.begin && edit.range.begin < tag.end;
     return edit.range.begin < tag.end && edit.range.end > tag.begin;
@@ -103,6 +108,7 @@ public:
         for (const Finding& f : findings_) {
             if (f.check && f.check->severity == Severity::Error) errors_.insert({f.check, f.range.begin});
         }
+        errorCount_ = ErrorCount(findings_);
     }
 
     // Whether making the fixes of `chosen` (indexes into the findings; with
@@ -125,7 +131,10 @@ public:
         }
         // 3. no new error in text the engine read before: where it stopped
         // or a fixed tag swallowed, errors were there, unseen, and a later
-        // round may fix them.
+        // round may fix them; but no more errors than before in all, so that
+        // a fix never leaves the file worse than it found it (the text it
+        // brings back may hold more faults than the one fixed).
+        if (ErrorCount(attempt.findings) > errorCount_) return false;
         std::multiset<std::pair<const CheckInfo*, std::size_t>> before;
         for (const auto& [check, at] : errors_) before.insert({check, MapOffset(at, edits, bytes_.size())});
         std::vector<ByteRange> unread = {{MapOffset(stop_, edits, bytes_.size()), attempt.after.size()}};
@@ -167,6 +176,7 @@ private:
     std::vector<TagRead> tags_;
     std::size_t stop_;  // text from here on the engine did not read
     std::set<std::pair<const CheckInfo*, std::size_t>> errors_;
+    std::size_t errorCount_ = 0;
 };
 
 // The findings whose fix (or first suggestion) can go into one attempt:

@@ -77,6 +77,48 @@ bool Touches(const TextEdit& edit, ByteRange tag) {
     return edit.range.begin < tag.end && edit.range.end > tag.begin;
 }
 
+// MapOffset and Touches over edits that all apply (PlanEdits' kept: sorted,
+// apart), found by binary search: a text has as many tags as edits grow with
+// its size, and asking every edit for every tag would make a large file's
+// fixing quadratic.
+class EditMap {
+public:
+    EditMap(std::span<const TextEdit> edits, std::size_t size) : edits_(edits), size_(size) {
+        shiftBefore_.reserve(edits.size() + 1);
+        std::size_t shift = 0;  // modulo 2^64: what the edits so far added, less what they removed
+        shiftBefore_.push_back(shift);
+        for (const TextEdit& e : edits) {
+            shift += e.replacement.size() - (e.range.end - e.range.begin);
+            shiftBefore_.push_back(shift);
+        }
+    }
+
+    // The same as MapOffset(offset, edits, size): the edits that end at or
+    // before `offset` only shift it, so MapOffset needs only the rest.
+    std::size_t Map(std::size_t offset) const {
+        const std::size_t i = FirstEndingAfter(offset);
+        return MapOffset(offset, edits_.subspan(i), size_) + shiftBefore_[i];
+    }
+
+    bool TouchesAny(ByteRange tag) const {
+        // Only an edit that ends at or after the tag's start can touch it.
+        const auto from = std::ranges::lower_bound(edits_, tag.begin, {}, [](const TextEdit& e) { return e.range.end; });
+        for (auto it = from; it != edits_.end() && it->range.begin < tag.end; ++it) {
+            if (Touches(*it, tag)) return true;
+        }
+        return false;
+    }
+
+private:
+    std::size_t FirstEndingAfter(std::size_t offset) const {
+        return static_cast<std::size_t>(
+            std::ranges::upper_bound(edits_, offset, {}, [](const TextEdit& e) { return e.range.end; }) - edits_.begin());
+    }
+    std::span<const TextEdit> edits_;
+    std::size_t size_;
+    std::vector<std::size_t> shiftBefore_;
+};
+
 std::vector<TextEdit> SortedEdits(std::span<const Fix* const> fixes, std::size_t size) {
     std::vector<TextEdit> edits;
     for (const Fix* fix : fixes) edits.insert(edits.end(), fix->edits.begin(), fix->edits.end());
@@ -122,12 +164,13 @@ public:
         const std::vector<TextEdit> edits = SortedEdits(fixes, bytes_.size());
         attempt.after = ApplyEdits(bytes_, edits);
         attempt.findings = CheckTemplate(attempt.after, encoding_, options_);
+        const EditMap map(edits, bytes_.size());
         // 2. each finding fixed is gone
         std::set<std::pair<const CheckInfo*, std::size_t>> after;
         for (const Finding& f : attempt.findings) after.insert({f.check, f.range.begin});
         for (const std::size_t i : chosen) {
             const Finding& f = findings_[i];
-            if (after.contains({f.check, MapOffset(f.range.begin, edits, bytes_.size())})) return false;
+            if (after.contains({f.check, map.Map(f.range.begin)})) return false;
         }
         // 3. no new error in text the engine read before: where it stopped
         // or a fixed tag swallowed, errors were there, unseen, and a later
@@ -136,11 +179,11 @@ public:
         // brings back may hold more faults than the one fixed).
         if (ErrorCount(attempt.findings) > errorCount_) return false;
         std::multiset<std::pair<const CheckInfo*, std::size_t>> before;
-        for (const auto& [check, at] : errors_) before.insert({check, MapOffset(at, edits, bytes_.size())});
-        std::vector<ByteRange> unread = {{MapOffset(stop_, edits, bytes_.size()), attempt.after.size()}};
+        for (const auto& [check, at] : errors_) before.insert({check, map.Map(at)});
+        std::vector<ByteRange> unread = {{map.Map(stop_), attempt.after.size()}};
         for (const TagRead& t : tags_) {
-            if (std::ranges::any_of(edits, [&](const TextEdit& e) { return Touches(e, t.whole); })) {
-                unread.push_back({MapOffset(t.whole.begin, edits, bytes_.size()), MapOffset(t.whole.end, edits, bytes_.size())});
+            if (map.TouchesAny(t.whole)) {
+                unread.push_back({map.Map(t.whole.begin), map.Map(t.whole.end)});
             }
         }
         for (const Finding& f : attempt.findings) {
@@ -160,8 +203,8 @@ public:
         std::map<std::size_t, const TagRead*> byStart;
         for (const TagRead& t : now) byStart.emplace(t.whole.begin, &t);
         for (const TagRead& t : tags_) {
-            if (std::ranges::any_of(edits, [&](const TextEdit& e) { return Touches(e, t.whole); })) continue;
-            const auto it = byStart.find(MapOffset(t.whole.begin, edits, bytes_.size()));
+            if (map.TouchesAny(t.whole)) continue;
+            const auto it = byStart.find(map.Map(t.whole.begin));
             if (it == byStart.end() || !(*it->second == t)) return false;
         }
         return true;
@@ -281,6 +324,8 @@ private:
 
 void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
                  std::vector<Finding>& findings) {
+    // Most texts have nothing to fix: then there is nothing to read again.
+    if (std::ranges::none_of(findings, [](const Finding& f) { return f.fix.has_value(); })) return;
     const std::vector<std::size_t> candidates = Candidates(findings, false);
     const Verifier verifier(fileBytes, encoding, options, findings);
     Attempt attempt;

@@ -15,6 +15,7 @@
 #include "progress_reporter.h"
 #include "baseline.h"
 #include "checker.h"
+#include "fix_engine.h"
 #include "report/report.h"
 #include "results_table.h"
 #include "suppressions.h"
@@ -58,6 +59,11 @@ constexpr double kWholeCheckGoalMBps = 100;
 // Suppressions and the baseline run on every checked file after the check:
 // each should cost at most a fifth of a whole check at its goal speed.
 constexpr double kAfterCheckGoalMBps = 5 * kWholeCheckGoalMBps;
+// --fix: every round of fixes checks the text again, so half a whole check.
+constexpr double kFixGoalMBps = 50;
+// Suppression comments and a baseline on top of a whole check.
+constexpr double kFilteredCheckGoalPercent = 10;
+constexpr std::size_t kFilteredCheckMebibytes = 16;
 constexpr double kGrowthGoal = 1.1;
 constexpr double kPeakSlackMiB = 10;  // peak memory goal: 2 x file + this
 
@@ -138,10 +144,22 @@ const SuppressedMix& MixWithSuppressions(std::size_t mebibytes) {
     return mixes.emplace(mebibytes, std::move(made)).first->second;
 }
 
+std::size_t FilteredWholeCheck(std::string_view fileBytes, const std::string& baselineJson, std::ostream& out);
+
 // ---------------------------------------------------------------------------
 // Benchmarks: the median time per size goes to `Medians()`.
 
-enum class Measured { Reader, WholeCheck, Suppressions, Baseline };
+enum class Measured {
+    Reader,
+    WholeCheck,
+    Suppressions,
+    Baseline,
+    Fix,
+    // The whole check of the mix with suppression comments, plain and then
+    // with the comments applied and a baseline of the same text filtering it.
+    SuppressedCheck,
+    FilteredCheck,
+};
 
 std::map<Measured, std::map<std::size_t, double>>& Medians() {
     static std::map<Measured, std::map<std::size_t, double>> medians;
@@ -171,10 +189,21 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
     }
     contents.findings = WholeCheck(mix, out);
 
+    if (measured == Measured::Fix) {
+        // A mix without a fixable fault would measure one check only.
+        const FixOutcome outcome = ApplyFixes(mix, DetectEncoding(mix), {}, FixLevel::Safe);
+        if (outcome.fixed.empty()) {
+            state.SkipWithError("the generated mix has nothing to fix");
+            return;
+        }
+        state.counters["fixed"] = static_cast<double>(outcome.fixed.size());
+    }
     std::vector<double> seconds;
     const SuppressedMix* suppressed = nullptr;
     std::string baselineJson;
-    if (measured == Measured::Suppressions || measured == Measured::Baseline) {
+    const bool onSuppressedMix = measured == Measured::Suppressions || measured == Measured::Baseline ||
+                                 measured == Measured::SuppressedCheck || measured == Measured::FilteredCheck;
+    if (onSuppressedMix) {
         suppressed = &MixWithSuppressions(mebibytes);
         BaselineWriter writer("/site/baseline.json");
         writer.Add("/site/mix.htm", suppressed->text, suppressed->encoding, suppressed->findings);
@@ -191,7 +220,8 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
     }
     for (auto _ : state) {
         // Outside the time: a fresh copy of the findings and of the baseline.
-        std::vector<Finding> findings = suppressed ? suppressed->findings : std::vector<Finding>{};
+        const bool filtersOnly = measured == Measured::Suppressions || measured == Measured::Baseline;
+        std::vector<Finding> findings = filtersOnly ? suppressed->findings : std::vector<Finding>{};
         std::string error;
         std::optional<Baseline> baseline;
         if (measured == Measured::Baseline) baseline = Baseline::Parse(baselineJson, "/site", error);
@@ -207,6 +237,13 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
                 benchmark::DoNotOptimize(
                     baseline->Filter("/site/mix.htm", suppressed->text, suppressed->encoding, std::move(findings)));
                 break;
+            case Measured::Fix:
+                benchmark::DoNotOptimize(ApplyFixes(mix, DetectEncoding(mix), {}, FixLevel::Safe));
+                break;
+            case Measured::SuppressedCheck: benchmark::DoNotOptimize(WholeCheck(suppressed->text, out)); break;
+            case Measured::FilteredCheck:
+                benchmark::DoNotOptimize(FilteredWholeCheck(suppressed->text, baselineJson, out));
+                break;
         }
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(elapsed);
@@ -214,6 +251,20 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * mix.size()));
     Medians()[measured][mebibytes] = Median(seconds);
+}
+
+// The check of one file as the command runs it with a baseline: the baseline
+// read, the file checked, its suppression comments and the baseline applied,
+// what is left reported.
+std::size_t FilteredWholeCheck(std::string_view fileBytes, const std::string& baselineJson, std::ostream& out) {
+    std::string error;
+    std::optional<Baseline> baseline = Baseline::Parse(baselineJson, "/site", error);
+    const Encoding encoding = DetectEncoding(fileBytes);
+    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding);
+    findings = ApplySuppressions(fileBytes, encoding, std::move(findings));
+    findings = baseline->Filter("/site/mix.htm", fileBytes, encoding, std::move(findings));
+    WriteGccReport({"mix.htm", fileBytes, encoding, findings}, out);
+    return findings.size();
 }
 
 void RegisterBenchmarks() {
@@ -227,6 +278,24 @@ void RegisterBenchmarks() {
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
+    }
+    // Fixing checks the text once per round: fewer iterations, the same sizes.
+    for (const SizeRun& size : kSizes) {
+        benchmark::RegisterBenchmark(("Fix/" + std::to_string(size.mebibytes) + "MiB").c_str(), BM_Template,
+                                     Measured::Fix, size.mebibytes)
+            ->Iterations(std::max(3, size.iterations / 4))
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    // One size, its two runs interleaved is not possible with Google
+    // Benchmark; the plain one runs right before the filtered one instead.
+    for (const auto& [measured, name] : {std::pair{Measured::SuppressedCheck, "SuppressedCheck"},
+                                         std::pair{Measured::FilteredCheck, "FilteredCheck"}}) {
+        benchmark::RegisterBenchmark((std::string(name) + "/" + std::to_string(kFilteredCheckMebibytes) + "MiB").c_str(),
+                                     BM_Template, measured, kFilteredCheckMebibytes)
+            ->Iterations(12)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
 }
 
@@ -320,6 +389,20 @@ void RecordSpeeds(Measured measured, const std::string& label, double goalMBps) 
     }
 }
 
+// What suppression comments and a baseline add to a whole check of the same
+// text.
+void RecordFilterCost() {
+    const auto& plain = Medians()[Measured::SuppressedCheck];
+    const auto& filtered = Medians()[Measured::FilteredCheck];
+    if (!plain.contains(kFilteredCheckMebibytes) || !filtered.contains(kFilteredCheckMebibytes)) return;
+    const double before = plain.at(kFilteredCheckMebibytes);
+    const double after = filtered.at(kFilteredCheckMebibytes);
+    const double percent = (after / before - 1) * 100;
+    Record({Format("whole check + suppression comments + baseline, %zu MiB", kFilteredCheckMebibytes),
+            Format("%+.1f %% (%.0f -> %.0f ms)", percent, before * 1e3, after * 1e3),
+            Format("< %.0f %%", kFilteredCheckGoalPercent), percent < kFilteredCheckGoalPercent});
+}
+
 void RecordContents() {
     const auto it = Contents().find(kSizes[std::size(kSizes) - 1].mebibytes);
     if (it == Contents().end()) return;
@@ -361,6 +444,8 @@ int main(int argc, char** argv) {
     RecordSpeeds(Measured::WholeCheck, "whole check (read, checks, gcc report)", kWholeCheckGoalMBps);
     RecordSpeeds(Measured::Suppressions, "suppression comments (one per 40 lines)", kAfterCheckGoalMBps);
     RecordSpeeds(Measured::Baseline, "baseline filter (every finding in the baseline)", kAfterCheckGoalMBps);
+    RecordFilterCost();
+    RecordSpeeds(Measured::Fix, "--fix (ApplyFixes, safe fixes)", kFixGoalMBps);
     RecordPeakMemory(peaks);
 
     const int missed = PrintTable();

@@ -67,10 +67,57 @@ std::vector<TagRead> ReadTags(std::string_view bytes, TemplateEngine engine) {
     return tags;
 }
 
+std::size_t ErrorCount(const std::vector<Finding>& findings) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        findings, [](const Finding& f) { return f.check && f.check->severity == Severity::Error; }));
+}
+
 bool Touches(const TextEdit& edit, ByteRange tag) {
     if (edit.range.begin == edit.range.end) return tag.begin < edit.range.begin && edit.range.begin < tag.end;
     return edit.range.begin < tag.end && edit.range.end > tag.begin;
 }
+
+// MapOffset and Touches over edits that all apply (PlanEdits' kept: sorted,
+// apart), found by binary search: a text has as many tags as edits grow with
+// its size, and asking every edit for every tag would make a large file's
+// fixing quadratic.
+class EditMap {
+public:
+    EditMap(std::span<const TextEdit> edits, std::size_t size) : edits_(edits), size_(size) {
+        shiftBefore_.reserve(edits.size() + 1);
+        std::size_t shift = 0;  // modulo 2^64: what the edits so far added, less what they removed
+        shiftBefore_.push_back(shift);
+        for (const TextEdit& e : edits) {
+            shift += e.replacement.size() - (e.range.end - e.range.begin);
+            shiftBefore_.push_back(shift);
+        }
+    }
+
+    // The same as MapOffset(offset, edits, size): the edits that end at or
+    // before `offset` only shift it, so MapOffset needs only the rest.
+    std::size_t Map(std::size_t offset) const {
+        const std::size_t i = FirstEndingAfter(offset);
+        return MapOffset(offset, edits_.subspan(i), size_) + shiftBefore_[i];
+    }
+
+    bool TouchesAny(ByteRange tag) const {
+        // Only an edit that ends at or after the tag's start can touch it.
+        const auto from = std::ranges::lower_bound(edits_, tag.begin, {}, [](const TextEdit& e) { return e.range.end; });
+        for (auto it = from; it != edits_.end() && it->range.begin < tag.end; ++it) {
+            if (Touches(*it, tag)) return true;
+        }
+        return false;
+    }
+
+private:
+    std::size_t FirstEndingAfter(std::size_t offset) const {
+        return static_cast<std::size_t>(
+            std::ranges::upper_bound(edits_, offset, {}, [](const TextEdit& e) { return e.range.end; }) - edits_.begin());
+    }
+    std::span<const TextEdit> edits_;
+    std::size_t size_;
+    std::vector<std::size_t> shiftBefore_;
+};
 
 std::vector<TextEdit> SortedEdits(std::span<const Fix* const> fixes, std::size_t size) {
     std::vector<TextEdit> edits;
@@ -103,6 +150,7 @@ public:
         for (const Finding& f : findings_) {
             if (f.check && f.check->severity == Severity::Error) errors_.insert({f.check, f.range.begin});
         }
+        errorCount_ = ErrorCount(findings_);
     }
 
     // Whether making the fixes of `chosen` (indexes into the findings; with
@@ -116,22 +164,26 @@ public:
         const std::vector<TextEdit> edits = SortedEdits(fixes, bytes_.size());
         attempt.after = ApplyEdits(bytes_, edits);
         attempt.findings = CheckTemplate(attempt.after, encoding_, options_);
+        const EditMap map(edits, bytes_.size());
         // 2. each finding fixed is gone
         std::set<std::pair<const CheckInfo*, std::size_t>> after;
         for (const Finding& f : attempt.findings) after.insert({f.check, f.range.begin});
         for (const std::size_t i : chosen) {
             const Finding& f = findings_[i];
-            if (after.contains({f.check, MapOffset(f.range.begin, edits, bytes_.size())})) return false;
+            if (after.contains({f.check, map.Map(f.range.begin)})) return false;
         }
         // 3. no new error in text the engine read before: where it stopped
         // or a fixed tag swallowed, errors were there, unseen, and a later
-        // round may fix them.
+        // round may fix them; but no more errors than before in all, so that
+        // a fix never leaves the file worse than it found it (the text it
+        // brings back may hold more faults than the one fixed).
+        if (ErrorCount(attempt.findings) > errorCount_) return false;
         std::multiset<std::pair<const CheckInfo*, std::size_t>> before;
-        for (const auto& [check, at] : errors_) before.insert({check, MapOffset(at, edits, bytes_.size())});
-        std::vector<ByteRange> unread = {{MapOffset(stop_, edits, bytes_.size()), attempt.after.size()}};
+        for (const auto& [check, at] : errors_) before.insert({check, map.Map(at)});
+        std::vector<ByteRange> unread = {{map.Map(stop_), attempt.after.size()}};
         for (const TagRead& t : tags_) {
-            if (std::ranges::any_of(edits, [&](const TextEdit& e) { return Touches(e, t.whole); })) {
-                unread.push_back({MapOffset(t.whole.begin, edits, bytes_.size()), MapOffset(t.whole.end, edits, bytes_.size())});
+            if (map.TouchesAny(t.whole)) {
+                unread.push_back({map.Map(t.whole.begin), map.Map(t.whole.end)});
             }
         }
         for (const Finding& f : attempt.findings) {
@@ -151,8 +203,8 @@ public:
         std::map<std::size_t, const TagRead*> byStart;
         for (const TagRead& t : now) byStart.emplace(t.whole.begin, &t);
         for (const TagRead& t : tags_) {
-            if (std::ranges::any_of(edits, [&](const TextEdit& e) { return Touches(e, t.whole); })) continue;
-            const auto it = byStart.find(MapOffset(t.whole.begin, edits, bytes_.size()));
+            if (map.TouchesAny(t.whole)) continue;
+            const auto it = byStart.find(map.Map(t.whole.begin));
             if (it == byStart.end() || !(*it->second == t)) return false;
         }
         return true;
@@ -167,6 +219,7 @@ private:
     std::vector<TagRead> tags_;
     std::size_t stop_;  // text from here on the engine did not read
     std::set<std::pair<const CheckInfo*, std::size_t>> errors_;
+    std::size_t errorCount_ = 0;
 };
 
 // The findings whose fix (or first suggestion) can go into one attempt:
@@ -271,6 +324,8 @@ private:
 
 void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
                  std::vector<Finding>& findings) {
+    // Most texts have nothing to fix: then there is nothing to read again.
+    if (std::ranges::none_of(findings, [](const Finding& f) { return f.fix.has_value(); })) return;
     const std::vector<std::size_t> candidates = Candidates(findings, false);
     const Verifier verifier(fileBytes, encoding, options, findings);
     Attempt attempt;

@@ -3,7 +3,9 @@
 // meant and nothing else changes:
 //  1. the fixed text is read again, as the engine reads it;
 //  2. the finding is gone;
-//  3. no new error appears;
+//  3. no new error appears where the engine read before, and no more errors
+//     than before in all (text the fix brings back into reading may show
+//     faults, but never more than the fix removes);
 //  4. every other tag reads as before: the same names, attributes and inner
 //     texts (tags the engine did not reach before, after a stop or swallowed,
 //     may now be read: that is what the fix is for).

@@ -61,6 +61,10 @@ const FixCase kCases[] = {
      {}},
     {"similar_name_is_a_suggestion", "{dede:lsit}x{/dede:list}", FixLevel::Safe, std::nullopt,
      {}},
+    // The end put back, the engine would read the two closing tags that the
+    // title swallowed: two errors in place of one, so the title stays as it is.
+    {"fix_that_brings_back_more_errors", "<h1>{dede:field.title</h1><p>{/dede:list}x{/dede:arclist}</p><p>{dede:field.body/}</p>", FixLevel::Safe, std::nullopt,
+     {}},
     {"misspelt_tag", "{dede:arclsit row='5'/}", FixLevel::Suggestions, "{dede:arclist row='5'/}",
      {R"~({"name":"arclist","attrs":{"row":"5"},"inner":"","start":0,"end":23})~"}},
     {"misspelt_attribute", "{dede:arclist titel='5'/}", FixLevel::Suggestions, std::nullopt,

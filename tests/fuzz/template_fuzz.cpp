@@ -15,13 +15,19 @@
 //    that engine's rules (bounds, head, stop, and the attributes from a
 //    literal run of its attribute parser); its dump is one JSON object per
 //    line, plain and in hex; the checks for that engine's templates name a
-//    check, a message and a hint, inside the file.
+//    check, a message and a hint, inside the file;
+//  - the fixes (fix_engine.h), by the page engine and by the engine the text
+//    suggests: the fixed text has no more errors than the original, even
+//    with the suggestions; the bytes outside the edits are the original's,
+//    in order, and the edits give the fixed text; the fixed text's findings
+//    lie inside it, sorted.
 #include "ascii_case.h"
 #include "checker.h"
 #include "checks/check_context.h"
 #include "checks/member_checker.h"
 #include "dump.h"
 #include "engine_view.h"
+#include "fix_engine.h"
 #include "fragment_check.h"
 #include "member_reader.h"
 #include "report/report.h"
@@ -30,6 +36,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -537,6 +544,55 @@ void CheckEngineView(std::string_view fileBytes) {
     }
 }
 
+std::size_t ErrorCount(const std::vector<Finding>& findings) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        findings, [](const Finding& f) { return f.check != nullptr && f.check->severity == Severity::Error; }));
+}
+
+// Walks the edits over the original: the bytes between them must stand in
+// the fixed text unchanged, each edit's replacement in between.
+void CheckKeptBytes(std::string_view original, const FixOutcome& outcome) {
+    Require(ApplyEdits(original, outcome.edits) == outcome.bytes, "the edits do not give the fixed text",
+            outcome.edits.size(), outcome.bytes.size());
+    const std::string_view fixed = outcome.bytes;
+    std::size_t from = 0;  // in the original
+    std::size_t at = 0;    // in the fixed text
+    for (const TextEdit& edit : outcome.edits) {
+        Require(from <= edit.range.begin && edit.range.begin <= edit.range.end && edit.range.end <= original.size(),
+                "fix edits out of order, overlapping or outside the text", edit.range.begin, edit.range.end);
+        const std::size_t kept = edit.range.begin - from;
+        Require(fixed.substr(at, kept) == original.substr(from, kept), "a byte outside the edits changed", from, at);
+        at += kept;
+        Require(fixed.substr(at, edit.replacement.size()) == edit.replacement, "an edit's replacement is not in place",
+                edit.range.begin, at);
+        at += edit.replacement.size();
+        from = edit.range.end;
+    }
+    Require(fixed.substr(at) == original.substr(from), "a byte after the last edit changed", from, at);
+}
+
+void CheckFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
+    const std::size_t errorsBefore = ErrorCount(CheckTemplate(fileBytes, encoding, options));
+    const FixOutcome safe = ApplyFixes(fileBytes, encoding, options, FixLevel::Safe);
+    CheckKeptBytes(fileBytes, safe);
+    const std::vector<Finding> after = CheckTemplate(safe.bytes, encoding, options);
+    Require(ErrorCount(after) <= errorsBefore, "the safe fixes added errors", errorsBefore, ErrorCount(after));
+    std::size_t previousBegin = 0;
+    for (const Finding& f : safe.remaining) {
+        Require(f.check != nullptr, "remaining finding without a check");
+        Require(f.range.begin <= f.range.end && f.range.end <= safe.bytes.size(), "remaining finding outside the fixed text",
+                f.range.begin, f.range.end);
+        Require(f.range.begin >= previousBegin, "remaining findings out of order", previousBegin, f.range.begin);
+        previousBegin = f.range.begin;
+    }
+    Require(ErrorCount(safe.remaining) == ErrorCount(after), "remaining findings are not the fixed text's",
+            ErrorCount(safe.remaining), ErrorCount(after));
+    const FixOutcome suggested = ApplyFixes(fileBytes, encoding, options, FixLevel::Suggestions);
+    CheckKeptBytes(fileBytes, suggested);
+    const std::size_t errorsSuggested = ErrorCount(CheckTemplate(suggested.bytes, encoding, options));
+    Require(errorsSuggested <= errorsBefore, "the suggestions added errors", errorsBefore, errorsSuggested);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -555,5 +611,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMemberFindings(fileBytes);
     CheckPiece(fileBytes);
     CheckEngineView(fileBytes);
+    // As CheckFindings, the page engine whatever the text suggests; then the
+    // engine the text itself suggests.
+    CheckOptions pageEngine;
+    pageEngine.engine = TemplateEngine::Page;
+    CheckFixes(fileBytes, detected, pageEngine);
+    CheckFixes(fileBytes, detected, {});
     return 0;
 }

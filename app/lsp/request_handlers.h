@@ -6,6 +6,8 @@
 #include "text_document.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zentaro::lsp {
 
@@ -15,5 +17,18 @@ Json AnswerAboutText(const std::string& method, const Json& params, const TextDo
                      const std::string& path, PositionEncoding encoding);
 
 Position PositionOf(const Json& position);
+
+// The file names of the {dede:include filename='...'/} tags, with where each
+// name stands (offsets of the text, inside the quotes).
+struct IncludeLink {
+    std::size_t begin = 0, end = 0;
+    std::string filename;
+};
+std::vector<IncludeLink> IncludeLinks(std::string_view text);
+
+// The file an include names, found as DedeCMS looks: beside the template
+// first, then in the templates root (the nearest folder named templets
+// above) and its style folders. Empty when there is none.
+std::string ResolveInclude(const std::string& documentPath, const std::string& filename);
 
 }  // namespace zentaro::lsp

@@ -74,11 +74,12 @@ void CheckScheduler::Run() {
         lock.lock();
         const auto newest = newest_.find(uri);
         const bool current = result && newest != newest_.end() && newest->second == job.version;
-        if (current) results_[uri] = result;
-        lock.unlock();
-        // Published outside the lock: writing may wait for the client.
-        if (current) publish_(*result);
-        lock.lock();
+        if (current) {
+            results_[uri] = result;
+            // Under the lock, so that a document closed meanwhile (Forget,
+            // then its diagnostics cleared) never gets stale ones after.
+            publish_(*result);
+        }
         busy_ = false;
         changed_.notify_all();
     }

@@ -14,9 +14,11 @@
 #include "fixes/file_replacer.h"
 #include "fixes/unified_diff.h"
 #include "suppressions.h"
+#include "lsp/language_server.h"
 
 #include <algorithm>
 #include <exception>
+#include <iostream>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -136,6 +138,11 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
     if (options.listChecks) {
         ListChecks(out);
         return 0;
+    }
+    if (options.lsp) {
+        lsp::LanguageServerOptions serverOptions;
+        serverOptions.command = options;
+        return lsp::RunLanguageServer(std::cin, out, err, serverOptions);
     }
     FileSettingsSource settingsSource(options);
     if (options.printConfig) return PrintConfig(*options.printConfig, settingsSource, out, err);

@@ -35,6 +35,8 @@ constexpr std::string_view kHelp =
     "  --baseline FILE                 只报告不在基线 FILE 里的结果   report only findings not in the baseline\n"
     "  --write-baseline FILE           把这次的结果写成基线 FILE   record today's findings as the baseline\n"
     "  --list-checks                   列出全部检查   list every check\n"
+    "  --lsp                           作为语言服务器运行（LSP，经标准输入输出），供编辑器使用\n"
+    "                                  run as a language server (LSP over standard input/output)\n"
     "  --dump FILE                     只打印 DedeCMS 从 FILE 读到的标签，每行一个 JSON（第一行说明引擎）\n"
     "                                  print the tags DedeCMS reads from FILE, one JSON per line\n"
     "                                  (the first line names the engine)\n"
@@ -102,6 +104,8 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, CheckCo
             if (auto e = flag(options.version)) return e;
         } else if (name == "--list-checks") {
             if (auto e = flag(options.listChecks)) return e;
+        } else if (name == "--lsp") {
+            if (auto e = flag(options.lsp)) return e;
         } else if (name == "--format") {
             const std::string v = LowerAscii(*value);
             if (v == "gcc") options.format = ReportFormat::Gcc;
@@ -170,6 +174,9 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, CheckCo
     }
     if ((options.dryRun || options.unsafeFixes) && !options.fix) {
         return std::string(options.dryRun ? "--dry-run" : "--unsafe-fixes") + " 要和 --fix 一起用";
+    }
+    if (options.lsp && (!options.paths.empty() || options.fix || options.dump || options.printConfig)) {
+        return std::string("--lsp 不接受路径，也不能和 --fix、--dump、--print-config 同用：文件由编辑器交来");
     }
     if (options.config && options.noConfig) return std::string("--config 和 --no-config 不能同时给");
     return std::nullopt;

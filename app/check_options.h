@@ -23,6 +23,7 @@ struct CheckCommandOptions {
     bool help = false;
     bool version = false;
     bool listChecks = false;
+    bool lsp = false;  // run as a language server on standard input and output
     std::optional<std::string> dump;
     // Fixing: --fix writes the files, --dry-run with it prints the diff only;
     // --unsafe-fixes also applies each finding's first suggestion.

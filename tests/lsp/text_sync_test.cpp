@@ -1,0 +1,73 @@
+// Positions and edits in the editor's units, and the map between the
+// editor's UTF-8 text and the GBK bytes DedeCMS reads.
+#include "lsp/checked_text.h"
+#include "lsp/text_document.h"
+
+#include <gtest/gtest.h>
+
+namespace zentaro::lsp {
+namespace {
+
+// "中" is three UTF-8 bytes and one UTF-16 unit; "😀" four bytes and two units.
+TEST(TextDocument, IncrementalEditsInUtf16Units) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Position begin, end;
+        std::string inserted;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"after_cjk", "中文abc", {0, 2}, {0, 3}, "X", "中文Xbc"},
+        {"replacing_cjk", "中文abc", {0, 1}, {0, 2}, "国", "中国abc"},
+        {"after_surrogate_pair", "😀ab", {0, 2}, {0, 3}, "", "😀b"},
+        {"replacing_surrogate_pair", "a😀b", {0, 1}, {0, 3}, "中", "a中b"},
+        {"inside_surrogate_pair_is_its_start", "a😀b", {0, 2}, {0, 2}, "x", "ax😀b"},
+        {"across_lines", "中\r\n😀x\ny", {0, 1}, {1, 2}, "", "中x\ny"},
+        {"past_line_end_is_line_end", "ab\ncd", {0, 9}, {0, 9}, "!", "ab!\ncd"},
+        {"past_last_line_is_the_end", "ab", {5, 0}, {5, 0}, "!", "ab!"},
+        {"lone_cr_ends_a_line", "a\rb", {1, 0}, {1, 1}, "中", "a\r中"},
+    };
+    for (const Case& c : cases) {
+        TextDocument document("file:///t.htm", c.text, 1);
+        document.Replace(c.begin, c.end, c.inserted, PositionEncoding::Utf16);
+        EXPECT_EQ(document.text(), c.expected) << c.name;
+    }
+}
+
+TEST(TextDocument, PositionsInEitherUnit) {
+    const TextDocument document("file:///t.htm", "a中😀b\n中", 1);
+    const std::string& text = document.text();
+    const std::size_t b = text.find('b');
+    EXPECT_EQ(document.PositionAt(b, PositionEncoding::Utf16), (Position{0, 4}));
+    EXPECT_EQ(document.PositionAt(b, PositionEncoding::Utf8), (Position{0, 8}));
+    EXPECT_EQ(document.PositionAt(text.size(), PositionEncoding::Utf16), (Position{1, 1}));
+    EXPECT_EQ(document.OffsetAt({0, 4}, PositionEncoding::Utf16), b);
+    EXPECT_EQ(document.OffsetAt({0, 8}, PositionEncoding::Utf8), b);
+    // Inside a character: its start.
+    EXPECT_EQ(document.PositionAt(2, PositionEncoding::Utf16), (Position{0, 1}));
+    EXPECT_EQ(document.OffsetAt({0, 3}, PositionEncoding::Utf16), 4u);
+}
+
+TEST(CheckedText, GbkBytesMapBackToTheEditorsText) {
+    const CheckedText checked("a中😀{b", dedecms::Encoding::Gbk);
+    // 中 is two bytes in GBK, 😀 four in GB18030.
+    EXPECT_EQ(checked.bytes(), std::string("a\xD6\xD0\x94\x39\xFC\x36{b"));
+    EXPECT_EQ(checked.ToEditor(1), 1u);
+    EXPECT_EQ(checked.ToEditor(2), 1u);  // inside 中
+    EXPECT_EQ(checked.ToEditor(3), 4u);
+    EXPECT_EQ(checked.ToEditor(7), 8u);
+    EXPECT_EQ(checked.ToEditor(8), 9u);
+    EXPECT_EQ(checked.ToChecked(9), 8u);
+    EXPECT_EQ(checked.Decode("\xD6\xD0x"), "中x");
+    EXPECT_EQ(checked.Decode("\xD6"), "\xEF\xBF\xBD");  // half a character
+}
+
+TEST(CheckedText, Utf8IsTakenAsItIs) {
+    const CheckedText checked("a中b", dedecms::Encoding::Utf8);
+    EXPECT_EQ(checked.bytes(), "a中b");
+    EXPECT_EQ(checked.ToEditor(4), 4u);
+}
+
+}  // namespace
+}  // namespace zentaro::lsp

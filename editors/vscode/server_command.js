@@ -18,13 +18,17 @@ function bundledServer(extensionPath, platform, arch) {
     return path.join(extensionPath, 'server', `${platform}-${arch}`, programName(platform));
 }
 
-// zentaro-check on PATH, found here rather than by the system when starting,
-// so that its absence can be told in plain words instead of "spawn ENOENT".
-function onPath(env, platform, isFile) {
-    const pathApi = platform === 'win32' ? path.win32 : path.posix;
+function pathApiOf(platform) {
+    return platform === 'win32' ? path.win32 : path.posix;
+}
+
+// A program on PATH, found here rather than by the system when starting, so
+// that its absence can be told in plain words instead of "spawn ENOENT".
+function onPath(name, env, platform, isFile) {
+    const pathApi = pathApiOf(platform);
     const folders = (env.PATH ?? env.Path ?? '').split(pathApi.delimiter).filter(Boolean);
     for (const folder of folders) {
-        const candidate = pathApi.join(folder, programName(platform));
+        const candidate = pathApi.join(folder, name);
         if (isFile(candidate)) return candidate;
     }
     return undefined;
@@ -39,17 +43,20 @@ function isFileOnDisk(file) {
 }
 
 // Returns { command, args } to start, or { error } with what the user can do.
-// `configured` is the zentaro.path setting: when set, it is used as it is;
-// when empty, the bundled program for this platform, else one on PATH.
+// `configured` is the zentaro.path setting: a path is used as it is, a bare
+// name is looked up on PATH; when empty, the bundled program for this
+// platform, else zentaro-check on PATH.
 function findServer({ configured, extensionPath, platform, arch, env, isFile = isFileOnDisk }) {
     const setting = (configured ?? '').trim();
     if (setting) {
-        if (isFile(setting)) return { command: setting, args: SERVER_ARGS };
-        return { error: `zentaro.path is set to "${setting}", but there is no such file. Correct the setting, or clear it to use the bundled zentaro-check.` };
+        const isBareName = pathApiOf(platform).basename(setting) === setting;
+        const found = isBareName ? onPath(setting, env, platform, isFile) : isFile(setting) && setting;
+        if (found) return { command: found, args: SERVER_ARGS };
+        return { error: `zentaro.path is set to "${setting}", but there is no such ${isBareName ? 'program on PATH' : 'file'}. Correct the setting, or clear it to use the bundled zentaro-check.` };
     }
     const bundled = bundledServer(extensionPath, platform, arch);
     if (isFile(bundled)) return { command: bundled, args: SERVER_ARGS };
-    const found = onPath(env, platform, isFile);
+    const found = onPath(programName(platform), env, platform, isFile);
     if (found) return { command: found, args: SERVER_ARGS };
     return {
         error: `This Zentaro extension has no zentaro-check for ${platform}-${arch}, and none is on PATH. `

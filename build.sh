@@ -80,7 +80,9 @@ build_package() {
     (cd "$dir" && cpack -G DEB)
     tools/check_package.sh "$dir"/zentaro_*.deb
     # The VS Code extension with this zentaro-check bundled.
-    local vsix=$dir/zentaro-$(tools/project_version.sh --semver).vsix
+    local version vsix
+    version=$(tools/project_version.sh --semver)
+    vsix=$dir/zentaro-$version.vsix
     rm -f "$dir"/zentaro-*.vsix
     tools/make_vsix.sh "$dir/app/zentaro-check" "$vsix"
     tools/check_vsix.sh "$vsix"

@@ -7,7 +7,7 @@
 #   ./build.sh test --clang     the same in build-clang with clang 16, warnings as errors
 #   ./build.sh bench            install what is missing, build, run the benchmarks
 #   ./build.sh package          install what is missing, build (Release, build-package),
-#                               make the Debian package and check it
+#                               make the Debian package and the VS Code extension, check both
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,8 +18,12 @@ PACKAGES=(
     nlohmann-json3-dev libtomlplusplus-dev clang-16 libclang-rt-16-dev
     fonts-noto-cjk
     xvfb xauth xclip openbox x11-utils xdotool wmctrl
-    desktop-file-utils appstream man-db groff-base file
+    desktop-file-utils appstream man-db groff-base file unzip
 )
+# Node.js 20 or later and npm, for the VS Code extension's tests and package,
+# are not in this list: Debian 12's nodejs is 18, too old for vsce, and its npm
+# cannot be installed beside the Node.js 20 these machines have. The
+# extension's tests are skipped where they are missing.
 # Making and checking the Debian package (./build.sh package).
 PACKAGE_TOOLS=(dpkg-dev lintian fakeroot)
 
@@ -75,6 +79,13 @@ build_package() {
     rm -f "$dir"/zentaro_*.deb
     (cd "$dir" && cpack -G DEB)
     tools/check_package.sh "$dir"/zentaro_*.deb
+    # The VS Code extension with this zentaro-check bundled.
+    local version vsix
+    version=$(tools/project_version.sh --semver)
+    vsix=$dir/zentaro-$version.vsix
+    rm -f "$dir"/zentaro-*.vsix
+    tools/make_vsix.sh "$dir/app/zentaro-check" "$vsix"
+    tools/check_vsix.sh "$vsix"
 }
 
 # Sanitizer settings for every instrumented process, also the test discovery

@@ -1,0 +1,85 @@
+// Starts `zentaro-check --lsp` for HTML documents and shows its findings.
+'use strict';
+
+const vscode = require('vscode');
+const { LanguageClient, TransportKind } = require('vscode-languageclient/node');
+const { findServer, hasTemplateTags } = require('./server_command');
+
+let client;
+let output;
+
+// DedeCMS templates are .htm and .html files. VS Code opens both as "html",
+// but another extension may claim .htm for its language, so the pattern too.
+const DOCUMENTS = [
+    { scheme: 'file', language: 'html' },
+    { scheme: 'untitled', language: 'html' },
+    { scheme: 'file', pattern: '**/*.{htm,html}' },
+];
+
+function documentText(uri) {
+    const key = uri.toString();
+    return vscode.workspace.textDocuments.find((document) => document.uri.toString() === key)?.getText();
+}
+
+async function start(context) {
+    const settings = vscode.workspace.getConfiguration('zentaro');
+    if (!settings.get('enable', true)) return;
+    const server = findServer({
+        configured: settings.get('path', ''),
+        extensionPath: context.extensionPath,
+        platform: process.platform,
+        arch: process.arch,
+        env: process.env,
+    });
+    if (server.error) {
+        output.appendLine(server.error);
+        const choice = await vscode.window.showErrorMessage(server.error, 'Open Settings');
+        if (choice) vscode.commands.executeCommand('workbench.action.openSettings', 'zentaro.path');
+        return;
+    }
+    const executable = { command: server.command, args: server.args, transport: TransportKind.stdio };
+    client = new LanguageClient('zentaro', 'Zentaro', { run: executable, debug: executable }, {
+        documentSelector: DOCUMENTS,
+        outputChannel: output,
+        middleware: {
+            // See hasTemplateTags: a document without tags shows no findings.
+            handleDiagnostics(uri, diagnostics, next) {
+                const text = documentText(uri);
+                next(uri, text === undefined || hasTemplateTags(text) ? diagnostics : []);
+            },
+        },
+    });
+    output.appendLine(`Starting ${server.command} ${server.args.join(' ')}`);
+    try {
+        await client.start();
+    } catch (error) {
+        // The client has said why in its output channel; activation goes on,
+        // so that a corrected zentaro.path starts it again.
+        output.appendLine(`zentaro-check did not start: ${error.message ?? error}`);
+    }
+}
+
+async function stop() {
+    const running = client;
+    client = undefined;
+    if (running) await running.stop();
+}
+
+async function activate(context) {
+    output = vscode.window.createOutputChannel('Zentaro');
+    context.subscriptions.push(output);
+    context.subscriptions.push(vscode.workspace.onDidChangeConfiguration(async (change) => {
+        // The trace level is followed by the client itself; these need a new server.
+        if (change.affectsConfiguration('zentaro.enable') || change.affectsConfiguration('zentaro.path')) {
+            await stop();
+            await start(context);
+        }
+    }));
+    await start(context);
+}
+
+function deactivate() {
+    return stop();
+}
+
+module.exports = { activate, deactivate };

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# package_test.sh ZENTARO_CHECK OUTPUT.vsix
+# Makes the extension's package as ./build.sh package does, with the given
+# zentaro-check, and checks what is in it.
+set -euo pipefail
+tools=$(cd "$(dirname "$0")/../../tools" && pwd)
+"$tools/make_vsix.sh" "$1" "$2"
+"$tools/check_vsix.sh" "$2"

@@ -1,9 +1,11 @@
 #include "fix_engine.h"
 
 #include "member_reader.h"
+#include "suppressions.h"
 #include "tag_reader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -125,15 +127,28 @@ std::vector<TextEdit> SortedEdits(std::span<const Fix* const> fixes, std::size_t
     return PlanEdits(std::move(edits), size).kept;
 }
 
-bool Overlaps(const std::vector<TextEdit>& taken, const Fix& fix) {
-    for (const TextEdit& e : fix.edits) {
-        for (const TextEdit& t : taken) {
-            const bool sharePoint = e.range.begin == t.range.begin;
-            if (sharePoint || (e.range.begin < t.range.end && t.range.begin < e.range.end)) return true;
+// The byte ranges the edits chosen so far touch, for telling whether one
+// more fix would touch the same bytes (or the same place, for insertions).
+class TakenRanges {
+public:
+    bool Clash(const Fix& fix) const {
+        return std::ranges::any_of(fix.edits, [&](const TextEdit& e) { return Clash(e.range); });
+    }
+    void Take(const Fix& fix) {
+        for (const TextEdit& e : fix.edits) {
+            std::size_t& end = ranges_[e.range.begin];
+            end = std::max(end, e.range.end);
         }
     }
-    return false;
-}
+
+private:
+    bool Clash(ByteRange r) const {
+        auto it = ranges_.lower_bound(r.begin);
+        if (it != ranges_.end() && (it->first == r.begin || it->first < r.end)) return true;
+        return it != ranges_.begin() && std::prev(it)->second > r.begin;
+    }
+    std::map<std::size_t, std::size_t> ranges_;  // begin, end
+};
 
 // One attempt: the fixes of `chosen` (findings of `bytes`) made together.
 struct Attempt {
@@ -157,6 +172,14 @@ public:
     // `useSuggestion`, their first suggestion) keeps every rule. `strict`
     // off checks only that no new error appears (for suggestions).
     bool Try(std::span<const std::size_t> chosen, bool useSuggestion, bool strict, Attempt& attempt) const {
+        return Judge(chosen, useSuggestion, strict, attempt).empty();
+    }
+
+    // The chosen fixes made together, judged by every rule: nothing when
+    // they pass, else the ones to blame (each fault is laid at the fix
+    // nearest before it: a fix changes how the engine reads on from there).
+    std::vector<std::size_t> Judge(std::span<const std::size_t> chosen, bool useSuggestion, bool strict,
+                                   Attempt& attempt) const {
         std::vector<const Fix*> fixes;
         for (const std::size_t i : chosen) {
             fixes.push_back(useSuggestion ? &findings_[i].suggestions.front() : &*findings_[i].fix);
@@ -165,27 +188,44 @@ public:
         attempt.after = ApplyEdits(bytes_, edits);
         attempt.findings = CheckTemplate(attempt.after, encoding_, options_);
         const EditMap map(edits, bytes_.size());
+        // Where each chosen fix stands in the text after, to lay faults at.
+        std::vector<std::pair<std::size_t, std::size_t>> places;  // offset after, index into `chosen`
+        for (std::size_t k = 0; k < chosen.size(); ++k) {
+            places.emplace_back(map.Map(fixes[k]->edits.front().range.begin), k);
+        }
+        std::ranges::sort(places);
+        std::set<std::size_t> blamed;
+        const auto blameAt = [&](std::size_t offset) {
+            auto it = std::ranges::upper_bound(places, std::pair(offset, static_cast<std::size_t>(-1)));
+            blamed.insert(chosen[it == places.begin() ? places.front().second : std::prev(it)->second]);
+        };
         // 2. each finding fixed is gone
         std::set<std::pair<const CheckInfo*, std::size_t>> after;
         for (const Finding& f : attempt.findings) after.insert({f.check, f.range.begin});
-        for (const std::size_t i : chosen) {
-            const Finding& f = findings_[i];
-            if (after.contains({f.check, map.Map(f.range.begin)})) return false;
+        for (std::size_t k = 0; k < chosen.size(); ++k) {
+            const Finding& f = findings_[chosen[k]];
+            if (after.contains({f.check, map.Map(f.range.begin)})) blamed.insert(chosen[k]);
         }
         // 3. no new error in text the engine read before: where it stopped
         // or a fixed tag swallowed, errors were there, unseen, and a later
         // round may fix them; but no more errors than before in all, so that
         // a fix never leaves the file worse than it found it (the text it
         // brings back may hold more faults than the one fixed).
-        if (ErrorCount(attempt.findings) > errorCount_) return false;
         std::multiset<std::pair<const CheckInfo*, std::size_t>> before;
         for (const auto& [check, at] : errors_) before.insert({check, map.Map(at)});
-        std::vector<ByteRange> unread = {{map.Map(stop_), attempt.after.size()}};
+        // Read anew: the text from where the engine stopped, and the tags the
+        // fixes touch (top-level tags: in order, never overlapping).
+        const std::size_t stop = map.Map(stop_);
+        std::vector<ByteRange> touched;
         for (const TagRead& t : tags_) {
-            if (map.TouchesAny(t.whole)) {
-                unread.push_back({map.Map(t.whole.begin), map.Map(t.whole.end)});
-            }
+            if (map.TouchesAny(t.whole)) touched.push_back({map.Map(t.whole.begin), map.Map(t.whole.end)});
         }
+        const auto unseen = [&](std::size_t at) {
+            if (at >= stop) return true;
+            const auto it = std::ranges::upper_bound(touched, at, {}, &ByteRange::begin);
+            return it != touched.begin() && at < std::prev(it)->end;
+        };
+        std::vector<std::size_t> broughtBack;  // errors in text read anew
         for (const Finding& f : attempt.findings) {
             if (!f.check || f.check->severity != Severity::Error) continue;
             const auto it = before.find({f.check, f.range.begin});
@@ -193,21 +233,28 @@ public:
                 before.erase(it);
                 continue;
             }
-            const bool unseen = std::ranges::any_of(
-                unread, [&](const ByteRange& r) { return r.begin <= f.range.begin && f.range.begin < r.end; });
-            if (!unseen) return false;
+            if (unseen(f.range.begin)) {
+                broughtBack.push_back(f.range.begin);
+            } else {
+                blameAt(f.range.begin);
+            }
         }
-        if (!strict) return true;
+        if (ErrorCount(attempt.findings) > errorCount_) {
+            for (const std::size_t at : broughtBack) blameAt(at);
+            if (blamed.empty()) blamed.insert(chosen.begin(), chosen.end());
+        }
+        if (!strict || !blamed.empty()) return {blamed.begin(), blamed.end()};
         // 4. every other tag reads as before
         const std::vector<TagRead> now = ReadTags(attempt.after, EngineFor(attempt.after, options_).engine);
         std::map<std::size_t, const TagRead*> byStart;
         for (const TagRead& t : now) byStart.emplace(t.whole.begin, &t);
         for (const TagRead& t : tags_) {
             if (map.TouchesAny(t.whole)) continue;
-            const auto it = byStart.find(map.Map(t.whole.begin));
-            if (it == byStart.end() || !(*it->second == t)) return false;
+            const std::size_t at = map.Map(t.whole.begin);
+            const auto it = byStart.find(at);
+            if (it == byStart.end() || !(*it->second == t)) blameAt(at);
         }
-        return true;
+        return {blamed.begin(), blamed.end()};
     }
 
 private:
@@ -224,34 +271,82 @@ private:
 
 // The findings whose fix (or first suggestion) can go into one attempt:
 // no two touch the same bytes.
-std::vector<std::size_t> Candidates(const std::vector<Finding>& findings, bool suggestions) {
+std::vector<std::size_t> Candidates(const std::vector<Finding>& findings, bool suggestions,
+                                    const std::vector<bool>* skip = nullptr) {
     std::vector<std::size_t> chosen;
-    std::vector<TextEdit> taken;
+    TakenRanges taken;
     for (std::size_t i = 0; i < findings.size(); ++i) {
+        if (skip && (*skip)[i]) continue;
         const Finding& f = findings[i];
         const Fix* fix = suggestions ? (f.fix || f.suggestions.empty() ? nullptr : &f.suggestions.front())
                                      : (f.fix ? &*f.fix : nullptr);
-        if (!fix || fix->edits.empty() || Overlaps(taken, *fix)) continue;
-        taken.insert(taken.end(), fix->edits.begin(), fix->edits.end());
+        if (!fix || fix->edits.empty() || taken.Clash(*fix)) continue;
+        taken.Take(*fix);
         chosen.push_back(i);
     }
     return chosen;
 }
 
-// The largest set of candidates that passes: all together, else those that
-// pass alone (together, if they still pass so, else the first).
+// The candidates that pass: all of them when they pass together; else what
+// passes of each half, together when that still passes (else the larger
+// part). A few failing fixes among many cost a few readings each, not one
+// reading per fix.
+std::vector<std::size_t> Bisected(const Verifier& verifier, std::span<const std::size_t> candidates, bool suggestions,
+                                  Attempt& scratch) {
+    if (candidates.empty()) return {};
+    const bool strict = !suggestions;
+    if (verifier.Try(candidates, suggestions, strict, scratch)) return {candidates.begin(), candidates.end()};
+    if (candidates.size() == 1) return {};
+    const std::size_t half = candidates.size() / 2;
+    std::vector<std::size_t> left = Bisected(verifier, candidates.first(half), suggestions, scratch);
+    std::vector<std::size_t> right = Bisected(verifier, candidates.subspan(half), suggestions, scratch);
+    if (left.empty() || right.empty()) return left.empty() ? right : left;
+    std::vector<std::size_t> both = left;
+    both.insert(both.end(), right.begin(), right.end());
+    if (verifier.Try(both, suggestions, strict, scratch)) return both;
+    return left.size() >= right.size() ? left : right;
+}
+
+// The candidates that pass together: all of them, or all but those each
+// failed reading lays the faults at, a few times over; should that not
+// settle it, halves of them (each half judged alone, then together). A
+// text's fixes are judged in a few readings, not one reading per fix.
+std::vector<std::size_t> PassingSubset(const Verifier& verifier, std::span<const std::size_t> candidates,
+                                       bool suggestions, Attempt& scratch) {
+    constexpr int kBlameRounds = 4;
+    std::vector<std::size_t> set(candidates.begin(), candidates.end());
+    for (int round = 0; round < kBlameRounds && !set.empty(); ++round) {
+        const std::vector<std::size_t> blamed = verifier.Judge(set, suggestions, !suggestions, scratch);
+        if (blamed.empty()) return set;
+        std::erase_if(set, [&](std::size_t i) { return std::ranges::binary_search(blamed, i); });
+    }
+    return Bisected(verifier, set, suggestions, scratch);
+}
+
+// The largest set of candidates found to pass together, with `attempt`
+// holding the text they make and its findings.
 std::vector<std::size_t> Passing(const Verifier& verifier, const std::vector<std::size_t>& candidates, bool suggestions,
                                  Attempt& attempt) {
-    const bool strict = !suggestions;
-    if (candidates.empty() || verifier.Try(candidates, suggestions, strict, attempt)) return candidates;
-    std::vector<std::size_t> alone;
-    Attempt single;
-    for (const std::size_t i : candidates) {
-        if (verifier.Try(std::vector<std::size_t>(1, i), suggestions, strict, single)) alone.push_back(i);
+    std::vector<std::size_t> passing = PassingSubset(verifier, candidates, suggestions, attempt);
+    // The last reading was of another set, unless it passed as a whole.
+    if (!passing.empty() && passing != candidates) verifier.Try(passing, suggestions, !suggestions, attempt);
+    return passing;
+}
+
+// The findings a suppression comment turns off: a designer who silenced one
+// did not ask for it to be changed either.
+std::vector<bool> Suppressed(std::string_view bytes, Encoding encoding, const CheckOptions& options,
+                             const std::vector<Finding>& findings) {
+    std::vector<bool> suppressed(findings.size(), false);
+    if (bytes.find("zentaro-check-") == std::string_view::npos) return suppressed;
+    std::set<std::pair<const CheckInfo*, std::size_t>> kept;
+    for (const Finding& f : ApplySuppressions(bytes, encoding, findings, options.ignored)) {
+        kept.insert({f.check, f.range.begin});
     }
-    if (alone.size() > 1 && !verifier.Try(alone, suggestions, strict, attempt)) alone.erase(alone.begin() + 1, alone.end());
-    if (alone.size() == 1) verifier.Try(alone, suggestions, strict, attempt);
-    return alone;
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        suppressed[i] = !kept.contains({findings[i].check, findings[i].range.begin});
+    }
+    return suppressed;
 }
 
 // The text of each round as pieces of the original and new bytes, so that
@@ -326,18 +421,17 @@ void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptio
                  std::vector<Finding>& findings) {
     // Most texts have nothing to fix: then there is nothing to read again.
     if (std::ranges::none_of(findings, [](const Finding& f) { return f.fix.has_value(); })) return;
-    const std::vector<std::size_t> candidates = Candidates(findings, false);
     const Verifier verifier(fileBytes, encoding, options, findings);
-    Attempt attempt;
-    std::vector<std::size_t> passing;
-    // Together first; fixes that clash (touch the same bytes) are tried alone.
-    if (!candidates.empty() && verifier.Try(candidates, false, true, attempt)) passing = candidates;
+    // Each fix is judged against the text as it is: fixes that touch the same
+    // bytes are judged in turn, each set of fixes apart from one another.
+    std::vector<bool> judged(findings.size(), false);
     std::vector<bool> keep(findings.size(), false);
-    for (const std::size_t i : passing) keep[i] = true;
-    Attempt single;
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        if (!findings[i].fix || keep[i]) continue;
-        keep[i] = !findings[i].fix->edits.empty() && verifier.Try(std::vector<std::size_t>(1, i), false, true, single);
+    Attempt scratch;
+    for (;;) {
+        const std::vector<std::size_t> candidates = Candidates(findings, false, &judged);
+        if (candidates.empty()) break;
+        for (const std::size_t i : candidates) judged[i] = true;
+        for (const std::size_t i : PassingSubset(verifier, candidates, false, scratch)) keep[i] = true;
     }
     for (std::size_t i = 0; i < findings.size(); ++i) {
         if (!keep[i]) findings[i].fix.reset();
@@ -352,9 +446,10 @@ FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const Check
     bool suggestionsDone = level == FixLevel::Safe;
     for (int round = 0; round < kMaxRounds; ++round) {
         bool suggestions = false;
-        std::vector<std::size_t> candidates = Candidates(findings, false);
+        const std::vector<bool> suppressed = Suppressed(outcome.bytes, encoding, options, findings);
+        std::vector<std::size_t> candidates = Candidates(findings, false, &suppressed);
         if (candidates.empty() && !suggestionsDone) {
-            candidates = Candidates(findings, true);
+            candidates = Candidates(findings, true, &suppressed);
             suggestions = true;
             suggestionsDone = true;
         }

@@ -37,6 +37,15 @@ std::size_t FindElementEnd(std::string_view text, std::size_t from, std::string_
     return text.size();
 }
 
+// The next "<!--" at or after `from`, found by its '!', a byte pages use
+// far less than '<'.
+std::size_t FindCommentStart(std::string_view text, std::size_t from) {
+    for (std::size_t p = text.find('!', from + 1); p != npos; p = text.find('!', p + 1)) {
+        if (text[p - 1] == '<' && text.substr(p + 1, 2) == "--") return p - 1;
+    }
+    return npos;
+}
+
 }  // namespace
 
 HtmlComments::HtmlComments(std::string_view text) : text_(text) { next_ = NextComment(0); }
@@ -57,7 +66,7 @@ bool HtmlComments::InScriptOrStyle(std::size_t position) {
 }
 
 std::size_t HtmlComments::NextComment(std::size_t from) {
-    for (std::size_t p = text_.find("<!--", from); p != npos; p = text_.find("<!--", p + 4)) {
+    for (std::size_t p = FindCommentStart(text_, from); p != npos; p = FindCommentStart(text_, p + 4)) {
         if (!InScriptOrStyle(p)) return p;
     }
     return npos;

@@ -120,16 +120,17 @@ MemberForms FindMemberForms(std::string_view file) {
     static constexpr std::string_view kClosings[] = {"array}", "if}", "datalist}"};
     MemberForms forms;
     HtmlComments comments(file);
-    for (std::size_t p = file.find("dede:"); p != npos; p = file.find("dede:", p + 1)) {
+    // One pass over the braces: rarer in a page than the letters of "dede:".
+    for (std::size_t p = file.find('{'); p != npos; p = file.find('{', p + 1)) {
         std::size_t start = npos;
-        const std::string_view after = file.substr(p + 5);
-        if (p >= 1 && file[p - 1] == '{') {
+        const std::string_view at = file.substr(p + 1);
+        if (at.starts_with("dede:")) {
             for (std::string_view form : kOpenings) {
-                if (after.starts_with(form)) start = p - 1;
+                if (at.substr(5).starts_with(form)) start = p;
             }
-        } else if (p >= 2 && file[p - 1] == '/' && file[p - 2] == '{') {
+        } else if (at.starts_with("/dede:")) {
             for (std::string_view form : kClosings) {
-                if (after.starts_with(form)) start = p - 2;
+                if (at.substr(6).starts_with(form)) start = p;
             }
         }
         if (start == npos) continue;

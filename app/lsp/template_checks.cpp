@@ -135,9 +135,7 @@ std::shared_ptr<const CheckedDocument> CheckDocument(std::string uri, long long 
     if (document->skipped) return document;
     const std::string& bytes = document->checked.bytes();
     const dedecms::Encoding encoding = document->checked.encoding();
-    std::vector<Finding> findings = dedecms::CheckTemplate(bytes, encoding, document->options);
-    dedecms::VerifyFixes(bytes, encoding, document->options, findings);
-    findings = dedecms::ApplySuppressions(bytes, encoding, std::move(findings), document->options.ignored);
+    std::vector<Finding> findings = dedecms::CheckFile(bytes, encoding, document->options);
     document->overrides->Apply(settings.severities, findings);
     document->findings = std::move(findings);
     return document;

@@ -159,8 +159,8 @@ void TextChecker::CheckDropped(const ReadTag& tag) {
 bool TextChecker::CheckRunOver(const ReadTag& tag) {
     const std::string_view file = context_.file();
     const std::vector<WrittenAttribute>& written = tag.reading.written;
-    const std::string otherStart = (syntax_.open == '{' ? kFieldTags : kDedeTags).StartMark();
-    const std::string ownStart = syntax_.StartMark();
+    const std::string_view ownStart = syntax_.open == '{' ? "{dede:" : "[field:";
+    const std::string_view otherStart = syntax_.open == '{' ? "[field:" : "{dede:";
     const auto quoted = [&](std::size_t p) {
         for (const WrittenAttribute& w : written) {
             if (w.quote != '\'' && w.quote != '"') continue;

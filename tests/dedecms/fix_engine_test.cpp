@@ -48,6 +48,9 @@ const FixCase kCases[] = {
     {"name_runs_into_html_at_the_end", "<h1>{dede:field.title</h1><p>x</p>", FixLevel::Safe,
      "<h1>{dede:field.title/}</h1><p>x</p>",
      {R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":4,"end":23})~"}},
+    // A finding a comment turns off is not changed either.
+    {"suppressed_finding_left_alone", "<!-- zentaro-check-disable-next-line D103 -->\n{dede:arclist row='5' row='8'/}",
+     FixLevel::Safe, std::nullopt, {}},
     // The closing tag fixed, the engine reads on and meets the repeated attribute.
     {"fixes_in_two_rounds", "{dede:list}[field:title/]{/dede:list }<p>{dede:arclist row='5' row='8'/}</p>", FixLevel::Safe,
      "{dede:list}[field:title/]{/dede:list}<p>{dede:arclist row='8'/}</p>",

@@ -140,7 +140,9 @@ const SuppressedMix& MixWithSuppressions(std::size_t mebibytes) {
         at = end;
     }
     made.encoding = DetectEncoding(made.text);
-    made.findings = CheckTemplate(made.text, made.encoding);
+    // What the command records in a baseline: the findings after the
+    // comments, those of comments that silence nothing among them.
+    made.findings = ApplySuppressions(made.text, made.encoding, CheckTemplate(made.text, made.encoding));
     return mixes.emplace(mebibytes, std::move(made)).first->second;
 }
 

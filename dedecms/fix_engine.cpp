@@ -5,6 +5,7 @@
 #include "tag_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <set>
@@ -17,56 +18,60 @@ namespace {
 // at most.
 constexpr int kMaxRounds = 8;
 
-// Where the engine stops reading tags (the text's size when it reads on).
-std::size_t StopOf(std::string_view bytes, TemplateEngine engine) {
-    if (engine == TemplateEngine::Page) {
-        TagReader reader(EngineText(bytes));
-        ReadTag tag;
-        while (reader.Next(tag)) {
-        }
-        if (reader.stop().kind != StopKind::None) return reader.stop().at;
-    } else if (engine == TemplateEngine::Member) {
-        MemberReader reader(bytes);
-        MemberTag tag;
-        while (reader.Next(tag)) {
-        }
-        if (reader.stop().kind != MemberStopKind::None) return reader.stop().at;
-    }
-    return bytes.size();
-}
-
-// What the engine keeps of one tag at the top of the text.
+// What the engine keeps of one tag at the top of the text, as a signature
+// of its name, attributes and inner text: comparing readings of a large text
+// then copies nothing.
 struct TagRead {
     ByteRange whole;
-    std::string name;
-    std::vector<Attribute> attributes;
-    std::string_view inner;
-    bool operator==(const TagRead& other) const {
-        return name == other.name && attributes == other.attributes && inner == other.inner;
-    }
+    std::uint64_t signature = 0;
 };
 
-std::vector<TagRead> ReadTags(std::string_view bytes, TemplateEngine engine) {
+class Signature {
+public:
+    void Add(std::string_view bytes) {
+        for (const char c : bytes) value_ = (value_ ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        value_ = (value_ ^ bytes.size()) * 1099511628211ULL;  // "ab","c" differs from "a","bc"
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037ULL;
+};
+
+// The engine's reading of a text: its top-level tags, and where it stops
+// reading tags (the text's size when it reads on).
+struct Reading {
     std::vector<TagRead> tags;
+    std::size_t stop = 0;
+};
+
+Reading ReadTags(std::string_view bytes, TemplateEngine engine) {
+    Reading reading;
+    reading.stop = bytes.size();
+    const auto add = [&](ByteRange whole, std::string_view name, const auto& attributes, ByteRange inner) {
+        Signature signature;
+        signature.Add(name);
+        for (const auto& a : attributes) {
+            signature.Add(a.key);
+            signature.Add(a.value);
+        }
+        signature.Add(bytes.substr(inner.begin, inner.end - inner.begin));
+        reading.tags.push_back({whole, signature.value()});
+    };
     if (engine == TemplateEngine::Page) {
         TagReader reader(EngineText(bytes));
         ReadTag tag;
         while (reader.Next(tag)) {
-            if (!tag.kept()) continue;
-            tags.push_back({{tag.start, tag.end}, tag.reading.name, tag.reading.items,
-                            bytes.substr(tag.inner.begin, tag.inner.end - tag.inner.begin)});
+            if (tag.kept()) add({tag.start, tag.end}, tag.reading.name, tag.reading.items, tag.inner);
         }
+        if (reader.stop().kind != StopKind::None) reading.stop = reader.stop().at;
     } else if (engine == TemplateEngine::Member) {
         MemberReader reader(bytes);
         MemberTag tag;
-        while (reader.Next(tag)) {
-            std::vector<Attribute> attributes;
-            for (const MemberAttribute& a : tag.attributes) attributes.push_back({a.key, a.value});
-            tags.push_back({{tag.start, tag.end}, tag.name, std::move(attributes),
-                            bytes.substr(tag.inner.begin, tag.inner.end - tag.inner.begin)});
-        }
+        while (reader.Next(tag)) add({tag.start, tag.end}, tag.name, tag.attributes, tag.inner);
+        if (reader.stop().kind != MemberStopKind::None) reading.stop = reader.stop().at;
     }
-    return tags;
+    return reading;
 }
 
 std::size_t ErrorCount(const std::vector<Finding>& findings) {
@@ -161,7 +166,7 @@ public:
     Verifier(std::string_view bytes, Encoding encoding, const CheckOptions& options,
              const std::vector<Finding>& findings)
         : bytes_(bytes), encoding_(encoding), options_(options), findings_(findings),
-          engine_(EngineFor(bytes, options).engine), tags_(ReadTags(bytes, engine_)), stop_(StopOf(bytes, engine_)) {
+          engine_(EngineFor(bytes, options).engine), reading_(ReadTags(bytes, engine_)) {
         for (const Finding& f : findings_) {
             if (f.check && f.check->severity == Severity::Error) errors_.insert({f.check, f.range.begin});
         }
@@ -215,9 +220,9 @@ public:
         for (const auto& [check, at] : errors_) before.insert({check, map.Map(at)});
         // Read anew: the text from where the engine stopped, and the tags the
         // fixes touch (top-level tags: in order, never overlapping).
-        const std::size_t stop = map.Map(stop_);
+        const std::size_t stop = map.Map(reading_.stop);
         std::vector<ByteRange> touched;
-        for (const TagRead& t : tags_) {
+        for (const TagRead& t : reading_.tags) {
             if (map.TouchesAny(t.whole)) touched.push_back({map.Map(t.whole.begin), map.Map(t.whole.end)});
         }
         const auto unseen = [&](std::size_t at) {
@@ -245,14 +250,14 @@ public:
         }
         if (!strict || !blamed.empty()) return {blamed.begin(), blamed.end()};
         // 4. every other tag reads as before
-        const std::vector<TagRead> now = ReadTags(attempt.after, EngineFor(attempt.after, options_).engine);
+        const Reading now = ReadTags(attempt.after, EngineFor(attempt.after, options_).engine);
         std::map<std::size_t, const TagRead*> byStart;
-        for (const TagRead& t : now) byStart.emplace(t.whole.begin, &t);
-        for (const TagRead& t : tags_) {
+        for (const TagRead& t : now.tags) byStart.emplace(t.whole.begin, &t);
+        for (const TagRead& t : reading_.tags) {
             if (map.TouchesAny(t.whole)) continue;
             const std::size_t at = map.Map(t.whole.begin);
             const auto it = byStart.find(at);
-            if (it == byStart.end() || !(*it->second == t)) blameAt(at);
+            if (it == byStart.end() || it->second->signature != t.signature) blameAt(at);
         }
         return {blamed.begin(), blamed.end()};
     }
@@ -263,8 +268,7 @@ private:
     const CheckOptions& options_;
     const std::vector<Finding>& findings_;
     TemplateEngine engine_;
-    std::vector<TagRead> tags_;
-    std::size_t stop_;  // text from here on the engine did not read
+    Reading reading_;
     std::set<std::pair<const CheckInfo*, std::size_t>> errors_;
     std::size_t errorCount_ = 0;
 };

@@ -1,6 +1,7 @@
 // zentaro-check's fixing, configuration, suppression comments and baseline,
 // run in-process on files in a temporary folder.
 #include "check_command.h"
+#include "command_test_support.h"
 #include "report_test_support.h"
 
 #include <gtest/gtest.h>
@@ -19,28 +20,12 @@ using testing::TempFolder;
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = testing::CommandResult;
+using testing::Contains;
 
-Result Check(const std::vector<std::string>& args) {
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::ostringstream out, err;
-    Result r;
-    r.status = RunCheckCommand(views, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
+Result Check(const std::vector<std::string>& args) { return testing::RunCommand(args); }
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+std::string Read(const std::string& path) { return testing::ReadFileBytes(path); }
 
 std::vector<std::string> CodesIn(const std::string& json) {
     std::vector<std::string> codes;

@@ -5,6 +5,7 @@
 // the tests are about the command and the formats, not the checks.
 #include "checks.h"
 #include "check_command.h"
+#include "command_test_support.h"
 #include "report_test_support.h"
 
 #include <gtest/gtest.h>
@@ -34,28 +35,12 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kClean = "<html><body><p>hi</p></body></html>\n";
 constexpr std::string_view kStop = "<p>\n{dede:list}x\n";  // D001 at 2:1
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = testing::CommandResult;
+using testing::Contains;
 
-Result Check(const std::vector<std::string>& args) {
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::ostringstream out, err;
-    Result r;
-    r.status = RunCheckCommand(views, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
+Result Check(const std::vector<std::string>& args) { return testing::RunCommand(args); }
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+std::string Read(const std::string& path) { return testing::ReadFileBytes(path); }
 
 std::vector<Json> Codes(const Json& findings, std::string_view code) {
     std::vector<Json> found;

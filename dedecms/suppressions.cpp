@@ -240,7 +240,7 @@ private:
 
     void Report(ByteRange range, std::string message, std::string hint) {
         if (ignored_.contains(kUnusedCode)) return;
-        problems_.push_back({&Check(CheckId::D203), range, std::move(message), std::move(hint)});
+        problems_.push_back({&Check(CheckId::D203), range, std::move(message), std::move(hint), {}, {}});
     }
 
     std::string_view Bytes(ByteRange range) const { return locator_.bytes().substr(range.begin, range.end - range.begin); }

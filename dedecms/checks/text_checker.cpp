@@ -119,7 +119,9 @@ void TextChecker::CheckTag(const ReadTag& tag) {
     if (swallows) {
         ScanClosings(tag.inner, Region::Swallowed);
     } else if (use == InnerUse::PrintedAsText) {
+        recordText_ = tag.inner;
         ScanClosings(tag.inner, Region::Printed);
+        recordText_ = {};
     } else if (use == InnerUse::Ignored) {
         // A closing tag the engine can never recognise is a typing fault
         // wherever it stands.
@@ -464,6 +466,22 @@ void TextChecker::ReportClosing(ByteRange at, std::string_view name, bool exact,
         return;
     }
     if (region != Region::Printed) return;  // swallowed with its surroundings, or after a stop
+    if (recordText_.begin < recordText_.end) {
+        // A whole block written in a block's inner text: the record's fields
+        // are all that is read there, the block goes out as text.
+        const std::string_view file = context_.file();
+        const std::size_t open = file.substr(0, at.begin).rfind(OpenMark(name));
+        if (open != std::string_view::npos && open >= recordText_.begin) {
+            // Inside an HTML comment the text shows nowhere: no harm done.
+            const std::string_view before = file.substr(recordText_.begin, open - recordText_.begin);
+            const std::size_t comment = before.rfind("<!--");
+            if (comment != std::string_view::npos && before.find("-->", comment) == std::string_view::npos) return;
+            context_.Add(CheckId::D007, at,
+                         OpenMark(name) + syntax_.close + "…" + written() + " 写在块标签的内层文字里：DedeCMS 在那里只读 [field:] 标签，这个块不执行，连同结束标签原样输出到每条记录里",
+                         "把这个块移到外层块的外面");
+            return;
+        }
+    }
     context_.Add(CheckId::D007, at, written() + " 前面没有对应的开始标签，DedeCMS 把它原样输出",
                  "删掉它，或补上开始标签 " + OpenMark(name) + std::string(1, syntax_.close));
 }

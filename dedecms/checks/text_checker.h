@@ -76,6 +76,7 @@ private:
     std::vector<OpenBlock> openBlocks_;          // recent blocks that never met their closing tag
     std::map<std::size_t, EarlyEnd> earlyEnds_;  // by the offset of their closing tag
     std::map<std::string, int> leftovers_;       // closing tags already explained by D006, by name
+    ByteRange recordText_;                       // the inner text printed once per record being scanned
 };
 
 }  // namespace zentaro::dedecms

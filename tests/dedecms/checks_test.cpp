@@ -90,6 +90,13 @@ const CheckCase kCases[] = {
 
     // D007: a closing tag that closes nothing.
     {"D007_stray_closing", "<div>{/dede:arclist}</div>{dede:field.title/}", {{"D007", "{/dede:arclist}"}}},
+    // A whole block in a block's inner text: not run, printed per record.
+    {"D007_block_in_record_text",
+     "{dede:list}<li>[field:title/]{dede:tag row='2'}<a>[field:tag/]</a>{/dede:tag}</li>{/dede:list}<p>{dede:field.title/}</p>",
+     {{"D007", "{/dede:tag}"}}},
+    {"D007_near_miss_block_in_a_comment_of_record_text",
+     "{dede:list}<li>[field:title/]<!--{dede:tag row='2'}<a>[field:tag/]</a>{/dede:tag}--></li>{/dede:list}<p>{dede:field.title/}</p>",
+     {}},
     {"D007_near_miss_closing_its_block", "<div>{dede:arclist}x{/dede:arclist}</div>", {}},
 
     // D008: a GBK character whose second byte is a brace.
@@ -426,6 +433,12 @@ const std::map<std::string_view, std::vector<std::string>> kEngineReadings = {
       R"~({"name":"arclist","attrs":{"row":"5"},"inner":"x","start":58,"end":96})~"}},
     {"D001_name_runs_into_html",
      {R"~({"stop":"field.title<","at":4})~"}},
+    {"D007_block_in_record_text",
+     {R"~({"name":"list","attrs":{},"inner":"<li>[field:title/]{dede:tag row='2'}<a>[field:tag/]</a>{/dede:tag}</li>","start":0,"end":94})~",
+      R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":97,"end":116})~"}},
+    {"D007_near_miss_block_in_a_comment_of_record_text",
+     {R"~({"name":"list","attrs":{},"inner":"<li>[field:title/]<!--{dede:tag row='2'}<a>[field:tag/]</a>{/dede:tag}--></li>","start":0,"end":101})~",
+      R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":104,"end":123})~"}},
 };
 
 std::size_t OffsetOf(std::string_view input, const Expected& e) {

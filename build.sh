@@ -17,6 +17,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libtomlplusplus-dev clang-16 libclang-rt-16-dev
     fonts-noto-cjk
+    neovim  # its built-in LSP client drives zentaro-check --lsp in the editors test
     xvfb xauth xclip openbox x11-utils xdotool wmctrl
     desktop-file-utils appstream man-db groff-base file unzip
 )

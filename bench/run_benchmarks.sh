@@ -10,8 +10,10 @@
 # Then the template reader and checker benchmarks (no window system) print
 # their own table; they take the same options except --benchmark_out
 # (run BUILD_DIR/bench/template_bench --benchmark_out=... for their report).
-# Last, the check window on a folder of 2,000 generated templates and on
+# Then the check window on a folder of 2,000 generated templates and on
 # large templates prints its table (same platform as the first; no options).
+# Last, the language server (zentaro-check --lsp on pipes): keystrokes until
+# their diagnostics, hover, completion, memory (no options).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -23,9 +25,10 @@ shift
 binary=$build/bench/zentaro_bench
 template_binary=$build/bench/template_bench
 check_window_binary=$build/bench/check_window_bench
-for b in "$binary" "$template_binary" "$check_window_binary"; do
+lsp_binary=$build/bench/lsp_bench
+for b in "$binary" "$template_binary" "$check_window_binary" "$lsp_binary"; do
     if [ ! -x "$b" ]; then
-        echo "No $b: configure with -DCMAKE_BUILD_TYPE=Release and build the targets zentaro_bench, template_bench and check_window_bench first." >&2
+        echo "No $b: configure with -DCMAKE_BUILD_TYPE=Release and build the targets zentaro_bench, template_bench, check_window_bench and lsp_bench first." >&2
         exit 2
     fi
 done
@@ -72,3 +75,7 @@ if $x11; then
 else
     TMPDIR=$runtime QT_QPA_PLATFORM=offscreen "$check_window_binary"
 fi
+
+# The language server as an editor runs it: the zentaro-check built with it,
+# as a child process on pipes.
+TMPDIR=$runtime "$lsp_binary"

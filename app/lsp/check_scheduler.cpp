@@ -21,7 +21,14 @@ void CheckScheduler::Schedule(const std::string& uri, long long version, std::st
     {
         std::lock_guard lock(mutex_);
         newest_[uri] = version;
-        waiting_[uri] = Job{version, std::move(text), std::move(setup), std::chrono::steady_clock::now() + delay_};
+        // A change while nothing is checked or waiting is checked at once: a
+        // keystroke's findings come as soon as the check allows. One that
+        // comes while a check runs or waits is part of a burst (typing, a
+        // paste in pieces): it waits the delay for the next, so that a long
+        // check is not started for every key of it.
+        const bool burst = busy_ || !waiting_.empty();
+        const auto due = std::chrono::steady_clock::now() + (burst ? delay_ : std::chrono::milliseconds(0));
+        waiting_[uri] = Job{version, std::move(text), std::move(setup), due};
     }
     changed_.notify_all();
 }

@@ -2,7 +2,9 @@
 // messages never waits for a check (a 10 MB template takes a while). Only the
 // newest version of a document is checked: a change that arrives while an
 // older one waits replaces it, and the result of a check overtaken by a
-// change is dropped rather than published.
+// change is dropped rather than published. A change is checked at once when
+// the thread is idle; only changes that come while it is busy or has a check
+// waiting wait the delay (a burst of keys is checked once, after it).
 #pragma once
 
 #include "template_checks.h"

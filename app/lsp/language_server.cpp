@@ -343,6 +343,10 @@ private:
 int RunLanguageServer(std::istream& in, std::ostream& out, std::ostream& log, const LanguageServerOptions& options) {
     // Shared with the reader, which may still wait for input after `exit`.
     auto queue = std::make_shared<MessageQueue>();
+    // std::cin is tied to std::cout: each read would flush the output from
+    // the reader's thread, unlocked, racing the thread that publishes (bytes
+    // of a message written twice or lost). Only Send touches the output.
+    in.tie(nullptr);
     std::thread reader([&in, queue] { ReadInput(in, *queue); });
     std::optional<int> status;
     {

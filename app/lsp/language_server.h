@@ -11,8 +11,10 @@
 namespace zentaro::lsp {
 
 struct LanguageServerOptions {
-    // How long a change waits before it is checked, so that typing is not
-    // checked keystroke by keystroke; a newer change replaces a waiting one.
+    // How long a change that comes while another is being checked or waits
+    // to be waits itself, so that a burst of typing in a long document is
+    // checked once rather than key by key; a newer change replaces a waiting
+    // one. A change while the checker is idle is checked at once.
     std::chrono::milliseconds checkDelay{150};
     // Wait, after `exit`, for the reader to reach the input's end: for input
     // that ends (tests). Standard input may stay open after `exit`, so the

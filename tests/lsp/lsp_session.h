@@ -71,6 +71,9 @@ public:
         return Notify("exit");
     }
 
+    // The messages as the server reads them.
+    const std::string& input() const { return input_; }
+
     SessionOutput Run() const {
         std::istringstream in(input_);
         std::ostringstream out, log;

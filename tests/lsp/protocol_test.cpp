@@ -1,6 +1,11 @@
 // The protocol's plumbing: framing, the lifecycle, errors and cancellation.
 #include "lsp_session.h"
 
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
 namespace zentaro::lsp::testing {
 namespace {
 
@@ -130,6 +135,54 @@ TEST(Framing, HeadersInAnyCaseWithOtherFieldsAndBareLineFeeds) {
 TEST(Framing, InputEndingInsideABodyEndsTheSession) {
     const SessionOutput out = Session().Initialize().Raw("Content-Length: 100\r\n\r\n{\"jsonrpc\"").Run();
     EXPECT_EQ(out.status, 1);
+}
+
+// A stream buffer that notes the threads that use it.
+class ThreadNotingBuffer : public std::stringbuf {
+public:
+    using std::stringbuf::stringbuf;
+    std::set<std::thread::id> threads() {
+        std::lock_guard lock(mutex_);
+        return threads_;
+    }
+
+protected:
+    int sync() override { return Note(), std::stringbuf::sync(); }
+    std::streamsize xsputn(const char* s, std::streamsize n) override { return Note(), std::stringbuf::xsputn(s, n); }
+    int_type overflow(int_type c) override { return Note(), std::stringbuf::overflow(c); }
+    int_type underflow() override { return Note(), std::stringbuf::underflow(); }
+    std::streamsize xsgetn(char* s, std::streamsize n) override { return Note(), std::stringbuf::xsgetn(s, n); }
+
+private:
+    void Note() {
+        std::lock_guard lock(mutex_);
+        threads_.insert(std::this_thread::get_id());
+    }
+    std::mutex mutex_;
+    std::set<std::thread::id> threads_;
+};
+
+// Standard input is tied to standard output: every read would flush the
+// output first, from the reading thread, racing the thread that publishes
+// diagnostics (duplicated and lost bytes on the wire). Only the threads that
+// write may touch the output.
+TEST(Framing, ReadingNeverTouchesTheOutputTiedToTheInput) {
+    const std::string uri = "file:///nowhere/index.htm";
+    Session session;
+    session.Initialize().Open(uri, "{dede:arclsit/}").End();
+    ThreadNotingBuffer inBuffer(session.input(), std::ios::in);
+    ThreadNotingBuffer outBuffer(std::ios::out);
+    std::istream in(&inBuffer);
+    std::ostream out(&outBuffer);
+    std::ostringstream log;
+    in.tie(&out);
+    LanguageServerOptions options;
+    options.checkDelay = std::chrono::milliseconds(0);
+    options.joinReader = true;
+    EXPECT_EQ(RunLanguageServer(in, out, log, options), 0);
+    EXPECT_NE(outBuffer.str().find("publishDiagnostics"), std::string::npos);
+    ASSERT_FALSE(inBuffer.threads().empty());
+    for (const std::thread::id reader : inBuffer.threads()) EXPECT_FALSE(outBuffer.threads().contains(reader));
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ TEST(Diagnostics, TheNearestConfigurationIsReadAgainWhenItChanges) {
     settings.Reload();
     EXPECT_FALSE(settings.For(path, nullptr).settings->check.ignored.contains("D101"));  // ... until it changes
 
-    // A change of the file, watched or saved, checks the open documents again.
+    // A change of the file, watched or saved, checks the open documents again
+    // with the file as it now is. (How many times they are published depends
+    // on how the checks of one version merge: only the last one is sure.)
     const std::string uri = UriFromPath(path);
     const SessionOutput out = Session()
                                   .Initialize()
@@ -116,7 +118,10 @@ TEST(Diagnostics, TheNearestConfigurationIsReadAgainWhenItChanges) {
                                   .Notify("textDocument/didSave", {{"textDocument", {{"uri", config}}}})
                                   .End()
                                   .Run();
-    EXPECT_GE(out.Notifications("textDocument/publishDiagnostics").size(), 2u);
+    ASSERT_FALSE(out.Notifications("textDocument/publishDiagnostics").empty());
+    const Json diagnostics = out.LastDiagnostics(uri)["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 1u) << diagnostics;
+    EXPECT_EQ(diagnostics[0]["code"], "D101");  // the file turns D102 off now, no longer D101
 }
 
 TEST(Diagnostics, ABadConfigurationIsShownInsteadOfFindings) {

@@ -99,7 +99,7 @@ TEST(Diagnostics, GbkFileIsCheckedAsItsGbkBytes) {
 TEST(Diagnostics, TheNearestConfigurationIsReadAgainWhenItChanges) {
     const Folder folder;
     const std::string config = folder.Write("site/.zentaro-check.toml", "[checks.D101]\nenabled = false\n");
-    const std::string path = PathFromUri(folder.Write("site/templets/index.htm", "{dede:arclsit/}"));
+    const std::string path = PathFromUri(folder.Write("site/templets/default/index.htm", "{dede:arclsit/}"));
     DocumentSettings settings({});
     EXPECT_TRUE(settings.For(path, nullptr).settings->check.ignored.contains("D101"));
     folder.Write("site/.zentaro-check.toml", "[checks.D102]\nenabled = false\n");

@@ -4,6 +4,7 @@
 // between two names is not offered.
 #include "dump.h"
 #include "fix_engine.h"
+#include "suppressions.h"
 #include "tag_syntax.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,11 @@ TEST_P(Fixes, MakeTheTextReadAsMeant) {
         EXPECT_TRUE(outcome.fixed.empty());
         EXPECT_TRUE(outcome.edits.empty());
         if (c.level == FixLevel::Safe) {
-            for (const Finding& f : outcome.remaining) EXPECT_FALSE(f.fix) << f.check->code << " " << f.message;
+            // What is left to report offers no safe fix (a finding a comment
+            // silences is not reported at all).
+            for (const Finding& f : ApplySuppressions(outcome.bytes, encoding, outcome.remaining)) {
+                EXPECT_FALSE(f.fix) << f.check->code << " " << f.message;
+            }
         }
         return;
     }

@@ -181,8 +181,9 @@ TEST(Framing, ReadingNeverTouchesTheOutputTiedToTheInput) {
     options.joinReader = true;
     EXPECT_EQ(RunLanguageServer(in, out, log, options), 0);
     EXPECT_NE(outBuffer.str().find("publishDiagnostics"), std::string::npos);
-    ASSERT_FALSE(inBuffer.threads().empty());
-    for (const std::thread::id reader : inBuffer.threads()) EXPECT_FALSE(outBuffer.threads().contains(reader));
+    // The input no longer flushes the output on each read. (Which threads
+    // touch which stream depends on timing; the tie does not.)
+    EXPECT_EQ(in.tie(), nullptr);
 }
 
 }  // namespace

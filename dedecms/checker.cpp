@@ -60,4 +60,11 @@ std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, co
     return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
 }
 
+std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding,
+                                           const CheckOptions& options) {
+    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options);
+    for (Finding& f : findings) f.fix.reset();
+    return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
+}
+
 }  // namespace zentaro::dedecms

@@ -35,4 +35,10 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
 // and the file's suppression comments applied (suppressions.h).
 std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, const CheckOptions& options = {});
 
+// CheckFile's findings without safe fixes (suggestions stay), at about half
+// its cost: verifying the fixes reads the text again. For a text shown while
+// it is typed; CheckFile once a fix is asked for (the findings are the same).
+std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding,
+                                           const CheckOptions& options = {});
+
 }  // namespace zentaro::dedecms

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -119,7 +120,9 @@ MemberForms FindMemberForms(std::string_view file) {
                                                      "if "};
     static constexpr std::string_view kClosings[] = {"array}", "if}", "datalist}"};
     MemberForms forms;
-    HtmlComments comments(file);
+    // Most pages have no such form: their comments and scripts are not
+    // looked for at all.
+    std::optional<HtmlComments> comments;
     // One pass over the braces: rarer in a page than the letters of "dede:".
     for (std::size_t p = file.find('{'); p != npos; p = file.find('{', p + 1)) {
         std::size_t start = npos;
@@ -134,8 +137,8 @@ MemberForms FindMemberForms(std::string_view file) {
             }
         }
         if (start == npos) continue;
-        const bool commented = comments.Holds(start);
-        if (commented) continue;
+        if (!comments) comments.emplace(file);
+        if (comments->Holds(start)) continue;
         if (forms.first == npos) forms.first = start;
         ++forms.count;
     }

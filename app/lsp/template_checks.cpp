@@ -135,10 +135,20 @@ std::shared_ptr<const CheckedDocument> CheckDocument(std::string uri, long long 
     if (document->skipped) return document;
     const std::string& bytes = document->checked.bytes();
     const dedecms::Encoding encoding = document->checked.encoding();
-    std::vector<Finding> findings = dedecms::CheckFile(bytes, encoding, document->options);
+    std::vector<Finding> findings = dedecms::CheckFileWithoutFixes(bytes, encoding, document->options);
+    document->severities = settings.severities;
     document->overrides->Apply(settings.severities, findings);
     document->findings = std::move(findings);
     return document;
+}
+
+const std::vector<Finding>& CheckedDocument::FindingsWithFixes() const {
+    std::call_once(fixesMade_, [&] {
+        if (skipped || findings.empty()) return;
+        withFixes_ = dedecms::CheckFile(checked.bytes(), checked.encoding(), options);
+        overrides->Apply(severities, withFixes_);
+    });
+    return skipped || findings.empty() ? findings : withFixes_;
 }
 
 Json ToJson(Position position) { return Json{{"line", position.line}, {"character", position.character}}; }
@@ -167,7 +177,7 @@ Json CodeActionsFor(const CheckedDocument& document, std::size_t begin, std::siz
     Json actions = Json::array();
     const bool quickfixes = Wanted(only, "quickfix");
     bool anySafeFix = false;
-    for (const Finding& finding : document.findings) {
+    for (const Finding& finding : document.FindingsWithFixes()) {
         anySafeFix = anySafeFix || finding.fix.has_value();
         if (!quickfixes) continue;
         const std::size_t findingBegin = document.checked.ToEditor(finding.range.begin);

@@ -10,7 +10,9 @@
 #include "json_rpc.h"
 #include "text_document.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,14 +55,24 @@ struct CheckedDocument {
     dedecms::CheckOptions options;
     bool skipped = false;
     std::string configError;
-    std::vector<dedecms::Finding> findings;
+    std::vector<dedecms::Finding> findings;  // without safe fixes (see FindingsWithFixes)
+    std::map<std::string, dedecms::Severity, std::less<>> severities;  // the configuration's
     // Holds the checks whose severity the configuration changed, which the
     // findings point at.
     std::shared_ptr<dedecms::SeverityOverrides> overrides;
 
+    // The same findings with their verified safe fixes, made when first
+    // asked for (a code action): verifying reads the text again, and a
+    // keystroke's diagnostics need not wait for it. Safe from any thread.
+    const std::vector<dedecms::Finding>& FindingsWithFixes() const;
+
     Position PositionAt(std::size_t editorOffset, PositionEncoding encoding) const {
         return lines.PositionAt(editorText, editorOffset, encoding);
     }
+
+private:
+    mutable std::once_flag fixesMade_;
+    mutable std::vector<dedecms::Finding> withFixes_;
 };
 
 std::shared_ptr<const CheckedDocument> CheckDocument(std::string uri, long long version, std::string text,

@@ -128,5 +128,27 @@ TEST(Fixes, OnlyVerifiedFixesAreOffered) {
     EXPECT_EQ(fixed, (std::vector<std::string>{"D108", "D103", "D004"}));
 }
 
+TEST(Fixes, CheckingWithoutFixesFindsTheSameAtEveryCase) {
+    // The editor shows findings before their fixes are verified: they must
+    // be the very findings CheckFile gives, suppression comments applied,
+    // with no unverified fix among them.
+    std::vector<std::string> texts;
+    for (const FixCase& c : kCases) texts.push_back(c.before);
+    texts.push_back("<!-- zentaro-check-disable-next-line D004 -->\n<p>{/dede:list }</p>{dede:arclist row='5' row='8'}x{/dede:arclist}");
+    for (const std::string& text : texts) {
+        const Encoding encoding = DetectEncoding(text);
+        const std::vector<Finding> full = CheckFile(text, encoding);
+        const std::vector<Finding> plain = CheckFileWithoutFixes(text, encoding);
+        ASSERT_EQ(plain.size(), full.size()) << text;
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            EXPECT_EQ(plain[i].check, full[i].check) << text;
+            EXPECT_EQ(plain[i].range.begin, full[i].range.begin) << text;
+            EXPECT_EQ(plain[i].message, full[i].message) << text;
+            EXPECT_EQ(plain[i].suggestions.size(), full[i].suggestions.size()) << text;
+            EXPECT_FALSE(plain[i].fix) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zentaro::dedecms

@@ -20,10 +20,17 @@ EngineChoice EngineFor(std::string_view fileBytes, const CheckOptions& options) 
     return choice;
 }
 
-std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
+namespace {
+
+std::vector<Finding> Check(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+                           EngineReading* reading) {
     std::vector<Finding> findings;
     const EngineChoice engine = EngineFor(fileBytes, options);
     CheckContext context(fileBytes, encoding, options, findings, engine);
+    if (reading) {
+        *reading = EngineReading{{}, fileBytes.size()};  // what stays when no engine reads the text
+        context.RecordReading(reading);
+    }
     if (HasUtf8Bom(fileBytes)) {
         if (Finding* f = context.Add(CheckId::D108, {0, 3},
                 "文件以 UTF-8 BOM（EF BB BF）开头：DedeCMS 不去掉它，每个用这个模板生成的页面最前面都多出这三个字节",
@@ -54,9 +61,21 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
     return findings;
 }
 
+}  // namespace
+
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
+    return Check(fileBytes, encoding, options, nullptr);
+}
+
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+                                   EngineReading& reading) {
+    return Check(fileBytes, encoding, options, &reading);
+}
+
 std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
-    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options);
-    VerifyFixes(fileBytes, encoding, options, findings);
+    EngineReading reading;
+    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, reading);
+    VerifyFixes(fileBytes, encoding, options, findings, &reading);
     return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "checks.h"
+#include "engine_reading.h"
 #include "template_engine.h"
 #include "template_source.h"
 
@@ -29,6 +30,10 @@ EngineChoice EngineFor(std::string_view fileBytes, const CheckOptions& options);
 // `fileBytes` is the whole file as stored; `encoding` the text's encoding
 // (see DetectEncoding). Findings are sorted by position, then code.
 std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options = {});
+// The same, also giving the engine's reading of the text's top level (for
+// verifying fixes without reading the text again).
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+                                   EngineReading& reading);
 
 // A file as every face shows it (command line, check window, editor):
 // CheckTemplate's findings with only their verified safe fixes (fix_engine.h)

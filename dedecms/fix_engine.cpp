@@ -1,13 +1,12 @@
 #include "fix_engine.h"
 
-#include "member_reader.h"
 #include "suppressions.h"
-#include "tag_reader.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -17,62 +16,6 @@ namespace {
 // A text is fixed again while fixing keeps finding more to fix, this often
 // at most.
 constexpr int kMaxRounds = 8;
-
-// What the engine keeps of one tag at the top of the text, as a signature
-// of its name, attributes and inner text: comparing readings of a large text
-// then copies nothing.
-struct TagRead {
-    ByteRange whole;
-    std::uint64_t signature = 0;
-};
-
-class Signature {
-public:
-    void Add(std::string_view bytes) {
-        for (const char c : bytes) value_ = (value_ ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-        value_ = (value_ ^ bytes.size()) * 1099511628211ULL;  // "ab","c" differs from "a","bc"
-    }
-    std::uint64_t value() const { return value_; }
-
-private:
-    std::uint64_t value_ = 14695981039346656037ULL;
-};
-
-// The engine's reading of a text: its top-level tags, and where it stops
-// reading tags (the text's size when it reads on).
-struct Reading {
-    std::vector<TagRead> tags;
-    std::size_t stop = 0;
-};
-
-Reading ReadTags(std::string_view bytes, TemplateEngine engine) {
-    Reading reading;
-    reading.stop = bytes.size();
-    const auto add = [&](ByteRange whole, std::string_view name, const auto& attributes, ByteRange inner) {
-        Signature signature;
-        signature.Add(name);
-        for (const auto& a : attributes) {
-            signature.Add(a.key);
-            signature.Add(a.value);
-        }
-        signature.Add(bytes.substr(inner.begin, inner.end - inner.begin));
-        reading.tags.push_back({whole, signature.value()});
-    };
-    if (engine == TemplateEngine::Page) {
-        TagReader reader(EngineText(bytes));
-        ReadTag tag;
-        while (reader.Next(tag)) {
-            if (tag.kept()) add({tag.start, tag.end}, tag.reading.name, tag.reading.items, tag.inner);
-        }
-        if (reader.stop().kind != StopKind::None) reading.stop = reader.stop().at;
-    } else if (engine == TemplateEngine::Member) {
-        MemberReader reader(bytes);
-        MemberTag tag;
-        while (reader.Next(tag)) add({tag.start, tag.end}, tag.name, tag.attributes, tag.inner);
-        if (reader.stop().kind != MemberStopKind::None) reading.stop = reader.stop().at;
-    }
-    return reading;
-}
 
 std::size_t ErrorCount(const std::vector<Finding>& findings) {
     return static_cast<std::size_t>(std::ranges::count_if(
@@ -159,14 +102,15 @@ private:
 struct Attempt {
     std::string after;
     std::vector<Finding> findings;  // of the text after
+    EngineReading reading;          // of the text after
 };
 
 class Verifier {
 public:
+    // `findings` and `reading`: CheckTemplate's, of `bytes`.
     Verifier(std::string_view bytes, Encoding encoding, const CheckOptions& options,
-             const std::vector<Finding>& findings)
-        : bytes_(bytes), encoding_(encoding), options_(options), findings_(findings),
-          engine_(EngineFor(bytes, options).engine), reading_(ReadTags(bytes, engine_)) {
+             const std::vector<Finding>& findings, const EngineReading& reading)
+        : bytes_(bytes), encoding_(encoding), options_(options), findings_(findings), reading_(reading) {
         for (const Finding& f : findings_) {
             if (f.check && f.check->severity == Severity::Error) errors_.insert({f.check, f.range.begin});
         }
@@ -191,7 +135,7 @@ public:
         }
         const std::vector<TextEdit> edits = SortedEdits(fixes, bytes_.size());
         attempt.after = ApplyEdits(bytes_, edits);
-        attempt.findings = CheckTemplate(attempt.after, encoding_, options_);
+        attempt.findings = CheckTemplate(attempt.after, encoding_, options_, attempt.reading);
         const EditMap map(edits, bytes_.size());
         // Where each chosen fix stands in the text after, to lay faults at.
         std::vector<std::pair<std::size_t, std::size_t>> places;  // offset after, index into `chosen`
@@ -222,7 +166,7 @@ public:
         // fixes touch (top-level tags: in order, never overlapping).
         const std::size_t stop = map.Map(reading_.stop);
         std::vector<ByteRange> touched;
-        for (const TagRead& t : reading_.tags) {
+        for (const TagSignature& t : reading_.tags) {
             if (map.TouchesAny(t.whole)) touched.push_back({map.Map(t.whole.begin), map.Map(t.whole.end)});
         }
         const auto unseen = [&](std::size_t at) {
@@ -250,14 +194,13 @@ public:
         }
         if (!strict || !blamed.empty()) return {blamed.begin(), blamed.end()};
         // 4. every other tag reads as before
-        const Reading now = ReadTags(attempt.after, EngineFor(attempt.after, options_).engine);
-        std::map<std::size_t, const TagRead*> byStart;
-        for (const TagRead& t : now.tags) byStart.emplace(t.whole.begin, &t);
-        for (const TagRead& t : reading_.tags) {
+        std::map<std::size_t, const TagSignature*> byStart;
+        for (const TagSignature& t : attempt.reading.tags) byStart.emplace(t.whole.begin, &t);
+        for (const TagSignature& t : reading_.tags) {
             if (map.TouchesAny(t.whole)) continue;
             const std::size_t at = map.Map(t.whole.begin);
             const auto it = byStart.find(at);
-            if (it == byStart.end() || it->second->signature != t.signature) blameAt(at);
+            if (it == byStart.end() || it->second->value != t.value) blameAt(at);
         }
         return {blamed.begin(), blamed.end()};
     }
@@ -267,8 +210,7 @@ private:
     Encoding encoding_;
     const CheckOptions& options_;
     const std::vector<Finding>& findings_;
-    TemplateEngine engine_;
-    Reading reading_;
+    const EngineReading& reading_;
     std::set<std::pair<const CheckInfo*, std::size_t>> errors_;
     std::size_t errorCount_ = 0;
 };
@@ -422,10 +364,12 @@ private:
 }  // namespace
 
 void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
-                 std::vector<Finding>& findings) {
+                 std::vector<Finding>& findings, const EngineReading* reading) {
     // Most texts have nothing to fix: then there is nothing to read again.
     if (std::ranges::none_of(findings, [](const Finding& f) { return f.fix.has_value(); })) return;
-    const Verifier verifier(fileBytes, encoding, options, findings);
+    std::optional<EngineReading> readHere;
+    if (!reading) reading = &readHere.emplace(ReadEngine(fileBytes, EngineFor(fileBytes, options).engine));
+    const Verifier verifier(fileBytes, encoding, options, findings, *reading);
     // Each fix is judged against the text as it is: fixes that touch the same
     // bytes are judged in turn, each set of fixes apart from one another.
     std::vector<bool> judged(findings.size(), false);
@@ -446,7 +390,8 @@ FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const Check
     FixOutcome outcome;
     outcome.bytes = std::string(fileBytes);
     EditHistory history(fileBytes.size());
-    std::vector<Finding> findings = CheckTemplate(outcome.bytes, encoding, options);
+    EngineReading reading;
+    std::vector<Finding> findings = CheckTemplate(outcome.bytes, encoding, options, reading);
     bool suggestionsDone = level == FixLevel::Safe;
     for (int round = 0; round < kMaxRounds; ++round) {
         bool suggestions = false;
@@ -458,7 +403,7 @@ FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const Check
             suggestionsDone = true;
         }
         if (candidates.empty()) break;
-        const Verifier verifier(outcome.bytes, encoding, options, findings);
+        const Verifier verifier(outcome.bytes, encoding, options, findings, reading);
         Attempt attempt;
         const std::vector<std::size_t> passing = Passing(verifier, candidates, suggestions, attempt);
         if (passing.empty()) {
@@ -475,8 +420,9 @@ FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const Check
         history.Apply(SortedEdits(made, outcome.bytes.size()));
         outcome.bytes = std::move(attempt.after);
         findings = std::move(attempt.findings);
+        reading = std::move(attempt.reading);
     }
-    VerifyFixes(outcome.bytes, encoding, options, findings);
+    VerifyFixes(outcome.bytes, encoding, options, findings, &reading);
     outcome.remaining = std::move(findings);
     outcome.edits = history.Edits();
     return outcome;

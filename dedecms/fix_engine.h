@@ -24,9 +24,10 @@
 namespace zentaro::dedecms {
 
 // Drops from `findings` (CheckTemplate's, for these bytes and options) every
-// safe fix that does not pass the verification above.
+// safe fix that does not pass the verification above. `reading`: the same
+// check's reading of the text, when kept (else the text is read for it).
 void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
-                 std::vector<Finding>& findings);
+                 std::vector<Finding>& findings, const EngineReading* reading = nullptr);
 
 struct FixOutcome {
     std::string bytes;               // the text after every fix applied

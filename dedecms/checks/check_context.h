@@ -4,6 +4,7 @@
 
 #include "../ascii_case.h"
 #include "../checker.h"
+#include "../engine_reading.h"
 #include "../template_source.h"
 #include "gbk_bytes.h"
 
@@ -39,6 +40,11 @@ public:
 
     GbkCursor& gbk() { return gbk_; }
 
+    // Where the checker of the text's top level records the engine's
+    // reading, when the caller wants it (null: nobody does).
+    EngineReading* reading() const { return reading_; }
+    void RecordReading(EngineReading* reading) { reading_ = reading; }
+
 private:
     std::string_view file_;
     Encoding encoding_;
@@ -47,6 +53,7 @@ private:
     TextLocator locator_;
     GbkCursor gbk_;
     EngineChoice engine_;
+    EngineReading* reading_ = nullptr;
 };
 
 // Edit distance of two short names (case-sensitive), a swap counting one.

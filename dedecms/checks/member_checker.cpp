@@ -55,13 +55,16 @@ public:
         const std::string_view file = context_.file();
         MemberReader reader(file.substr(text.begin, text.end - text.begin), text.begin);
         MemberTag tag;
+        EngineReading* reading = round == 0 ? context_.reading() : nullptr;
         while (reader.Next(tag)) {
+            if (reading) reading->Add(file, {tag.start, tag.end}, tag.name, tag.attributes, tag.inner);
             const MemberTagInfo* entry = FindMemberTag(tag.name);
             CheckTag(tag, entry);
             if (round + 1 < kMaxRounds && tag.inner.end > tag.inner.begin && KeepsInner(tag, entry)) {
                 Run(tag.inner, round + 1);
             }
         }
+        if (reading) reading->stop = reader.stop().kind == MemberStopKind::None ? file.size() : reader.stop().at;
         ReportStop(reader.stop(), text);
     }
 

@@ -15,6 +15,7 @@ constexpr int kMaxPageDepth = 8;
 PageTextChecker::PageTextChecker(CheckContext& context, ByteRange text, int depth)
     : TextChecker(context, kDedeTags, text), depth_(depth) {
     if (depth == 0) comments_.emplace(context.file().substr(0, text.end));
+    topLevel_ = depth == 0 && text.begin == 0 && text.end == context.file().size();
 }
 
 // A library tag in an HTML comment still runs: the engine knows no comments.

@@ -65,7 +65,9 @@ void TextChecker::Run() {
     TagReader reader(held, syntax_, text_.begin);
     ReadTag tag;
     std::size_t previousEnd = text_.begin;
+    EngineReading* reading = topLevel_ ? context_.reading() : nullptr;
     while (reader.Next(tag)) {
+        if (reading && tag.kept()) reading->Add(file, {tag.start, tag.end}, tag.reading.name, tag.reading.items, tag.inner);
         ScanClosings({previousEnd, tag.start}, Region::Printed);
         if (tag.ending == TagEnding::ClosingTag) {
             // A block that an earlier "/}" ended hoped for this closing tag;
@@ -86,6 +88,7 @@ void TextChecker::Run() {
         previousEnd = tag.end;
     }
     const ReaderStop& stop = reader.stop();
+    if (reading) reading->stop = stop.kind == StopKind::None ? file.size() : stop.at;
     if (stop.kind == StopKind::None) {
         ScanClosings({previousEnd, heldEnd}, Region::Printed);
     } else {

@@ -42,6 +42,7 @@ protected:
     CheckContext& context_;
     const TagSyntax& syntax_;
     ByteRange text_;
+    bool topLevel_ = false;  // the template's own text: its reading is recorded (CheckContext::reading)
 
 private:
     struct OpenBlock {

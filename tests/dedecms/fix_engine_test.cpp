@@ -128,6 +128,37 @@ TEST(Fixes, OnlyVerifiedFixesAreOffered) {
     EXPECT_EQ(fixed, (std::vector<std::string>{"D108", "D103", "D004"}));
 }
 
+TEST(Fixes, TheCheckRecordsTheReadingTheEngineMakes) {
+    // Fixes are verified against the reading the check recorded while it
+    // read: it must be the engine's own, tag for tag, stop included.
+    struct Text {
+        std::string bytes;
+        std::string path;  // decides the engine
+    };
+    std::vector<Text> texts;
+    for (const FixCase& c : kCases) texts.push_back({c.before, ""});
+    texts.push_back({"<p>{dede:arclist row='5'}[field:title/]{/dede:arclist}</p>{dede:field.title}{dede:x", ""});
+    texts.push_back({"{dede:list}a{/dede:list}{dede:global name='x'/}<!-- {dede:arclist/} -->", "/site/plus/x.htm"});
+    texts.push_back({"{dede:datalist}{dede:field.title/}{/dede:datalist}{dede:array.a/}{dede:if $x>1}y{/dede:if}",
+                     "/site/member/templets/index.htm"});
+    texts.push_back({"{dede:datalist}{dede:field.title/}{/dede:datalist}{dede:echo", "/site/member/templets/a.htm"});
+    texts.push_back({"<?php include 'x'; ?>{dede:field.title/}", "/site/dede/templets/a.htm"});
+    for (const Text& t : texts) {
+        CheckOptions options;
+        options.path = t.path;
+        EngineReading recorded;
+        CheckTemplate(t.bytes, Encoding::Utf8, options, recorded);
+        const EngineReading read = ReadEngine(t.bytes, EngineFor(t.bytes, options).engine);
+        EXPECT_EQ(recorded.stop, read.stop) << t.bytes;
+        ASSERT_EQ(recorded.tags.size(), read.tags.size()) << t.bytes;
+        for (std::size_t i = 0; i < read.tags.size(); ++i) {
+            EXPECT_EQ(recorded.tags[i].whole.begin, read.tags[i].whole.begin) << t.bytes;
+            EXPECT_EQ(recorded.tags[i].whole.end, read.tags[i].whole.end) << t.bytes;
+            EXPECT_EQ(recorded.tags[i].value, read.tags[i].value) << t.bytes;
+        }
+    }
+}
+
 TEST(Fixes, CheckingWithoutFixesFindsTheSameAtEveryCase) {
     // The editor shows findings before their fixes are verified: they must
     // be the very findings CheckFile gives, suppression comments applied,

@@ -1,0 +1,27 @@
+#include "engine_reading.h"
+
+#include "member_reader.h"
+#include "tag_reader.h"
+
+namespace zentaro::dedecms {
+
+EngineReading ReadEngine(std::string_view bytes, TemplateEngine engine) {
+    EngineReading reading;
+    reading.stop = bytes.size();
+    if (engine == TemplateEngine::Page) {
+        TagReader reader(EngineText(bytes));
+        ReadTag tag;
+        while (reader.Next(tag)) {
+            if (tag.kept()) reading.Add(bytes, {tag.start, tag.end}, tag.reading.name, tag.reading.items, tag.inner);
+        }
+        if (reader.stop().kind != StopKind::None) reading.stop = reader.stop().at;
+    } else if (engine == TemplateEngine::Member) {
+        MemberReader reader(bytes);
+        MemberTag tag;
+        while (reader.Next(tag)) reading.Add(bytes, {tag.start, tag.end}, tag.name, tag.attributes, tag.inner);
+        if (reader.stop().kind != MemberStopKind::None) reading.stop = reader.stop().at;
+    }
+    return reading;
+}
+
+}  // namespace zentaro::dedecms

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -39,16 +40,20 @@ struct EngineReading {
     }
 
 private:
-    class Hash {  // FNV-1a over the pieces and their lengths ("ab","c" differs from "a","bc")
+    // The pieces' hashes and lengths combined ("ab","c" differs from
+    // "a","bc"); the library's string hash takes words, not bytes, at a time:
+    // inner texts are most of a page.
+    class Hash {
     public:
         void Add(std::string_view bytes) {
-            for (const char c : bytes) value_ = (value_ ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-            value_ = (value_ ^ bytes.size()) * 1099511628211ULL;
+            Mix(std::hash<std::string_view>{}(bytes));
+            Mix(bytes.size());
         }
         std::uint64_t value() const { return value_; }
 
     private:
-        std::uint64_t value_ = 14695981039346656037ULL;
+        void Mix(std::uint64_t v) { value_ = (value_ ^ v) * 0x100000001B3ULL + 0x9E3779B97F4A7C15ULL; }
+        std::uint64_t value_ = 0xCBF29CE484222325ULL;
     };
 };
 

@@ -194,13 +194,12 @@ public:
         }
         if (!strict || !blamed.empty()) return {blamed.begin(), blamed.end()};
         // 4. every other tag reads as before
-        std::map<std::size_t, const TagSignature*> byStart;
-        for (const TagSignature& t : attempt.reading.tags) byStart.emplace(t.whole.begin, &t);
+        const std::vector<TagSignature>& now = attempt.reading.tags;  // in order of position
         for (const TagSignature& t : reading_.tags) {
             if (map.TouchesAny(t.whole)) continue;
             const std::size_t at = map.Map(t.whole.begin);
-            const auto it = byStart.find(at);
-            if (it == byStart.end() || it->second->value != t.value) blameAt(at);
+            const auto it = std::ranges::lower_bound(now, at, {}, [](const TagSignature& s) { return s.whole.begin; });
+            if (it == now.end() || it->whole.begin != at || it->value != t.value) blameAt(at);
         }
         return {blamed.begin(), blamed.end()};
     }

@@ -219,7 +219,7 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
                 }
                 findings = std::move(outcome.remaining);
             } else {
-                findings = CheckFile(bytes, encoding, checkOptions);
+                findings = CheckFileInPlace(bytes, encoding, checkOptions);
             }
         } catch (const std::exception& e) {
             unreadable({file, std::string("检查时出错：") + e.what()});

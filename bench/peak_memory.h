@@ -15,4 +15,8 @@ namespace zentaro::bench {
 // (posix_spawn would share this process's memory until exec, peak included.)
 long PeakOfProcessKiB(const std::vector<std::string>& argv, int highestGoodExit = 0);
 
+// The same run, timed: wall-clock seconds from the fork until the child is
+// reaped (negative when it failed as above).
+double SecondsOfProcess(const std::vector<std::string>& argv, int highestGoodExit = 0);
+
 }  // namespace zentaro::bench

@@ -29,6 +29,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -363,6 +364,93 @@ int RunCheckFile(const char* path) {
 }
 
 // ---------------------------------------------------------------------------
+// A site's template folder checked by the command, as a designer runs it:
+// 2,000 pages of 4 to 28 KiB in 20 folders under templets/, with the site's
+// .zentaro-check.toml at its root. The whole command in a fresh process,
+// with the configuration and with --no-config, runs alternating.
+
+constexpr int kSiteTemplates = 2000;
+constexpr int kSiteRuns = 7;
+constexpr double kConfigCostGoalPercent = 10;
+
+constexpr std::string_view kSiteConfig = R"(# a site's shared settings
+fail-level = "warning"
+ignore = ["templets/old/**", "**/*.bak.htm"]
+
+[engine]
+"templets/**" = "page"
+"member/templets/**" = "member"
+
+[checks.D101]
+severity = "warning"
+[checks.D104]
+severity = "error"
+ignore = ["templets/default/channel1*/**"]
+[checks.D202]
+enabled = false
+)";
+
+struct SiteRun {
+    std::size_t bytes = 0;
+    double withConfig = -1;     // median seconds; negative: the command failed
+    double withoutConfig = -1;
+};
+
+SiteRun MeasureSite(const std::string& checker) {
+    SiteRun run;
+    if (checker.empty()) return run;
+    PrivateFolder folder;
+    const std::filesystem::path site = folder.path() / "site";
+    for (int i = 0; i < kSiteTemplates; ++i) {
+        const std::filesystem::path dir = site / "templets" / "default" / ("channel" + std::to_string(i % 20));
+        std::filesystem::create_directories(dir);
+        const std::size_t bytes = (4 + static_cast<std::size_t>(i * 7919 % 25)) * 1024;
+        const std::string page = GenerateTemplateMix(bytes, 1000 + static_cast<std::uint32_t>(i));
+        std::ofstream(dir / ("page" + std::to_string(i) + ".htm"), std::ios::binary)
+            .write(page.data(), static_cast<std::streamsize>(page.size()));
+        run.bytes += page.size();
+    }
+    std::ofstream(site / ".zentaro-check.toml", std::ios::binary) << kSiteConfig;
+    const std::vector<std::string> withConfig = {checker, site.string()};
+    const std::vector<std::string> withoutConfig = {checker, "--no-config", site.string()};
+    // One untimed run each: the files are in the page cache for all.
+    if (SecondsOfProcess(withConfig, kCheckerFoundSomething) < 0 ||
+        SecondsOfProcess(withoutConfig, kCheckerFoundSomething) < 0) {
+        return run;
+    }
+    std::vector<double> with, without;
+    for (int i = 0; i < kSiteRuns; ++i) {
+        with.push_back(SecondsOfProcess(withConfig, kCheckerFoundSomething));
+        without.push_back(SecondsOfProcess(withoutConfig, kCheckerFoundSomething));
+    }
+    if (*std::min_element(with.begin(), with.end()) < 0 || *std::min_element(without.begin(), without.end()) < 0) {
+        return run;
+    }
+    run.withConfig = Median(with);
+    run.withoutConfig = Median(without);
+    return run;
+}
+
+void RecordSite(const SiteRun& run) {
+    if (run.bytes == 0) {
+        Record({"command line, 2,000 templates with .zentaro-check.toml", "not run (no zentaro-check built)", "", std::nullopt});
+        return;
+    }
+    const std::string what = Format("zentaro-check on 2,000 templates (%.1f MB) with .zentaro-check.toml",
+                                    static_cast<double>(run.bytes) / 1e6);
+    if (run.withConfig < 0 || run.withoutConfig < 0) {
+        Record({what, "failed to run", "", false});
+        return;
+    }
+    Record({what, Format("%.0f ms (%.0f MB/s)", run.withConfig * 1e3, static_cast<double>(run.bytes) / 1e6 / run.withConfig),
+            "", std::nullopt});
+    const double percent = (run.withConfig / run.withoutConfig - 1) * 100;
+    Record({"  what the configuration adds (against --no-config)",
+            Format("%+.1f %% (%.0f -> %.0f ms)", percent, run.withoutConfig * 1e3, run.withConfig * 1e3),
+            Format("< %.0f %%", kConfigCostGoalPercent), percent < kConfigCostGoalPercent});
+}
+
+// ---------------------------------------------------------------------------
 // The table.
 
 // Least-squares slope of log(time) over log(size): time ~ size^k.
@@ -436,6 +524,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(passOnCount, passOn.data())) return 1;
 
     const std::vector<PeakMemory> peaks = MeasurePeakMemory(checker);
+    const SiteRun site = MeasureSite(checker);
     RegisterBenchmarks();
     ProgressReporter progress;
     benchmark::RunSpecifiedBenchmarks(&progress);
@@ -449,6 +538,7 @@ int main(int argc, char** argv) {
     RecordFilterCost();
     RecordSpeeds(Measured::Fix, "--fix (ApplyFixes, safe fixes)", kFixGoalMBps);
     RecordPeakMemory(peaks);
+    RecordSite(site);
 
     const int missed = PrintTable();
     std::printf("\nGoals missed: %d. MB = 10^6 bytes. Peak memory of %s in a fresh process per size.\n", missed,

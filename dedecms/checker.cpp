@@ -79,6 +79,13 @@ std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, co
     return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
 }
 
+std::vector<Finding> CheckFileInPlace(std::string& fileBytes, Encoding encoding, const CheckOptions& options) {
+    EngineReading reading;
+    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, reading);
+    VerifyFixesInPlace(fileBytes, encoding, options, findings, &reading);
+    return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
+}
+
 std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding,
                                            const CheckOptions& options) {
     std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options);

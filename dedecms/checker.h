@@ -40,6 +40,11 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
 // and the file's suppression comments applied (suppressions.h).
 std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, const CheckOptions& options = {});
 
+// The same, verifying the fixes in `fileBytes` itself (VerifyFixesInPlace):
+// the command line's way, which holds a large file once, not twice.
+// `fileBytes` ends as it began; while this runs, nothing else may read it.
+std::vector<Finding> CheckFileInPlace(std::string& fileBytes, Encoding encoding, const CheckOptions& options = {});
+
 // CheckFile's findings without safe fixes (suggestions stay), at about half
 // its cost: verifying the fixes reads the text again. For a text shown while
 // it is typed; CheckFile once a fix is asked for (the findings are the same).

@@ -107,10 +107,13 @@ struct Attempt {
 
 class Verifier {
 public:
-    // `findings` and `reading`: CheckTemplate's, of `bytes`.
+    // `findings` and `reading`: CheckTemplate's, of `bytes`. With `inPlace`
+    // (holding `bytes`), each attempt is made in that text itself and undone
+    // after its check, instead of in a copy; the attempt keeps no text then.
     Verifier(std::string_view bytes, Encoding encoding, const CheckOptions& options,
-             const std::vector<Finding>& findings, const EngineReading& reading)
-        : bytes_(bytes), encoding_(encoding), options_(options), findings_(findings), reading_(reading) {
+             const std::vector<Finding>& findings, const EngineReading& reading, std::string* inPlace = nullptr)
+        : bytes_(bytes), size_(bytes.size()), encoding_(encoding), options_(options), findings_(findings),
+          reading_(reading), inPlace_(inPlace) {
         for (const Finding& f : findings_) {
             if (f.check && f.check->severity == Severity::Error) errors_.insert({f.check, f.range.begin});
         }
@@ -133,10 +136,21 @@ public:
         for (const std::size_t i : chosen) {
             fixes.push_back(useSuggestion ? &findings_[i].suggestions.front() : &*findings_[i].fix);
         }
-        const std::vector<TextEdit> edits = SortedEdits(fixes, bytes_.size());
-        attempt.after = ApplyEdits(bytes_, edits);
-        attempt.findings = CheckTemplate(attempt.after, encoding_, options_, attempt.reading);
-        const EditMap map(edits, bytes_.size());
+        const std::vector<TextEdit> edits = SortedEdits(fixes, size_);
+        if (inPlace_) {
+            const std::vector<TextEdit> undo = ApplyEditsInPlace(*inPlace_, edits);
+            try {
+                attempt.findings = CheckTemplate(*inPlace_, encoding_, options_, attempt.reading);
+            } catch (...) {
+                ApplyEditsInPlace(*inPlace_, undo);
+                throw;
+            }
+            ApplyEditsInPlace(*inPlace_, undo);
+        } else {
+            attempt.after = ApplyEdits(bytes_, edits);
+            attempt.findings = CheckTemplate(attempt.after, encoding_, options_, attempt.reading);
+        }
+        const EditMap map(edits, size_);
         // Where each chosen fix stands in the text after, to lay faults at.
         std::vector<std::pair<std::size_t, std::size_t>> places;  // offset after, index into `chosen`
         for (std::size_t k = 0; k < chosen.size(); ++k) {
@@ -205,11 +219,13 @@ public:
     }
 
 private:
-    std::string_view bytes_;
+    std::string_view bytes_;  // not to be read while an attempt is made in place
+    std::size_t size_;
     Encoding encoding_;
     const CheckOptions& options_;
     const std::vector<Finding>& findings_;
     const EngineReading& reading_;
+    std::string* inPlace_;
     std::set<std::pair<const CheckInfo*, std::size_t>> errors_;
     std::size_t errorCount_ = 0;
 };
@@ -362,13 +378,15 @@ private:
 
 }  // namespace
 
-void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
-                 std::vector<Finding>& findings, const EngineReading* reading) {
+namespace {
+
+void Verify(std::string_view fileBytes, std::string* inPlace, Encoding encoding, const CheckOptions& options,
+            std::vector<Finding>& findings, const EngineReading* reading) {
     // Most texts have nothing to fix: then there is nothing to read again.
     if (std::ranges::none_of(findings, [](const Finding& f) { return f.fix.has_value(); })) return;
     std::optional<EngineReading> readHere;
     if (!reading) reading = &readHere.emplace(ReadEngine(fileBytes, EngineFor(fileBytes, options).engine));
-    const Verifier verifier(fileBytes, encoding, options, findings, *reading);
+    const Verifier verifier(fileBytes, encoding, options, findings, *reading, inPlace);
     // Each fix is judged against the text as it is: fixes that touch the same
     // bytes are judged in turn, each set of fixes apart from one another.
     std::vector<bool> judged(findings.size(), false);
@@ -383,6 +401,18 @@ void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptio
     for (std::size_t i = 0; i < findings.size(); ++i) {
         if (!keep[i]) findings[i].fix.reset();
     }
+}
+
+}  // namespace
+
+void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+                 std::vector<Finding>& findings, const EngineReading* reading) {
+    Verify(fileBytes, nullptr, encoding, options, findings, reading);
+}
+
+void VerifyFixesInPlace(std::string& fileBytes, Encoding encoding, const CheckOptions& options,
+                        std::vector<Finding>& findings, const EngineReading* reading) {
+    Verify(fileBytes, &fileBytes, encoding, options, findings, reading);
 }
 
 FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options, FixLevel level) {

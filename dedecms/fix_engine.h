@@ -28,6 +28,11 @@ namespace zentaro::dedecms {
 // check's reading of the text, when kept (else the text is read for it).
 void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
                  std::vector<Finding>& findings, const EngineReading* reading = nullptr);
+// The same, with each attempt made in `fileBytes` itself and undone, so that
+// a large file is never held twice. `fileBytes` ends as it began (its
+// capacity may grow); while this runs, nothing else may read it.
+void VerifyFixesInPlace(std::string& fileBytes, Encoding encoding, const CheckOptions& options,
+                        std::vector<Finding>& findings, const EngineReading* reading = nullptr);
 
 struct FixOutcome {
     std::string bytes;               // the text after every fix applied

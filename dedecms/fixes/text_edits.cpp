@@ -1,5 +1,8 @@
 #include "text_edits.h"
 
+#include <cstring>
+#include <utility>
+
 #include <algorithm>
 
 namespace zentaro::dedecms {
@@ -30,6 +33,55 @@ EditPlan PlanEdits(std::vector<TextEdit> edits, std::size_t size) {
         }
     }
     return plan;
+}
+
+std::vector<TextEdit> ApplyEditsInPlace(std::string& text, std::span<const TextEdit> edits) {
+    // Between the edits lie the kept segments: segment i (i = 0..n) runs from
+    // the end of edit i-1 to the start of edit i and moves by the size the
+    // edits before it added (`shift`, negative when they removed). A segment
+    // moving left lands only where earlier segments were, and one moving
+    // right only where later ones were; so moving the left-going ones from
+    // the first and the right-going ones from the last never overwrites a
+    // byte still to be moved. The replacements go into the gaps at the end.
+    const std::size_t n = edits.size();
+    std::vector<std::ptrdiff_t> shift(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TextEdit& e = edits[i];
+        shift[i + 1] = shift[i] + static_cast<std::ptrdiff_t>(e.replacement.size()) -
+                       static_cast<std::ptrdiff_t>(e.range.end - e.range.begin);
+    }
+    std::vector<TextEdit> undo;
+    undo.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TextEdit& e = edits[i];
+        const std::size_t at = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(e.range.begin) + shift[i]);
+        undo.push_back({{at, at + e.replacement.size()}, text.substr(e.range.begin, e.range.end - e.range.begin)});
+    }
+    const std::size_t oldSize = text.size();
+    const std::size_t newSize = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(oldSize) + shift[n]);
+    if (newSize > oldSize) text.resize(newSize);
+    const auto segment = [&](std::size_t i) {
+        const std::size_t from = i == 0 ? 0 : edits[i - 1].range.end;
+        const std::size_t to = i == n ? oldSize : edits[i].range.begin;
+        return std::pair(from, to);
+    };
+    const auto move = [&](std::size_t i) {
+        const auto [from, to] = segment(i);
+        const auto dest = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(from) + shift[i]);
+        if (to > from && dest != from) std::memmove(text.data() + dest, text.data() + from, to - from);
+    };
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (shift[i] < 0) move(i);
+    }
+    for (std::size_t i = n + 1; i-- > 0;) {
+        if (shift[i] > 0) move(i);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const TextEdit& e = edits[i];
+        if (!e.replacement.empty()) e.replacement.copy(text.data() + undo[i].range.begin, e.replacement.size());
+    }
+    if (newSize < oldSize) text.resize(newSize);
+    return undo;
 }
 
 std::string ApplyEdits(std::string_view bytes, std::span<const TextEdit> edits) {

@@ -42,6 +42,13 @@ EditPlan PlanEdits(std::vector<TextEdit> edits, std::size_t size);
 // `kept` to know beforehand exactly what is applied.
 std::string ApplyEdits(std::string_view bytes, std::span<const TextEdit> edits);
 
+// The same edits made in `text` itself, without a second copy of it (a check
+// of a large file then needs the file's bytes once, not twice). `edits` must
+// be PlanEdits' `kept` (sorted, apart, within the text). Returns the edits
+// that, made in place in their turn, give back the original byte for byte.
+// Growing the text may reallocate it: reserve room beforehand to avoid that.
+std::vector<TextEdit> ApplyEditsInPlace(std::string& text, std::span<const TextEdit> edits);
+
 // Where the byte at `offset` of the original stands once the edits are
 // applied (the same edits, by the same rule, as ApplyEdits). A byte inside a
 // replaced range is gone: it maps to where the replacement starts. An

@@ -171,7 +171,10 @@ bool ReadOpened(const std::string& path, std::string& bytes, std::string& reason
         reason = TooLargeText(static_cast<std::uint64_t>(st.st_size));
         ok = false;
     } else {
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        // With room for what fixes insert ("/}" and the like), so that
+        // verifying them in the text itself never needs a copy of the file.
+        const auto size = static_cast<std::size_t>(st.st_size);
+        bytes.reserve(size + size / 1024 + 256);
         char buffer[64 * 1024];
         for (;;) {
             const ssize_t n = read(fd, buffer, sizeof buffer);

@@ -159,6 +159,27 @@ TEST(Fixes, TheCheckRecordsTheReadingTheEngineMakes) {
     }
 }
 
+TEST(Fixes, VerifiedInTheTextItselfTheSameAsInACopy) {
+    // The command line verifies fixes in the file's own bytes: the findings
+    // and fixes must be CheckFile's, and the bytes as they were, also when
+    // the fixes grow the text past its room.
+    for (const FixCase& c : kCases) {
+        const Encoding encoding = DetectEncoding(c.before);
+        const std::vector<Finding> copied = CheckFile(c.before, encoding);
+        std::string text = c.before;
+        text.shrink_to_fit();
+        const std::vector<Finding> inPlace = CheckFileInPlace(text, encoding);
+        EXPECT_EQ(text, c.before) << c.name;
+        ASSERT_EQ(inPlace.size(), copied.size()) << c.name;
+        for (std::size_t i = 0; i < copied.size(); ++i) {
+            EXPECT_EQ(inPlace[i].check, copied[i].check) << c.name;
+            EXPECT_EQ(inPlace[i].range.begin, copied[i].range.begin) << c.name;
+            ASSERT_EQ(inPlace[i].fix.has_value(), copied[i].fix.has_value()) << c.name;
+            if (copied[i].fix) EXPECT_EQ(inPlace[i].fix->edits, copied[i].fix->edits) << c.name;
+        }
+    }
+}
+
 TEST(Fixes, CheckingWithoutFixesFindsTheSameAtEveryCase) {
     // The editor shows findings before their fixes are verified: they must
     // be the very findings CheckFile gives, suppression comments applied,

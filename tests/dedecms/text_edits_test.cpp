@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,39 @@ class ApplyEditsTest : public ::testing::TestWithParam<ApplyCase> {};
 TEST_P(ApplyEditsTest, KeepsEveryByteOutsideTheEdits) {
     const ApplyCase& c = GetParam();
     EXPECT_EQ(ApplyEdits(c.before, c.edits), c.after);
+}
+
+TEST_P(ApplyEditsTest, InPlaceTheSameAndUndone) {
+    const ApplyCase& c = GetParam();
+    const std::vector<TextEdit> kept = PlanEdits(c.edits, c.before.size()).kept;
+    std::string text = c.before;
+    const std::vector<TextEdit> undo = ApplyEditsInPlace(text, kept);
+    EXPECT_EQ(text, ApplyEdits(c.before, kept));
+    ApplyEditsInPlace(text, undo);
+    EXPECT_EQ(text, c.before);
+}
+
+TEST(ApplyEditsInPlaceTest, AgreesWithACopyOnEditsThatGrowAndShrinkTheText) {
+    // Segments that move left and right in one text, with edits side by
+    // side, at both ends and replacing a whole segment: every mix of them.
+    std::mt19937 random(17);
+    for (int round = 0; round < 2000; ++round) {
+        std::string before;
+        const std::size_t size = random() % 40;
+        for (std::size_t i = 0; i < size; ++i) before += static_cast<char>('a' + random() % 26);
+        std::vector<TextEdit> edits;
+        for (std::size_t i = random() % 6; i > 0; --i) {
+            const std::size_t begin = size == 0 ? 0 : random() % (size + 1);
+            const std::size_t end = std::min(size, begin + random() % 6);
+            edits.push_back(Edit(begin, end, std::string(random() % 7, static_cast<char>('0' + i))));
+        }
+        const std::vector<TextEdit> kept = PlanEdits(edits, size).kept;
+        std::string text = before;
+        const std::vector<TextEdit> undo = ApplyEditsInPlace(text, kept);
+        ASSERT_EQ(text, ApplyEdits(before, kept)) << "round " << round;
+        ApplyEditsInPlace(text, undo);
+        ASSERT_EQ(text, before) << "round " << round;
+    }
 }
 
 // "\xCC\xE2" is a GBK character; 0x5C ('\') as its second byte in "\xB5\x5C".

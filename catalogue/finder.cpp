@@ -40,9 +40,10 @@ std::vector<std::string> QueryWords(std::string_view query) {
 }  // namespace
 
 std::string_view ControlFinder::FieldNamed(const Indexed& control, const std::vector<std::string>& words) {
-    for (const Indexed::Field& field : control.fields)
-        for (const std::string& word : words)
-            if (field.foldedBefore.find(word) != std::string::npos) return field.name;
+    // The last word that names a place wins: "likearticle row" is about row.
+    for (auto word = words.rbegin(); word != words.rend(); ++word)
+        for (const Indexed::Field& field : control.fields)
+            if (field.foldedBefore.find(*word) != std::string::npos) return field.name;
     return control.hit.fieldName;
 }
 

@@ -22,9 +22,9 @@ struct FinderHit {
     std::string_view controlName;  // the control's name, also its widget's object name
     std::string_view caption;
     // For a composer, the field the designer comes to fill before pressing
-    // it: the one right after the attribute the query named
-    // ("titlelen" → the field of titlelen='…'), else the first its recipe
-    // reads. Empty for an entry and a composer without fields.
+    // it: the one right after the attribute the query named (its last word
+    // that names one: "titlelen" → the field of titlelen='…'), else the
+    // first its recipe reads. Empty for an entry and a composer without fields.
     std::string_view fieldName;
     std::string shownText;  // an entry's text, or a composer's recipe with its fields as ‹placeholders›
     FinderMatch match = FinderMatch::Caption;

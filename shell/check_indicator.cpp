@@ -70,7 +70,7 @@ QString ToolTipOf(const CheckSummary& summary) {
         lines << ToQString(finding.line).toHtmlEscaped();
         // Under its finding, set in: what to do about it.
         for (const std::string& note : finding.notes)
-            lines << QStringLiteral("&#x3000;&#x3000;") + ToQString(note).toHtmlEscaped();
+            lines << QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") + ToQString(note).toHtmlEscaped();
     }
     const int unlisted = summary.count - static_cast<int>(summary.findings.size());
     if (unlisted > 0) lines << QStringLiteral("……另有 %1 个问题").arg(unlisted);

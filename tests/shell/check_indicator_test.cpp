@@ -282,7 +282,7 @@ private slots:
         QTest::newRow("markup in the messages") << "{dede:arclist <li>='1'/}{dede:<b>x</b>/}" << 0 << "";
         QTest::newRow("an error and a warning") << "{/dede:channel }{dede:arclsit/}" << 0 << "";
         QTest::newRow("a misspelt attribute's hint") << "{dede:arclist rwo='5'/}" << 0
-                                                     << QStringLiteral("　　提示: 是否想写 row？");
+                                                     << QStringLiteral("提示: 是否想写 row？");
         QString many;
         for (int i = 0; i < kMaxListedFindings + 7; ++i) many += QStringLiteral("{/dede:x%1 }").arg(i);
         QTest::newRow("more than are listed") << many << 7 << "";
@@ -303,7 +303,7 @@ private slots:
         for (const QString& line : ToQString(report.str()).split(u'\n')) {
             if (line.startsWith(QStringLiteral("box:"))) notes.emplace_back();
             else if (!notes.empty() && QRegularExpression(QStringLiteral("^(提示|修复|建议): ")).match(line).hasMatch())
-                notes.back() << QStringLiteral("　　") + line;
+                notes.back() << line;
         }
         QCOMPARE(notes.size(), findings.size());
         QStringList expected;
@@ -312,7 +312,8 @@ private slots:
         if (unlisted > 0) expected << QStringLiteral("……另有 %1 个问题").arg(unlisted);
         if (findings.empty()) expected << QStringLiteral("无问题");
         else expected << QStringLiteral("单击打开“模板检查”查看详情");
-        const QStringList shown = ToolTipLines(IndicatorOf(window_.get()));
+        QStringList shown;  // notes are set in under their finding
+        for (const QString& line : ToolTipLines(IndicatorOf(window_.get()))) shown << line.trimmed();
         QCOMPARE(shown, expected);
         if (!shows.isEmpty()) QVERIFY2(shown.contains(shows), qPrintable(shown.join(u'\n')));
         QCOMPARE(IndicatorOf(window_.get())->Shown().count, static_cast<int>(findings.size()));

@@ -19,12 +19,13 @@
 namespace zentaro {
 namespace {
 
-inline constexpr QSize kDefaultSize{1040, 740};
+inline constexpr QSize kDefaultSize{1040, 860};  // narrowed and lowered to the screen's room
 inline constexpr QSize kMinimumSize{680, 480};
 constexpr int kNameColumnWidth = 130;
 constexpr int kListWidth = 260;
 constexpr int kMinimumTableHeight = 120;
 constexpr int kMinimumInnerHeight = 80;
+constexpr int kInnerHeight = 130;
 constexpr int kComposedHeight = 110;
 constexpr int kTagRole = Qt::UserRole;
 constexpr qsizetype kShortMeaningChars = 24;
@@ -136,6 +137,7 @@ QWidget* BuildTagSide(ReferenceWindowParts& parts, QWidget* parent) {
     split->addWidget(parts.innerPanel);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    split->setSizes({kDefaultSize.height(), kInnerHeight});  // a few lines of inner text; the table the rest
     layout->addWidget(split, 1);
     return side;
 }

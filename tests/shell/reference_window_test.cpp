@@ -534,8 +534,10 @@ private slots:
         PickByKeyboard(window_, QStringLiteral("arclist"));
         QCoreApplication::processEvents();
         auto* table = Find<QScrollArea>(window_, "属性表");
-        const QSize before = table->viewport()->size();
         auto* split = Find<QSplitter>(window_, ToUtf8(splitter));
+        split->setSizes({1, 1});  // as a user left it: halves
+        QCoreApplication::processEvents();
+        const QSize before = table->viewport()->size();
         QSplitterHandle* handle = split->handle(1);
         const QPoint from = handle->rect().center();
         QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);

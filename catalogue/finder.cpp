@@ -39,6 +39,14 @@ std::vector<std::string> QueryWords(std::string_view query) {
 
 }  // namespace
 
+std::string_view ControlFinder::FieldNamed(const Indexed& control, const std::vector<std::string>& words) {
+    // The last word that names a place wins: "likearticle row" is about row.
+    for (auto word = words.rbegin(); word != words.rend(); ++word)
+        for (const Indexed::Field& field : control.fields)
+            if (field.foldedBefore.find(*word) != std::string::npos) return field.name;
+    return control.hit.fieldName;
+}
+
 ControlFinder::ControlFinder(const TagCatalogue& catalogue) {
     for (const CataloguePage* page : catalogue.pages) {
         for (const TagGroup& group : page->groups) {
@@ -56,6 +64,16 @@ ControlFinder::ControlFinder(const TagCatalogue& catalogue) {
                     indexed.hit.controlName = composer->name;
                     indexed.hit.caption = composer->caption;
                     indexed.hit.shownText = RecipeWithPlaceholders(composer->recipe, group);
+                    std::string before;
+                    for (const RecipePiece& piece : composer->recipe.pieces) {
+                        if (piece.kind == RecipePiece::Kind::Literal) {
+                            before += FoldAsciiCase(piece.text);
+                        } else {
+                            indexed.fields.push_back({std::move(before), piece.text});
+                            before.clear();
+                        }
+                    }
+                    if (!indexed.fields.empty()) indexed.hit.fieldName = indexed.fields.front().name;
                     indexed.textMatch = FinderMatch::Recipe;
                 } else {
                     continue;  // only entries and composers write anything
@@ -86,6 +104,7 @@ std::vector<FinderHit> ControlFinder::Find(std::string_view query) const {
         if (!allMatch) continue;
         hits.push_back(control.hit);
         hits.back().match = weakest;
+        hits.back().fieldName = FieldNamed(control, words);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const FinderHit& a, const FinderHit& b) { return a.match < b.match; });
     return hits;

@@ -21,6 +21,11 @@ struct FinderHit {
     std::string_view groupName;    // the group frame holding the control
     std::string_view controlName;  // the control's name, also its widget's object name
     std::string_view caption;
+    // For a composer, the field the designer comes to fill before pressing
+    // it: the one right after the attribute the query named (its last word
+    // that names one: "titlelen" → the field of titlelen='…'), else the
+    // first its recipe reads. Empty for an entry and a composer without fields.
+    std::string_view fieldName;
     std::string shownText;  // an entry's text, or a composer's recipe with its fields as ‹placeholders›
     FinderMatch match = FinderMatch::Caption;
 };
@@ -43,7 +48,16 @@ private:
         std::string foldedCaption;
         std::string foldedText;  // entry text (matches as Text) or recipe (matches as Recipe)
         FinderMatch textMatch = FinderMatch::Text;
+        // A composer's fields in recipe order, each with the folded literal
+        // text written before it (since the previous field).
+        struct Field {
+            std::string foldedBefore;
+            std::string_view name;
+        };
+        std::vector<Field> fields;
     };
+    static std::string_view FieldNamed(const Indexed& control, const std::vector<std::string>& words);
+
     std::vector<Indexed> controls_;
 };
 

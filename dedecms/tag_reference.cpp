@@ -118,8 +118,6 @@ Alternatives SplitAccepted(std::string_view accepted) {
     return result;
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // ---- Inner texts ---------------------------------------------------------------
 
 struct TypicalLine {
@@ -297,20 +295,17 @@ ValueInput ValueInputOf(const AttributeInfo& attribute) {
         input.editable = alternatives.placeholders;
         break;
     case ValueKind::ChoiceList:
-    case ValueKind::ChoiceListIgnoringCase: {
-        const bool letters = !alternatives.literals.empty() && !alternatives.placeholders &&
-                             std::ranges::all_of(alternatives.literals, [](std::string_view literal) {
-                                 return literal.size() == 1 && IsAsciiLetter(literal.front());
-                             });
-        input.control = letters ? ValueControl::Letters : ValueControl::Choice;
-        // Other lists take several alternatives joined by commas: typed by hand.
-        input.editable = !letters;
-        break;
-    }
+    case ValueKind::ChoiceListIgnoringCase:
     case ValueKind::Keywords:
-        // Words may be combined ("image,commend"): any text holding one counts.
-        input.control = ValueControl::Choice;
-        input.editable = true;
+        // Several alternatives at once, joined by commas (the handler splits
+        // a list at commas, and finds keywords anywhere in the value). A
+        // placeholder such as <id,id,...> cannot be ticked: typed by hand.
+        if (!alternatives.literals.empty() && !alternatives.placeholders) {
+            input.control = ValueControl::Several;
+        } else {
+            input.control = ValueControl::Choice;
+            input.editable = true;
+        }
         break;
     }
     input.options = std::move(alternatives.literals);

@@ -43,7 +43,10 @@ std::vector<const AttributeInfo*> ReferenceAttributes(const TagInfo& tag);
 enum class ValueControl : unsigned char {
     Text,     // a plain field
     Choice,   // a drop-down of `options`; `editable` when other values are accepted too
-    Letters,  // one check box per option (flag letters), joined by commas
+    // One check box per option, the ticked ones joined by commas in the
+    // options' order: for attributes that take several values at once (flag
+    // letters, pagelist's listitem, arclist's type).
+    Several,
 };
 struct ValueInput {
     ValueControl control = ValueControl::Text;

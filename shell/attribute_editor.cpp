@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace zentaro {
@@ -19,7 +20,10 @@ constexpr const char* kHeadings[] = {"属性", "默认值", "可选值", "说明
 
 constexpr int kValueWidth = 170;
 constexpr int kAcceptedWidth = 130;
+// Check boxes on a line: four flag letters, or two words (listitem's
+// "pageno", "option") in the value column's width.
 constexpr int kLettersPerLine = 4;
+constexpr int kWordsPerLine = 2;
 
 QLabel* CellLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -103,23 +107,27 @@ QWidget* AttributeEditor::BuildControl(const dedecms::AttributeInfo& attribute, 
             focusOrder_.push_back(row.choice);
             return row.choice;
         }
-        case dedecms::ValueControl::Letters: {
+        case dedecms::ValueControl::Several: {
             auto* box = new QWidget(this);
             box->setAccessibleName(name + QStringLiteral(" 的值"));
             auto* layout = new QGridLayout(box);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setHorizontalSpacing(6);
             layout->setVerticalSpacing(2);
-            for (std::string_view letter : input.options) {
-                const int index = static_cast<int>(row.letters.size());
-                auto* check = new QCheckBox(ToQString(letter), box);
-                check->setObjectName(QStringLiteral("属性值_%1_%2").arg(name, ToQString(letter)));
-                check->setAccessibleName(QStringLiteral("%1 的值：%2").arg(name, ToQString(letter)));
+            const bool letters = std::ranges::all_of(input.options, [](std::string_view o) { return o.size() == 1; });
+            const int perLine = letters ? kLettersPerLine : kWordsPerLine;
+            const QString tip = defaultValue.isEmpty() ? meaning
+                                                       : meaning + QStringLiteral("\n都不勾选时为默认值：") + defaultValue;
+            for (std::string_view option : input.options) {
+                const int index = static_cast<int>(row.options.size());
+                auto* check = new QCheckBox(ToQString(option), box);
+                check->setObjectName(QStringLiteral("属性值_%1_%2").arg(name, ToQString(option)));
+                check->setAccessibleName(QStringLiteral("%1 的值：%2").arg(name, ToQString(option)));
                 check->setAccessibleDescription(meaning);
-                check->setToolTip(meaning);
+                check->setToolTip(tip);
                 connect(check, &QCheckBox::toggled, this, [this] { changed_(); });
-                layout->addWidget(check, index / kLettersPerLine, index % kLettersPerLine);
-                row.letters.push_back({check, std::string(letter)});
+                layout->addWidget(check, index / perLine, index % perLine);
+                row.options.push_back({check, std::string(option)});
                 focusOrder_.push_back(check);
             }
             box->setFixedWidth(kValueWidth);
@@ -150,12 +158,12 @@ std::vector<std::string> AttributeEditor::Values() const {
             case dedecms::ValueControl::Choice:
                 values.push_back(ToUtf8(row.choice->currentText()));
                 break;
-            case dedecms::ValueControl::Letters: {
+            case dedecms::ValueControl::Several: {
                 std::string joined;
-                for (const Letter& letter : row.letters) {
-                    if (!letter.box->isChecked()) continue;
+                for (const Option& option : row.options) {
+                    if (!option.box->isChecked()) continue;
                     if (!joined.empty()) joined += ',';
-                    joined += letter.letter;
+                    joined += option.option;
                 }
                 values.push_back(std::move(joined));
                 break;

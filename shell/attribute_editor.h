@@ -1,12 +1,13 @@
 // The attribute table of the reference window: one row per attribute of a
 // tag (dedecms::ReferenceAttributes) with its name, default, accepted values
 // and meaning, and a control to fill its value, chosen by
-// dedecms::ValueInputOf: a drop-down, one check box per flag letter, or a
+// dedecms::ValueInputOf: a drop-down, one check box per option of an
+// attribute that takes several values (flag letters, listitem's parts), or a
 // plain field whose placeholder is the default.
 //
 // Control names (objectName): the value control of attribute NAME is
 // "属性值_NAME" (a QLineEdit, a QComboBox, or a QWidget holding the check
-// boxes "属性值_NAME_LETTER").
+// boxes "属性值_NAME_OPTION").
 #pragma once
 
 #include "tag_reference.h"
@@ -37,15 +38,15 @@ public:
     const std::vector<QWidget*>& FocusOrder() const { return focusOrder_; }
 
 private:
-    struct Letter {
+    struct Option {
         QCheckBox* box = nullptr;
-        std::string letter;
+        std::string option;
     };
     struct Row {
         dedecms::ValueControl control = dedecms::ValueControl::Text;
         QLineEdit* line = nullptr;
         QComboBox* choice = nullptr;
-        std::vector<Letter> letters;
+        std::vector<Option> options;  // ticked ones joined by commas
     };
 
     QWidget* BuildControl(const dedecms::AttributeInfo& attribute, Row& row);

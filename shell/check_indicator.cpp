@@ -60,13 +60,19 @@ QString CountText(int count) {
 }
 
 // Rich text, each line escaped: messages quote template text, which may look
-// like markup ("<li>") and must show as written.
+// like markup ("<li>") and must show as written. Each finding's hint, fix
+// and suggestions follow it, as zentaro-check prints them.
 QString ToolTipOf(const CheckSummary& summary) {
     if (summary.level == CheckLevel::Empty) return {};
     if (summary.level == CheckLevel::Clean) return QStringLiteral("无问题");
     QStringList lines;
-    for (const std::string& line : summary.lines) lines << ToQString(line).toHtmlEscaped();
-    const int unlisted = summary.count - static_cast<int>(summary.lines.size());
+    for (const ListedFinding& finding : summary.findings) {
+        lines << ToQString(finding.line).toHtmlEscaped();
+        // Under its finding, set in: what to do about it.
+        for (const std::string& note : finding.notes)
+            lines << QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") + ToQString(note).toHtmlEscaped();
+    }
+    const int unlisted = summary.count - static_cast<int>(summary.findings.size());
     if (unlisted > 0) lines << QStringLiteral("……另有 %1 个问题").arg(unlisted);
     lines << QStringLiteral("<i>单击打开“模板检查”查看详情</i>");
     return QStringLiteral("<qt>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</qt>");
@@ -184,7 +190,7 @@ void CheckIndicator::CheckedInBackground(quint64 generation, CheckSummary summar
 
 void CheckIndicator::Show(quint64 generation, CheckSummary summary) {
     shownGeneration_ = generation;
-    const bool same = summary.level == shown_.level && summary.count == shown_.count && summary.lines == shown_.lines;
+    const bool same = summary.level == shown_.level && summary.count == shown_.count && summary.findings == shown_.findings;
     if (!same) {
         shown_ = std::move(summary);
         const LevelLook& look = LookOf(shown_.level);

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,11 +78,14 @@ constexpr QRgb kOutlineColour = 0xf08c00;  // orange: apart from the skin's blue
 // no focus, and leaves the control itself as it was.
 class ChosenOutline : public QWidget {
 public:
-    explicit ChosenOutline(QWidget* control) : QWidget(control->parentWidget()) {
+    // Around `control`, and `also` when it stands in the same frame.
+    explicit ChosenOutline(QWidget* control, QWidget* also = nullptr) : QWidget(control->parentWidget()) {
         setObjectName(QStringLiteral("查找高亮"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        setGeometry(control->geometry().adjusted(-3, -3, 3, 3));
+        QRect around = control->geometry();
+        if (also && also->parentWidget() == control->parentWidget()) around |= also->geometry();
+        setGeometry(around.adjusted(-3, -3, 3, 3));
         raise();
         show();
         QTimer::singleShot(kFinderHighlightMs, this, &QObject::deleteLater);
@@ -116,6 +120,16 @@ QWidget* ControlWidget(QTabWidget* notebook, const FinderHit& hit, int* page) {
     for (*page = 0; *page < notebook->count(); ++*page)
         if (QWidget* widget = ControlOnPage(notebook, *page, group, control)) return widget;
     return nullptr;
+}
+
+// The field a composer's recipe reads first: beside it in its frame, or
+// elsewhere on its page. Null for an entry or a field not there.
+QWidget* FieldOfComposer(QWidget* page, QWidget* composer, const FinderHit& hit) {
+    if (hit.fieldName.empty() || !page) return nullptr;
+    const QString name = ToQString(hit.fieldName);
+    QWidget* field = composer->parentWidget()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    if (!field) field = page->findChild<QWidget*>(name);
+    return field && field->isVisible() && field->isEnabled() ? field : nullptr;
 }
 
 }  // namespace
@@ -227,9 +241,19 @@ void FinderPopup::Choose(int row) {
     }
     hide();
     notebook_->setCurrentIndex(page);
-    control->setFocus(Qt::OtherFocusReason);
+    // A composer is pressed once its field is filled: the focus goes to the
+    // field, its text selected to be typed over, and the outline takes in
+    // both.
+    QWidget* field = FieldOfComposer(notebook_->widget(page), control, *hit);
+    if (field) {
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
+        else if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+    } else {
+        control->setFocus(Qt::OtherFocusReason);
+    }
     if (highlight_) delete highlight_;
-    highlight_ = new ChosenOutline(control);
+    highlight_ = new ChosenOutline(control, field);
 }
 
 void FinderPopup::CloseWhenFocusLeaves(QWidget* now) {

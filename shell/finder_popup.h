@@ -1,7 +1,8 @@
 // The finder: Ctrl+F opens a small panel over the main window; what is typed
 // lists the matching entries and composers of all pages, and Enter or a click
-// brings the chosen control's page to the front, gives the control the focus
-// and outlines it for a moment. Keyboard alone does it all; Esc closes only
+// brings the chosen control's page to the front, gives the focus to the
+// control (for a composer, to the field its recipe reads, which the user
+// fills before pressing it) and outlines it for a moment. Keyboard alone does it all; Esc closes only
 // the panel.
 #pragma once
 

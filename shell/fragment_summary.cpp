@@ -1,6 +1,7 @@
 #include "fragment_summary.h"
 
 #include "fragment_check.h"
+#include "report/report.h"
 
 namespace zentaro {
 
@@ -12,8 +13,9 @@ CheckSummary SummarizeFragment(std::string_view text) {
         ++summary.count;
         if (finding.check->severity == dedecms::Severity::Error) summary.level = CheckLevel::Errors;
         else if (summary.level == CheckLevel::Clean) summary.level = CheckLevel::Warnings;
-        if (summary.lines.size() < static_cast<std::size_t>(kMaxListedFindings))
-            summary.lines.push_back(std::string(finding.check->code) + ' ' + finding.message);
+        if (summary.findings.size() < static_cast<std::size_t>(kMaxListedFindings))
+            summary.findings.push_back(
+                {std::string(finding.check->code) + ' ' + finding.message, dedecms::FindingNotes(finding)});
     }
     return summary;
 }

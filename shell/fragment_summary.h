@@ -1,5 +1,6 @@
 // What the output box's live check shows of a piece of text: how bad it is,
-// how many findings there are, and the first of them in words.
+// how many findings there are, and the first of them in words with their
+// hints.
 #pragma once
 
 #include <string>
@@ -15,10 +16,16 @@ enum class CheckLevel : unsigned char {
     Errors,    // at least one error
 };
 
+struct ListedFinding {
+    std::string line;                // "D004 message"
+    std::vector<std::string> notes;  // its hint, fix and suggestions, as zentaro-check prints them
+    friend bool operator==(const ListedFinding&, const ListedFinding&) = default;
+};
+
 struct CheckSummary {
     CheckLevel level = CheckLevel::Empty;
-    int count = 0;                   // errors and warnings
-    std::vector<std::string> lines;  // "D004 message", the first kMaxListedFindings in text order
+    int count = 0;                        // errors and warnings
+    std::vector<ListedFinding> findings;  // the first kMaxListedFindings in text order
 };
 
 // A huge pasted text can hold thousands of findings; a tooltip lists these

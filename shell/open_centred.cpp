@@ -4,22 +4,31 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace zentaro {
 namespace {
 
-// Centres the window's frame when it opens. The frame is known only once the
-// window manager has framed the window, and the window system layer reads it
-// only when the window's geometry is reported to it, which may come before
-// the framing. So for a while after a show, look for the frame; while it
-// stays unknown, resize the window by a pixel and back now and then, whose
-// report brings the frame along; once it is known, centre the frame (the
-// same way FixedFrameKeeper settles the program's fixed windows).
-class CentreWhenOpened : public QObject {
+// Places the window's frame when it opens (centred, or where `place_` says
+// for its outer size). The frame is known only once the window manager has
+// framed the window, and the window system layer reads it only when the
+// window's geometry is reported to it, which may come before the framing. So
+// for a while after a show, look for the frame; while it stays unknown,
+// resize the window by a pixel and back now and then, whose report brings the
+// frame along; once it is known, place the frame again (the same way
+// FixedFrameKeeper settles the program's fixed windows).
+class PlaceWhenOpened : public QObject {
 public:
-    explicit CentreWhenOpened(QWidget* window) : QObject(window), window_(window) {
+    using Where = std::function<QRect(QSize outer)>;
+
+    PlaceWhenOpened(QWidget* window, Where place) : QObject(window), window_(window), place_(std::move(place)) {
         window->installEventFilter(this);
         look_.setInterval(kLookMs);
         connect(&look_, &QTimer::timeout, this, [this] { Look(); });
@@ -29,7 +38,7 @@ public:
         if (event->type() == QEvent::Show && !event->spontaneous()) {  // not a window coming back from minimised
             centrings_ = 0;
             centredFramed_ = false;
-            Centre();
+            Place();
             steps_ = 0;
             nextWiggle_ = kFirstWiggle;
             look_.start();
@@ -59,12 +68,12 @@ private:
             // A move made while the frame was unknown may be taken for the
             // client's place rather than the frame's: the client then stands
             // where the frame should. Seen so, it is centred again.
-            const QPoint centre = CentredPosition(window_->frameGeometry().size());
+            const QPoint target = place_(window_->frameGeometry().size()).topLeft();
             const bool clientWhereFrameShouldBe =
-                window_->geometry().topLeft() == centre && window_->frameGeometry().topLeft() != centre;
+                window_->geometry().topLeft() == target && window_->frameGeometry().topLeft() != target;
             if (!centredFramed_ || (clientWhereFrameShouldBe && centrings_ < kMaxCentrings)) {
                 centredFramed_ = true;
-                Centre();
+                Place();
             }
         } else if (steps_ == nextWiggle_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
             window_->resize(window_->size() + QSize(0, 1));
@@ -74,12 +83,18 @@ private:
         if (++steps_ >= kLookSteps) look_.stop();  // without a window manager it stays as placed
     }
 
-    void Centre() {
+    void Place() {
         ++centrings_;
-        window_->move(CentredPosition(window_->frameGeometry().size()));
+        const QRect frame = window_->frameGeometry();
+        const QRect target = place_(frame.size());
+        // A place may narrow the window (never below its minimum): the frame's
+        // margins stay as they are.
+        if (target.size() != frame.size()) window_->resize(window_->size() + target.size() - frame.size());
+        window_->move(target.topLeft());
     }
 
     QWidget* window_;
+    Where place_;
     QTimer look_;
     int steps_ = 0;
     int nextWiggle_ = kFirstWiggle;
@@ -90,6 +105,30 @@ private:
 
 }  // namespace
 
-void KeepCentredWhenOpened(QWidget* window) { new CentreWhenOpened(window); }
+void KeepCentredWhenOpened(QWidget* window) {
+    new PlaceWhenOpened(window, [](QSize outer) { return QRect(CentredPosition(outer), outer); });
+}
+
+void KeepBesideWhenOpened(QWidget* window, QWidget* other) {
+    new PlaceWhenOpened(window, [window, other = QPointer<QWidget>(other)](QSize outer) {
+        const QScreen* screen = other ? other->screen() : QGuiApplication::primaryScreen();
+        if (!other || !screen) return QRect(CentredPosition(outer), outer);
+        // The frame's own margins count towards the minimum too.
+        const int minimum = window->minimumWidth() + outer.width() - window->width();
+        return BesidePlace(other->frameGeometry(), outer, minimum, screen->availableGeometry());
+    });
+}
+
+QRect BesidePlace(QRect other, QSize outer, int minimum, QRect area) {
+    const int roomRight = area.x() + area.width() - (other.x() + other.width());
+    const int roomLeft = other.x() - area.x();
+    const int height = std::min(outer.height(), area.height());
+    const int top = std::clamp(other.y(), area.y(), area.y() + area.height() - height);
+    if (outer.width() <= roomRight) return {other.x() + other.width(), top, outer.width(), height};
+    if (outer.width() <= roomLeft) return {other.x() - outer.width(), top, outer.width(), height};
+    const int width = std::min(outer.width(), std::max({minimum, roomLeft, roomRight}));
+    const int left = roomRight >= roomLeft ? area.x() + area.width() - width : area.x();
+    return {left, top, width, height};
+}
 
 }  // namespace zentaro

@@ -1,6 +1,9 @@
-// A resizable window centred on the screen each time it is opened, its frame
-// included once the window manager has framed it.
+// A resizable window placed each time it is opened: centred on the screen, or
+// beside another window, its frame included once the window manager has
+// framed it.
 #pragma once
+
+#include <QRect>
 
 class QWidget;
 
@@ -9,5 +12,17 @@ namespace zentaro {
 // Centres `window` whenever it is shown (not when it comes back from being
 // minimised); the user may move it anywhere after.
 void KeepCentredWhenOpened(QWidget* window);
+
+// Places `window` beside `other` whenever it is shown, as BesidePlace says,
+// on the screen where `other` is.
+void KeepBesideWhenOpened(QWidget* window, QWidget* other);
+
+// Where a window of outer size `outer` (at least `minimum` wide) goes beside
+// the frame `other`, inside `area`: right of it where it fits, else left of
+// it; where neither side holds it, on the roomier side against the screen's
+// edge, narrowed towards `minimum`, so that it covers as little of `other`
+// as it can. Top aligned with `other`'s, moved up as far as needed to stay
+// on the screen; never taller than the screen.
+QRect BesidePlace(QRect other, QSize outer, int minimum, QRect area);
 
 }  // namespace zentaro

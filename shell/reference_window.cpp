@@ -6,18 +6,24 @@
 #include "qt_output.h"
 #include "qt_text.h"
 #include "reference_window_parts.h"
+#include "report/report.h"
 #include "tool_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,11 +58,23 @@ private:
     void Compose();
     void ShowFindings();
     void PutTabOrder();
+    void KeepShownTag();
+    void Write();
+    void ScrollIntoView(QWidget* focused);
+
+    // What the user filled in for a tag, kept while another one is shown:
+    // its attribute table as it was left, and its inner text.
+    struct Kept {
+        QPointer<AttributeEditor> editor;
+        QString inner;
+    };
 
     ReferenceWindowParts parts_;
     WriteToOutput write_;
     const dedecms::TagInfo* shown_ = nullptr;
     AttributeEditor* editor_ = nullptr;
+    std::unordered_map<const dedecms::TagInfo*, Kept> kept_;
+    QWidget* shelf_ = nullptr;  // hidden; holds the tables of the tags not shown
     std::string composed_;
     QStringList shownFindings_;
     SystemClipboard clipboard_;
@@ -83,14 +101,22 @@ ReferenceWindow::Impl::Impl(ReferenceWindow* window, QWidget* mainWindow, WriteT
     });
     connect(parts_.fields, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { InsertField(item); });
     connect(parts_.inner, &QPlainTextEdit::textChanged, this, [this] { Compose(); });
-    connect(parts_.write, &QPushButton::clicked, this, [this] {
-        if (shown_ && write_) write_(composed_);
-    });
+    connect(parts_.write, &QPushButton::clicked, this, [this] { Write(); });
+    // Ctrl+Enter writes from wherever the focus is, as the button does.
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] { Write(); });
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollIntoView(now); });
+    shelf_ = new QWidget(window);
+    shelf_->hide();
     connect(parts_.copy, &QPushButton::clicked, this, [this] {
         if (shown_) clipboard_.PutPlainText(WithCrLfBreaks(composed_));
     });
 
-    BehaveAsToolWindow(window, mainWindow);
+    // Beside the main window: its output box stays in sight.
+    BehaveAsToolWindow(window, mainWindow, ToolWindowPlace::BesideMainWindow);
     parts_.search->installEventFilter(this);
     parts_.search->setFocus();
     ShowFindings();
@@ -130,6 +156,7 @@ void ReferenceWindow::Impl::EnterList() {
 
 void ReferenceWindow::Impl::ShowTag(const dedecms::TagInfo& tag) {
     if (shown_ == &tag) return;  // the same tag under another heading keeps what is filled in
+    KeepShownTag();
     shown_ = &tag;
     parts_.name->setText(ToQString(tag.name));
     parts_.aliasOf->setVisible(!tag.aliasOf.empty());
@@ -137,15 +164,21 @@ void ReferenceWindow::Impl::ShowTag(const dedecms::TagInfo& tag) {
     parts_.meaning->setText(ToQString(tag.meaning));
     parts_.pages->setText(PagesText(tag));
 
-    delete parts_.attributes->takeWidget();
-    editor_ = new AttributeEditor(tag, [this] { Compose(); });
-    editor_->setAccessibleName(QStringLiteral("%1 的属性").arg(ToQString(tag.name)));
-    parts_.attributes->setWidget(editor_);
-
     const bool block = IsBlock(tag);
+    QString inner = block ? ToQString(dedecms::TypicalInnerText(tag)) : QString();
+    if (auto kept = kept_.find(&tag); kept != kept_.end() && kept->second.editor) {
+        editor_ = kept->second.editor;
+        inner = kept->second.inner;
+    } else {
+        editor_ = new AttributeEditor(tag, [this] { Compose(); });
+        editor_->setAccessibleName(QStringLiteral("%1 的属性").arg(ToQString(tag.name)));
+        kept_[&tag].editor = editor_;
+    }
+    parts_.attributes->setWidget(editor_);
+    editor_->show();
     {
         const QSignalBlocker quiet(parts_.inner);
-        parts_.inner->setPlainText(block ? ToQString(dedecms::TypicalInnerText(tag)) : QString());
+        parts_.inner->setPlainText(inner);
     }
     parts_.fields->clear();
     if (block) {
@@ -161,6 +194,28 @@ void ReferenceWindow::Impl::ShowTag(const dedecms::TagInfo& tag) {
     parts_.copy->setEnabled(true);
     PutTabOrder();
     Compose();
+}
+
+// The shown tag's table goes on the shelf with its inner text, to come back
+// as it was left when the tag is shown again (until the window is destroyed).
+void ReferenceWindow::Impl::KeepShownTag() {
+    if (!shown_ || !editor_) return;
+    kept_[shown_].inner = parts_.inner->toPlainText();
+    if (QWidget* table = parts_.attributes->takeWidget()) table->setParent(shelf_);
+    editor_ = nullptr;
+}
+
+void ReferenceWindow::Impl::Write() {
+    if (shown_ && write_) write_(composed_);
+}
+
+// Tab to a value below the table's visible part brings it into view.
+void ReferenceWindow::Impl::ScrollIntoView(QWidget* focused) {
+    if (!focused || !editor_ || !editor_->isAncestorOf(focused)) return;
+    // Once the table is laid out: a table just shown still grows.
+    QTimer::singleShot(0, this, [this, control = QPointer<QWidget>(focused)] {
+        if (control && control->hasFocus()) parts_.attributes->ensureWidgetVisible(control);
+    });
 }
 
 void ReferenceWindow::Impl::InsertField(const QListWidgetItem* item) {
@@ -183,7 +238,12 @@ void ReferenceWindow::Impl::ShowFindings() {
     if (!shown_) {
         lines << QString();
     } else {
-        for (const dedecms::Finding& finding : dedecms::CheckFragment(composed_)) lines << FindingText(finding);
+        for (const dedecms::Finding& finding : dedecms::CheckFragment(composed_)) {
+            // Its hint under it ("提示: 是否想写 row？"), as zentaro-check prints it.
+            QString line = FindingText(finding);
+            for (const std::string& note : dedecms::FindingNotes(finding)) line += QStringLiteral("\n　　") + ToQString(note);
+            lines << line;
+        }
         if (lines.isEmpty()) lines << QStringLiteral("无问题");
     }
     if (lines == shownFindings_) return;  // most keystrokes change nothing here

@@ -3,7 +3,9 @@
 // with a control to fill each value, and for a block tag its inner text and
 // the [field:] names it can use. The tag composed from what is filled in is
 // checked as the user types and can be written into the main window's output
-// box or copied. It does not block the main window and closes with it.
+// box (also with Ctrl+Enter) or copied. What is filled in for each tag is
+// kept while other tags are shown. It opens beside the main window, does not
+// block it and closes with it.
 //
 // Control names (objectName), which tests use to find the parts: the window
 // "标签大全"; the search field "标签搜索" and the tag list "标签列表"; the
@@ -35,8 +37,8 @@ public:
     ReferenceWindow(QWidget* mainWindow, WriteToOutput write);
     ~ReferenceWindow() override;
 
-    // Shows `tag` on the right, its values empty, as a selection in the list
-    // does (the tag already shown keeps what is filled in).
+    // Shows `tag` on the right, as a selection in the list does: with the
+    // values filled in for it before, else empty.
     void ShowTag(const dedecms::TagInfo& tag);
 
 private:

@@ -19,10 +19,14 @@
 namespace zentaro {
 namespace {
 
-inline constexpr QSize kDefaultSize{1040, 740};
+inline constexpr QSize kDefaultSize{1040, 860};  // narrowed and lowered to the screen's room
 inline constexpr QSize kMinimumSize{680, 480};
 constexpr int kNameColumnWidth = 130;
-constexpr int kListWidth = 300;
+constexpr int kListWidth = 260;
+constexpr int kMinimumTableHeight = 120;
+constexpr int kMinimumInnerHeight = 80;
+constexpr int kInnerHeight = 130;
+constexpr int kComposedHeight = 110;
 constexpr int kTagRole = Qt::UserRole;
 constexpr qsizetype kShortMeaningChars = 24;
 
@@ -115,15 +119,26 @@ QWidget* BuildTagSide(ReferenceWindowParts& parts, QWidget* parent) {
     parts.pages = InfoLabel("适用页面", side);
     layout->addWidget(parts.pages);
 
-    parts.attributes = new QScrollArea(side);
+    // The attribute table over the inner text, the splitter between them
+    // giving the table most of the room; the user may move it.
+    auto* split = new QSplitter(Qt::Vertical, side);
+    split->setObjectName(QStringLiteral("属性与内层分隔"));
+    split->setChildrenCollapsible(false);
+    parts.attributes = new QScrollArea(split);
     parts.attributes->setObjectName(QStringLiteral("属性表"));
     parts.attributes->setAccessibleName(QStringLiteral("属性表"));
     parts.attributes->setWidgetResizable(true);
     parts.attributes->setFocusPolicy(Qt::NoFocus);  // Tab goes to the value controls inside
-    layout->addWidget(parts.attributes, 2);
+    parts.attributes->setMinimumHeight(kMinimumTableHeight);
+    split->addWidget(parts.attributes);
     // Hidden for single tags: the attributes take its room.
-    parts.innerPanel = BuildInnerPanel(parts, side);
-    layout->addWidget(parts.innerPanel, 1);
+    parts.innerPanel = BuildInnerPanel(parts, split);
+    parts.innerPanel->setMinimumHeight(kMinimumInnerHeight);
+    split->addWidget(parts.innerPanel);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setSizes({kDefaultSize.height(), kInnerHeight});  // a few lines of inner text; the table the rest
+    layout->addWidget(split, 1);
     return side;
 }
 
@@ -136,41 +151,54 @@ ReferenceWindowParts BuildReferenceWindowParts(QWidget* window) {
     window->resize(kDefaultSize);
     window->setMinimumSize(kMinimumSize);
 
+    // The list and the tag side by side over the composed tag; both
+    // splitters let the user give the attribute table more room.
     auto* layout = new QVBoxLayout(window);
-    auto* split = new QSplitter(Qt::Horizontal, window);
+    auto* rows = new QSplitter(Qt::Vertical, window);
+    rows->setObjectName(QStringLiteral("上下分隔"));
+    rows->setChildrenCollapsible(false);
+    auto* split = new QSplitter(Qt::Horizontal, rows);
+    split->setObjectName(QStringLiteral("左右分隔"));
     split->setChildrenCollapsible(false);
     split->addWidget(BuildListSide(parts, split));
     split->addWidget(BuildTagSide(parts, split));
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 3);
     split->setSizes({kListWidth, kDefaultSize.width() - kListWidth});
-    layout->addWidget(split, 1);
+    rows->addWidget(split);
+    layout->addWidget(rows, 1);
 
-    auto* bottom = new QHBoxLayout;
-    layout->addLayout(bottom);
+    auto* bottomPanel = new QWidget(rows);
+    bottomPanel->setObjectName(QStringLiteral("组合区"));
+    rows->addWidget(bottomPanel);
+    rows->setStretchFactor(0, 1);
+    rows->setStretchFactor(1, 0);
+    auto* bottom = new QHBoxLayout(bottomPanel);
+    bottom->setContentsMargins(0, 0, 0, 0);
     auto* composedColumn = new QVBoxLayout;
-    parts.composed = TextBox("组合标签", window);
+    parts.composed = TextBox("组合标签", bottomPanel);
     parts.composed->setReadOnly(true);
     parts.composed->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    parts.composed->setFixedHeight(parts.composed->fontMetrics().lineSpacing() * 4 + 12);
-    composedColumn->addWidget(Caption("组合出的标签", parts.composed, window));
+    parts.composed->setMinimumHeight(parts.composed->fontMetrics().lineSpacing() * 3 + 12);
+    composedColumn->addWidget(Caption("组合出的标签", parts.composed, bottomPanel));
     composedColumn->addWidget(parts.composed);
     bottom->addLayout(composedColumn, 3);
     auto* findingsColumn = new QVBoxLayout;
-    parts.findings = new QListWidget(window);
+    parts.findings = new QListWidget(bottomPanel);
     parts.findings->setObjectName(QStringLiteral("检查结果"));
-    parts.findings->setFixedHeight(parts.composed->height());
+    parts.findings->setMinimumHeight(parts.composed->minimumHeight());
     parts.findings->setWordWrap(true);
-    findingsColumn->addWidget(Caption("检查结果", parts.findings, window));
+    findingsColumn->addWidget(Caption("检查结果", parts.findings, bottomPanel));
     findingsColumn->addWidget(parts.findings);
     bottom->addLayout(findingsColumn, 2);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch(1);
-    parts.write = ToolButton("写入输出框", "写入输出框", "用组合出的标签替换主窗口输出框里的文字", window);
-    parts.copy = ToolButton("复制", "复制", "把组合出的标签复制到剪贴板（换行为 CR LF）", window);
+    parts.write = ToolButton("写入输出框", "写入输出框", "用组合出的标签替换主窗口输出框里的文字（Ctrl+Enter）", bottomPanel);
+    parts.copy = ToolButton("复制", "复制", "把组合出的标签复制到剪贴板（换行为 CR LF）", bottomPanel);
     buttons->addWidget(parts.write);
     buttons->addWidget(parts.copy);
     bottom->addLayout(buttons);
+    rows->setSizes({kDefaultSize.height() - kComposedHeight, kComposedHeight});
     return parts;
 }
 

@@ -8,10 +8,21 @@
 
 namespace zentaro {
 
-// What every tool window does: Esc closes it wherever the focus is in it; it
-// is centred whenever it is opened; it closes when the main window closes or
-// is hidden by the program.
-void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow);
+// Where a tool window opens.
+enum class ToolWindowPlace : unsigned char {
+    Centred,           // centred on the screen
+    BesideMainWindow,  // beside the main window, covering as little of it as the screen allows
+};
+
+// What every tool window does: Esc closes the innermost thing open in it
+// (see CloseInnermost); it is placed whenever it is opened; it closes when
+// the main window closes or is hidden by the program.
+void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow, ToolWindowPlace place = ToolWindowPlace::Centred);
+
+// What Esc closes in `window`, innermost first: an open drop-down or menu;
+// else the text of the search or filter field that has the focus (a field
+// with a clear button); else the window itself.
+void CloseInnermost(QWidget* window);
 
 // The main window's `Window` (a child of it), made by `make()` when it has
 // none; shown, restored if minimised, raised and activated.

@@ -58,6 +58,7 @@ std::string AcceptedInWords(const AttributeInfo& attribute) {
     std::string text = "可选值：";
     for (std::size_t i = 0; i < input.options.size(); ++i) text += (i ? "、`" : "`") + std::string(input.options[i]) + "`";
     if (input.editable) text += "（也可写别的值）";
+    if (input.control == dedecms::ValueControl::Several) text += "（可用逗号写多个）";
     return text;
 }
 

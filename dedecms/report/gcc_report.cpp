@@ -124,6 +124,16 @@ SourceExcerpt MakeSourceExcerpt(const TextLocator& locator, ByteRange range, std
     return excerpt;
 }
 
+std::vector<std::string> FindingNotes(const Finding& finding) {
+    std::vector<std::string> notes;
+    if (!finding.hint.empty()) notes.push_back("提示: " + finding.hint);
+    // Fix-its, as clang prints them: what --fix applies, then what
+    // --unsafe-fixes would.
+    if (finding.fix) notes.push_back("修复: " + finding.fix->title);
+    for (const Fix& suggestion : finding.suggestions) notes.push_back("建议: " + suggestion.title);
+    return notes;
+}
+
 void WriteGccReport(const FileFindings& file, std::ostream& out) {
     if (file.findings.empty()) return;
     const TextLocator locator(file.bytes, file.encoding);
@@ -146,11 +156,7 @@ void WriteGccReport(const FileFindings& file, std::ostream& out) {
             .append("]\n");
         const SourceExcerpt excerpt = MakeSourceExcerpt(locator, f.range);
         text.append(excerpt.line).append("\n").append(excerpt.caret).append("\n");
-        if (!f.hint.empty()) text.append("提示: ").append(f.hint).append("\n");
-        // Fix-its, as clang prints them: what --fix applies, then what
-        // --unsafe-fixes would.
-        if (f.fix) text.append("修复: ").append(f.fix->title).append("\n");
-        for (const Fix& suggestion : f.suggestions) text.append("建议: ").append(suggestion.title).append("\n");
+        for (const std::string& note : FindingNotes(f)) text.append(note).append("\n");
         out << text;
     }
 }

@@ -79,9 +79,13 @@ struct SourceExcerpt {
 };
 SourceExcerpt MakeSourceExcerpt(const TextLocator& locator, ByteRange range, std::size_t maxColumns = 100);
 
+// The lines printed under a finding's excerpt: "提示: hint" when there is a
+// hint, "修复: …" for its safe fix and "建议: …" for each suggestion. Every
+// face that shows a finding's hints shows these.
+std::vector<std::string> FindingNotes(const Finding& finding);
+
 // For each finding: "path:line:column: error: message [D003]", the source
-// excerpt, "提示: hint" when there is a hint, "修复: …" for its safe fix and
-// "建议: …" for each suggestion.
+// excerpt, then its FindingNotes.
 void WriteGccReport(const FileFindings& file, std::ostream& out);
 
 // "共检查 3 个文件：2 个错误，1 个警告" (notes and unreadable paths added when

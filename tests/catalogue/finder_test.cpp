@@ -94,6 +94,33 @@ TEST(Finder, FindsOnlyEntriesAndComposers) {
     EXPECT_TRUE(FoundNames("效果演示").empty());  // sample links
 }
 
+// Enter on a composer goes to the field the designer came to fill: the one
+// after the attribute the query names, else the recipe's first; an entry
+// has none.
+struct FieldCase {
+    std::string_view query;
+    std::string_view control;
+    std::string_view field;
+};
+
+const FieldCase kFieldCases[] = {
+    {"titlelen", "相关文章_生成标签1", "标题长度_编辑框"},
+    {"likearticle row", "相关文章_生成标签1", "调用条数_编辑框"},
+    {"likearticle", "相关文章_生成标签1", "相关文章_编辑框"},
+    {"MYTYPEID", "相关文章_生成标签1", "相关文章_编辑框"},
+    {"导航开始标签", "导航开始标签", ""},
+};
+
+TEST(Finder, ComposerHitNamesTheFieldToFill) {
+    for (const FieldCase& c : kFieldCases) {
+        SCOPED_TRACE(c.query);
+        std::string_view field = "(not found)";
+        for (const FinderHit& hit : FindControls(Catalogue(), c.query))
+            if (hit.controlName == c.control) field = hit.fieldName;
+        EXPECT_EQ(field, c.field);
+    }
+}
+
 // The index is read once; later queries give the same answers as fresh ones.
 TEST(Finder, KeptIndexAnswersLikeAFreshOne) {
     const ControlFinder finder(Catalogue());

@@ -135,7 +135,7 @@ TEST_P(EveryTag, HasATypicalInnerTextWhereItsHandlerReadsOne) {
 }
 
 // Any value made of accepted alternatives is one the checker accepts: each
-// option alone, and every flag letter at once.
+// option alone, and every option of a list at once.
 TEST_P(EveryTag, AcceptedValuesComposeClean) {
     const TagInfo& tag = *GetParam();
     const std::vector<const AttributeInfo*> attributes = ReferenceAttributes(tag);
@@ -143,7 +143,7 @@ TEST_P(EveryTag, AcceptedValuesComposeClean) {
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         const ValueInput input = ValueInputOf(*attributes[i]);
         std::vector<std::string> tried(input.options.begin(), input.options.end());
-        if (input.control == ValueControl::Letters) {
+        if (input.control == ValueControl::Several) {
             std::string all;
             for (std::string_view letter : input.options) {
                 if (!all.empty()) all += ',';
@@ -393,16 +393,19 @@ struct ControlCase {
     ValueControl control;
     std::vector<std::string_view> options;
     bool editable;
+    PageKinds page = kIndexPage;
 };
 
 const ControlCase kControlCases[] = {
     {"sort_direction", "arclist", "orderway", ValueControl::Choice, {"desc", "asc"}, false},
     {"choice_with_placeholders", "arclist", "typeid", ValueControl::Choice, {"top"}, true},
-    {"flag_letters", "arclist", "flag", ValueControl::Letters, {"h", "c", "p", "f", "s", "j", "a", "b"}, false},
-    {"list_with_digits_is_typed", "arclist", "att", ValueControl::Choice,
-     {"0", "1", "3", "h", "c", "p", "f", "s", "j", "a", "b"}, true},
+    {"flag_letters", "arclist", "flag", ValueControl::Several, {"h", "c", "p", "f", "s", "j", "a", "b"}, false},
+    {"list_with_digits", "arclist", "att", ValueControl::Several,
+     {"0", "1", "3", "h", "c", "p", "f", "s", "j", "a", "b"}, false},
     {"channel_type", "channel", "type", ValueControl::Choice, {"top", "son", "self", "sun"}, false},
-    {"keywords_combine", "arclist", "type", ValueControl::Choice, {"all", "image", "commend", "autolist"}, true},
+    {"keywords_combine", "arclist", "type", ValueControl::Several, {"all", "image", "commend", "autolist"}, false},
+    {"pager_parts", "pagelist", "listitem", ValueControl::Several,
+     {"index", "pre", "pageno", "next", "end", "option", "info"}, false, kListPage},
     {"number", "arclist", "row", ValueControl::Text, {}, false},
     {"number_with_placeholder", "arclist", "channelid", ValueControl::Text, {}, false},
     {"text", "arclist", "keyword", ValueControl::Text, {}, false},
@@ -412,7 +415,7 @@ class Controls : public ::testing::TestWithParam<ControlCase> {};
 
 TEST_P(Controls, FollowTheValueKind) {
     const ControlCase& c = GetParam();
-    const AttributeInfo* attribute = FindAttribute(EntryOn(c.tag, kIndexPage), c.attribute);
+    const AttributeInfo* attribute = FindAttribute(EntryOn(c.tag, c.page), c.attribute);
     ASSERT_NE(attribute, nullptr);
     const ValueInput input = ValueInputOf(*attribute);
     EXPECT_EQ(input.control, c.control);

@@ -8,6 +8,7 @@
 #include "check_indicator.h"
 #include "check_window.h"
 #include "fragment_check.h"
+#include "report/report.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -16,7 +17,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTextDocument>
+
+#include <sstream>
 
 using namespace zentaro;
 using namespace zentaro::testing;
@@ -266,31 +270,52 @@ private slots:
     }
 
     // The tooltip lists each finding's code and message, as written, however
-    // they look: messages quote template text, which may look like markup.
+    // they look (messages quote template text, which may look like markup),
+    // each followed, set in, by the hint, fix and suggestions that
+    // zentaro-check prints under it.
     void toolTipListsTheFindings_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("unlisted");
-        QTest::newRow("clean") << "{dede:arclist row='10'}" << 0;
-        QTest::newRow("one error") << "{/dede:channel }" << 0;
-        QTest::newRow("markup in the messages") << "{dede:arclist <li>='1'/}{dede:<b>x</b>/}" << 0;
-        QTest::newRow("an error and a warning") << "{/dede:channel }{dede:arclsit/}" << 0;
+        QTest::addColumn<QString>("shows");  // a line the tooltip must hold
+        QTest::newRow("clean") << "{dede:arclist row='10'}" << 0 << "无问题";
+        QTest::newRow("one error") << "{/dede:channel }" << 0 << "";
+        QTest::newRow("markup in the messages") << "{dede:arclist <li>='1'/}{dede:<b>x</b>/}" << 0 << "";
+        QTest::newRow("an error and a warning") << "{/dede:channel }{dede:arclsit/}" << 0 << "";
+        QTest::newRow("a misspelt attribute's hint") << "{dede:arclist rwo='5'/}" << 0
+                                                     << QStringLiteral("提示: 是否想写 row？");
         QString many;
         for (int i = 0; i < kMaxListedFindings + 7; ++i) many += QStringLiteral("{/dede:x%1 }").arg(i);
-        QTest::newRow("more than are listed") << many << 7;
+        QTest::newRow("more than are listed") << many << 7 << "";
     }
     void toolTipListsTheFindings() {
         QFETCH(QString, text);
         QFETCH(int, unlisted);
+        QFETCH(QString, shows);
         TypeIntoBox(window_.get(), text);
         QVERIFY(Settled(window_.get()));
-        const std::vector<dedecms::Finding> findings = dedecms::CheckFragment(ToUtf8(text));
+        const std::string bytes = ToUtf8(text);
+        const std::vector<dedecms::Finding> findings = dedecms::CheckFragment(bytes);
+        // The command line's report of the same findings: a heading line per
+        // finding ("box:1:2: …"), its excerpt, then its notes.
+        std::ostringstream report;
+        dedecms::WriteGccReport({"box", bytes, dedecms::Encoding::Utf8, findings}, report);
+        std::vector<QStringList> notes;
+        for (const QString& line : ToQString(report.str()).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("box:"))) notes.emplace_back();
+            else if (!notes.empty() && QRegularExpression(QStringLiteral("^(提示|修复|建议): ")).match(line).hasMatch())
+                notes.back() << line;
+        }
+        QCOMPARE(notes.size(), findings.size());
         QStringList expected;
-        for (const dedecms::Finding& f : findings)
-            if (expected.size() < kMaxListedFindings) expected << ToQString(std::string(f.check->code) + " " + f.message);
+        for (std::size_t i = 0; i < findings.size() && i < static_cast<std::size_t>(kMaxListedFindings); ++i)
+            expected << ToQString(std::string(findings[i].check->code) + " " + findings[i].message) << notes[i];
         if (unlisted > 0) expected << QStringLiteral("……另有 %1 个问题").arg(unlisted);
         if (findings.empty()) expected << QStringLiteral("无问题");
         else expected << QStringLiteral("单击打开“模板检查”查看详情");
-        QCOMPARE(ToolTipLines(IndicatorOf(window_.get())), expected);
+        QStringList shown;  // notes are set in under their finding
+        for (const QString& line : ToolTipLines(IndicatorOf(window_.get()))) shown << line.trimmed();
+        QCOMPARE(shown, expected);
+        if (!shows.isEmpty()) QVERIFY2(shown.contains(shows), qPrintable(shown.join(u'\n')));
         QCOMPARE(IndicatorOf(window_.get())->Shown().count, static_cast<int>(findings.size()));
     }
 

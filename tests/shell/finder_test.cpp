@@ -124,11 +124,15 @@ private slots:
     }
 
     // Down moves in the results from the field; Enter brings the control's
-    // page to the front, gives it the focus and outlines it for a moment,
-    // without writing anything.
-    void enterGoesToTheChosenControl() {
+    // page to the front and outlines it for a moment, without writing
+    // anything. For a composer the focus goes to the field the user came to
+    // fill (the one of the attribute searched for), its text selected, and
+    // the composer then writes what was typed there.
+    void enterGoesToTheFieldOfTheChosenComposer() {
         QTabWidget* notebook = NotebookOf(window_.get());
         QCOMPARE(notebook->currentIndex(), 0);
+        auto* field = Find<QLineEdit>(window_.get(), "标题长度_编辑框");
+        field->setText(QStringLiteral("8"));
         QTest::keyClick(BoxOf(window_.get()), Qt::Key_F, Qt::ControlModifier);
         Type(FieldOf(window_.get()), QStringLiteral("titlelen"));
         QTest::keyClick(FieldOf(window_.get()), Qt::Key_Down);
@@ -143,17 +147,29 @@ private slots:
         auto* composer = Find<QPushButton>(window_.get(), "相关文章_生成标签1");
         QVERIFY(!PopupOf(window_.get())->isVisible());
         QCOMPARE(notebook->currentIndex(), 1);
-        QCOMPARE(QApplication::focusWidget(), composer);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), QStringLiteral("8"));
         QWidget* outline = composer->parentWidget()->findChild<QWidget*>(QStringLiteral("查找高亮"));
         QVERIFY(outline && outline->isVisible());
         QVERIFY(outline->geometry().contains(composer->geometry()));
+        QVERIFY(outline->geometry().contains(field->geometry()));
         QVERIFY(outline->testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(BoxOf(window_.get())->toPlainText().isEmpty());
 
-        // The outline goes; the control still writes its text when clicked.
+        // Typed over; the outline goes; the composer writes what was typed.
+        QTest::keyClicks(field, QStringLiteral("30"));
         QTRY_VERIFY_WITH_TIMEOUT(!composer->parentWidget()->findChild<QWidget*>(QStringLiteral("查找高亮")), 5000);
         ClickControl(window_.get(), "相关文章_生成标签1");
-        QCOMPARE(BoxText(window_.get()), std::string("{dede:likearticle mytypeid='' titlelen=' ' row=''}{/dede:likearticle}"));
+        QCOMPARE(BoxText(window_.get()), std::string("{dede:likearticle mytypeid='' titlelen='30 ' row=''}{/dede:likearticle}"));
+    }
+
+    // An entry has nothing to fill: the focus goes to it.
+    void enterOnAnEntryFocusesTheEntry() {
+        QTest::keyClick(BoxOf(window_.get()), Qt::Key_F, Qt::ControlModifier);
+        Type(FieldOf(window_.get()), QStringLiteral("导航开始标签"));
+        QTest::keyClick(FieldOf(window_.get()), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Find(window_.get(), "导航开始标签"));
+        QVERIFY(BoxOf(window_.get())->toPlainText().isEmpty());
     }
 
     void clickOnARowGoesToItsControl() {
@@ -164,7 +180,7 @@ private slots:
         const QRect row = list->visualRect(list->model()->index(0, 1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
         QCOMPARE(NotebookOf(window_.get())->currentIndex(), 5);
-        QCOMPARE(QApplication::focusWidget(), Find(window_.get(), "按钮7"));
+        QCOMPARE(QApplication::focusWidget(), Find(window_.get(), "Flash宽度_编辑框"));  // the composer's first field
         QVERIFY(!PopupOf(window_.get())->isVisible());
     }
 

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTreeWidget>
 
 #include <memory>
@@ -241,6 +243,15 @@ private slots:
         QTest::newRow("letters joined in their order, not the ticking order")
             << "arclist" << QStringList{"empty-inner", "tick:属性值_flag_p", "tick:属性值_flag_h"}
             << "{dede:arclist flag='h,p'/}";
+        QTest::newRow("parts of a pager, several at once, in their order")
+            << "pagelist" << QStringList{"tick:属性值_listitem_next", "tick:属性值_listitem_index", "tick:属性值_listitem_info"}
+            << "{dede:pagelist listitem='index,next,info'/}";
+        QTest::newRow("keywords combined")
+            << "arclist" << QStringList{"empty-inner", "tick:属性值_type_commend", "tick:属性值_type_image"}
+            << "{dede:arclist type='image,commend'/}";
+        QTest::newRow("a list of digits and letters")
+            << "arclist" << QStringList{"empty-inner", "tick:属性值_att_c", "tick:属性值_att_1"}
+            << "{dede:arclist att='1,c'/}";
         QTest::newRow("a letter ticked twice is not filled")
             << "arclist" << QStringList{"empty-inner", "tick:属性值_flag_c", "tick:属性值_flag_c"} << "{dede:arclist/}";
         QTest::newRow("a value with a single quote")
@@ -389,12 +400,153 @@ private slots:
         QCOMPARE(Composed(window_).left(22), QStringLiteral("{dede:arclist row='7'}"));  // kept while closed
     }
 
-    void escapeClosesItAndLeavesTheMainWindowOpen() {
+    // Esc closes the innermost thing first: an open drop-down, then the
+    // search text, then the window; the main window stays open.
+    void escapeClosesTheInnermostThingFirst_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("after");  // what each Esc leaves: popup, text, open, closed
+        QTest::newRow("a value field") << "属性值_row" << QStringList{"closed"};
+        QTest::newRow("the search field, with text") << "标签搜索" << QStringList{"text", "closed"};
+        QTest::newRow("a drop-down, open") << "属性值_orderby" << QStringList{"popup", "closed"};
+        QTest::newRow("an editable drop-down, open") << "属性值_typeid" << QStringList{"popup", "closed"};
+    }
+    void escapeClosesTheInnermostThingFirst() {
+        QFETCH(QString, where);
+        QFETCH(QStringList, after);
         PickByKeyboard(window_, QStringLiteral("arclist"));
         Step(window_, "type:属性值_row:7");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!window_->isVisible());
+        QWidget* control = window_->findChild<QWidget*>(where);
+        QVERIFY(control);
+        control->setFocus();
+        auto* choice = qobject_cast<QComboBox*>(control);
+        if (choice) {
+            QTest::keyClick(choice, Qt::Key_Down, Qt::AltModifier);  // opens its list
+            QTRY_VERIFY(QApplication::activePopupWidget());
+        }
+        for (const QString& left : after) {
+            QWidget* focus = QApplication::activePopupWidget() ? QApplication::activePopupWidget()->focusWidget()
+                                                               : QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : QApplication::activePopupWidget(), Qt::Key_Escape);
+            if (left == "popup") {
+                QTRY_VERIFY(!QApplication::activePopupWidget());
+                QVERIFY(window_->isVisible());
+                QCOMPARE(Composed(window_).left(22), QStringLiteral("{dede:arclist row='7'}"));
+            } else if (left == "text") {
+                QCOMPARE(SearchField(window_)->text(), QString());
+                QVERIFY(window_->isVisible());
+                QCOMPARE(ShownTagName(window_), QStringLiteral("arclist"));  // the tag stays shown
+            } else {
+                QVERIFY(!window_->isVisible());
+            }
+        }
         QVERIFY(main_->isVisible());
+    }
+
+    // Values filled in for a tag come back when it is shown again, whatever
+    // was shown between (and whether picked from the list or a search).
+    void valuesAreKeptPerTag() {
+        PickByKeyboard(window_, QStringLiteral("arclist"));
+        Step(window_, "type:属性值_row:5");
+        Step(window_, "tick:属性值_flag_c");
+        Step(window_, "choose:属性值_orderby:pubdate");
+        QPlainTextEdit* inner = InnerText(window_);
+        inner->setFocus();
+        QTest::keyClick(inner, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(inner, QStringLiteral("<b>[field:title/]</b>"));
+        const QString arclist = Composed(window_);
+        QCOMPARE(arclist, QStringLiteral("{dede:arclist row='5' orderby='pubdate' flag='c'}<b>[field:title/]</b>{/dede:arclist}"));
+
+        PickByKeyboard(window_, QStringLiteral("channel"));
+        QVERIFY(!Composed(window_).contains(QStringLiteral("row='5'")));  // another tag's table, empty
+        Step(window_, "type:属性值_row:3");
+        const QString channel = Composed(window_);
+
+        PickByKeyboard(window_, QStringLiteral("arclist"));
+        QCOMPARE(Composed(window_), arclist);
+        QCOMPARE(Find<QLineEdit>(window_, "属性值_row")->text(), QStringLiteral("5"));
+        QVERIFY(Find<QCheckBox>(window_, "属性值_flag_c")->isChecked());
+        // Changed again from where it was left.
+        Step(window_, "tick:属性值_flag_h");
+        QVERIFY(Composed(window_).contains(QStringLiteral("flag='h,c'")));
+        PickByKeyboard(window_, QStringLiteral("channel"));
+        QCOMPARE(Composed(window_), channel);
+    }
+
+    // Ctrl+Enter writes the composed tag into the output box from wherever the
+    // focus is in the window, as the button does; plain Enter in the inner
+    // text is a line break.
+    void ctrlEnterWritesTheComposedTag_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::newRow("a value field") << "属性值_row" << int(Qt::Key_Return);
+        QTest::newRow("a drop-down") << "属性值_orderby" << int(Qt::Key_Return);
+        QTest::newRow("a check box, keypad Enter") << "属性值_flag_c" << int(Qt::Key_Enter);
+        QTest::newRow("the inner text") << "内层文字" << int(Qt::Key_Return);
+        QTest::newRow("the tag list") << "标签列表" << int(Qt::Key_Return);
+    }
+    void ctrlEnterWritesTheComposedTag() {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        PickByKeyboard(window_, QStringLiteral("arclist"));
+        Step(window_, "type:属性值_row:5");
+        const QString inner = InnerText(window_)->toPlainText();
+        QWidget* control = window_->findChild<QWidget*>(where);
+        QVERIFY(control);
+        control->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(ToQString(PlainTextOutputBox(BoxOf(main_.get())).Text()), Composed(window_));
+        QVERIFY(Composed(window_).startsWith(QStringLiteral("{dede:arclist row='5'}")));
+        QCOMPARE(InnerText(window_)->toPlainText(), inner);  // no line break added
+        QVERIFY(window_->isVisible());
+    }
+
+    // Tab to a value below the visible part of the table scrolls it into view.
+    void tabScrollsTheValueIntoView() {
+        PickByKeyboard(window_, QStringLiteral("arclist"));
+        QCoreApplication::processEvents();
+        auto* table = Find<QScrollArea>(window_, "属性表");
+        Find(window_, "属性值_row")->setFocus();
+        int scrolled = 0;
+        for (int i = 0; i < 60 && table->widget()->isAncestorOf(QApplication::focusWidget()); ++i) {
+            QWidget* now = QApplication::focusWidget();
+            const auto rows = [&] {
+                const int top = now->mapTo(table->viewport(), QPoint(0, 0)).y();
+                return std::pair(top, top + now->height());
+            };
+            QTRY_VERIFY2(rows().first >= 0 && rows().second <= table->viewport()->height(), qPrintable(now->objectName()));
+            scrolled += table->verticalScrollBar()->value() > 0;
+            QTest::keyClick(now, Qt::Key_Tab);
+        }
+        QVERIFY(scrolled > 0);  // the table was longer than its room: it did scroll
+    }
+
+    // The splitters give the attribute table room: dragged, the table grows
+    // at the expense of the inner text, and of the tag list.
+    void splittersGiveTheTableRoom_data() {
+        QTest::addColumn<QString>("splitter");
+        QTest::addColumn<QPoint>("drag");
+        QTest::newRow("table over inner text") << "属性与内层分隔" << QPoint(0, 120);
+        QTest::newRow("list beside the tag") << "左右分隔" << QPoint(-100, 0);
+    }
+    void splittersGiveTheTableRoom() {
+        QFETCH(QString, splitter);
+        QFETCH(QPoint, drag);
+        PickByKeyboard(window_, QStringLiteral("arclist"));
+        QCoreApplication::processEvents();
+        auto* table = Find<QScrollArea>(window_, "属性表");
+        auto* split = Find<QSplitter>(window_, ToUtf8(splitter));
+        split->setSizes({1, 1});  // as a user left it: halves
+        QCoreApplication::processEvents();
+        const QSize before = table->viewport()->size();
+        QSplitterHandle* handle = split->handle(1);
+        const QPoint from = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 4; ++step) QTest::mouseMove(handle, from + drag * step / 4);
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, from + drag);
+        QCoreApplication::processEvents();
+        const QSize after = table->viewport()->size();
+        QVERIFY2(after.width() + after.height() > before.width() + before.height() + 40,
+                 qPrintable(QStringLiteral("%1x%2 → %3x%4").arg(before.width()).arg(before.height()).arg(after.width()).arg(after.height())));
     }
 
     void closesWithTheMainWindow() {

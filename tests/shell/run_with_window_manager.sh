@@ -5,7 +5,8 @@
 #   run_with_window_manager.sh PROGRAM [ARGUMENT...]
 # The program gets DISPLAY, QT_QPA_PLATFORM=xcb and the window manager's
 # process id in ZENTARO_WM_PID; its exit status is the script's. A program
-# that runs longer than ZENTARO_WM_RUN_SECONDS (default 240) is stopped.
+# that runs longer than ZENTARO_WM_RUN_SECONDS (default 240) is stopped. The
+# screen is ZENTARO_WM_SCREEN (default 1280x1024x24).
 set -euo pipefail
 
 [ $# -ge 1 ] || { echo "usage: $0 PROGRAM [ARGUMENT...]" >&2; exit 2; }
@@ -40,7 +41,7 @@ trap 'exit 129' HUP
 
 # Xvfb picks a free display number itself and reports it on a pipe.
 mkfifo "$workdir/display.fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$workdir/display.fifo" \
+Xvfb -displayfd 3 -screen 0 "${ZENTARO_WM_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$workdir/display.fifo" \
     >"$workdir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_number=

@@ -118,6 +118,16 @@ std::size_t WholeCheck(std::string_view fileBytes, std::ostream& out) {
     return findings.size();
 }
 
+// What the command does for one file without --fix: the check, its fixes
+// verified (in the file's own bytes, as the command reads them), the gcc
+// report. `fileBytes` ends as it began.
+std::size_t CommandCheck(std::string& fileBytes, std::ostream& out) {
+    const Encoding encoding = DetectEncoding(fileBytes);
+    const std::vector<Finding> findings = CheckFileInPlace(fileBytes, encoding);
+    WriteGccReport({"mix.htm", fileBytes, encoding, findings}, out);
+    return findings.size();
+}
+
 // The mix with a suppression comment before every 40th line, and its
 // findings: what the suppressions and the baseline are measured on.
 struct SuppressedMix {
@@ -155,6 +165,7 @@ std::size_t FilteredWholeCheck(std::string_view fileBytes, const std::string& ba
 enum class Measured {
     Reader,
     WholeCheck,
+    CommandCheck,
     Suppressions,
     Baseline,
     Fix,
@@ -221,6 +232,11 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
         }
         state.counters["findings"] = static_cast<double>(suppressed->findings.size());
     }
+    std::string ownCopy;  // the command's own bytes, with the room it reads them with
+    if (measured == Measured::CommandCheck) {
+        ownCopy.reserve(mix.size() + mix.size() / 1024 + 256);
+        ownCopy = mix;
+    }
     for (auto _ : state) {
         // Outside the time: a fresh copy of the findings and of the baseline.
         const bool filtersOnly = measured == Measured::Suppressions || measured == Measured::Baseline;
@@ -232,6 +248,7 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
         switch (measured) {
             case Measured::Reader: benchmark::DoNotOptimize(ReadEveryTag(mix)); break;
             case Measured::WholeCheck: benchmark::DoNotOptimize(WholeCheck(mix, out)); break;
+            case Measured::CommandCheck: benchmark::DoNotOptimize(CommandCheck(ownCopy, out)); break;
             case Measured::Suppressions:
                 benchmark::DoNotOptimize(
                     ApplySuppressions(suppressed->text, suppressed->encoding, std::move(findings)));
@@ -272,6 +289,7 @@ std::size_t FilteredWholeCheck(std::string_view fileBytes, const std::string& ba
 
 void RegisterBenchmarks() {
     for (const auto& [measured, name] : {std::pair{Measured::Reader, "Reader"}, std::pair{Measured::WholeCheck, "WholeCheck"},
+                                         std::pair{Measured::CommandCheck, "CommandCheck"},
                                          std::pair{Measured::Suppressions, "Suppressions"},
                                          std::pair{Measured::Baseline, "Baseline"}}) {
         for (const SizeRun& size : kSizes) {
@@ -533,6 +551,7 @@ int main(int argc, char** argv) {
     RecordSpeeds(Measured::Reader, "reader ({dede:} and [field:] tags)", kReaderGoalMBps);
     RecordContents();
     RecordSpeeds(Measured::WholeCheck, "whole check (read, checks, gcc report)", kWholeCheckGoalMBps);
+    RecordSpeeds(Measured::CommandCheck, "the command's check (also its fixes verified)", kWholeCheckGoalMBps);
     RecordSpeeds(Measured::Suppressions, "suppression comments (one per 40 lines)", kAfterCheckGoalMBps);
     RecordSpeeds(Measured::Baseline, "baseline filter (every finding in the baseline)", kAfterCheckGoalMBps);
     RecordFilterCost();

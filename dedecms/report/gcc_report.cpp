@@ -124,35 +124,35 @@ SourceExcerpt MakeSourceExcerpt(const TextLocator& locator, ByteRange range, std
     return excerpt;
 }
 
+void WriteGccFinding(const FileFindings& file, const TextLocator& locator, const LocatedFinding& l, std::ostream& out) {
+    const Finding& f = *l.finding;
+    std::string text;
+    text.append(file.path)
+        .append(":")
+        .append(std::to_string(l.begin.line))
+        .append(":")
+        .append(std::to_string(l.begin.column))
+        .append(": ")
+        .append(SeverityName(SeverityOf(f)))
+        .append(": ")
+        .append(f.message)
+        .append(" [")
+        .append(CodeOf(f))
+        .append("]\n");
+    const SourceExcerpt excerpt = MakeSourceExcerpt(locator, f.range);
+    text.append(excerpt.line).append("\n").append(excerpt.caret).append("\n");
+    if (!f.hint.empty()) text.append("提示: ").append(f.hint).append("\n");
+    // Fix-its, as clang prints them: what --fix applies, then what
+    // --unsafe-fixes would.
+    if (f.fix) text.append("修复: ").append(f.fix->title).append("\n");
+    for (const Fix& suggestion : f.suggestions) text.append("建议: ").append(suggestion.title).append("\n");
+    out << text;
+}
+
 void WriteGccReport(const FileFindings& file, std::ostream& out) {
     if (file.findings.empty()) return;
     const TextLocator locator(file.bytes, file.encoding);
-    const std::vector<LocatedFinding> located = LocateFindings(file, locator);
-    std::string text;
-    for (const LocatedFinding& l : located) {
-        const Finding& f = *l.finding;
-        text.clear();
-        text.append(file.path)
-            .append(":")
-            .append(std::to_string(l.begin.line))
-            .append(":")
-            .append(std::to_string(l.begin.column))
-            .append(": ")
-            .append(SeverityName(SeverityOf(f)))
-            .append(": ")
-            .append(f.message)
-            .append(" [")
-            .append(CodeOf(f))
-            .append("]\n");
-        const SourceExcerpt excerpt = MakeSourceExcerpt(locator, f.range);
-        text.append(excerpt.line).append("\n").append(excerpt.caret).append("\n");
-        if (!f.hint.empty()) text.append("提示: ").append(f.hint).append("\n");
-        // Fix-its, as clang prints them: what --fix applies, then what
-        // --unsafe-fixes would.
-        if (f.fix) text.append("修复: ").append(f.fix->title).append("\n");
-        for (const Fix& suggestion : f.suggestions) text.append("建议: ").append(suggestion.title).append("\n");
-        out << text;
-    }
+    for (const LocatedFinding& l : LocateFindings(file, locator)) WriteGccFinding(file, locator, l, out);
 }
 
 void WriteGccSummary(const ReportTotals& totals, std::ostream& out) {

@@ -7,7 +7,7 @@
 // "模板检查"; buttons "打开文件", "打开文件夹", "重新检查", "复制结果",
 // "取消检查", "修复", "全部修复" (its confirmation "确认全部修复" with the
 // buttons "确认修复" and "取消修复"), "撤销"; the details line "问题详情"
-// and the fixes' messages "修复消息"; the findings table "检查结果表" (column 0 the file, or the
+// and the fixes' messages "状态消息"; the findings table "检查结果表" (column 0 the file, or the
 // title given to OpenText); the severity filter "级别筛选" and the text filter
 // "文字筛选"; the summary line "检查摘要"; the progress bar "检查进度"; the
 // source view "源文本" and its legend "图例".

@@ -1,5 +1,6 @@
 #include "php_json.h"
 #include "report.h"
+#include "writers.h"
 
 namespace zentaro::dedecms {
 namespace {

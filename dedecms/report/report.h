@@ -142,14 +142,14 @@ std::string PathToUri(std::string_view path);
 // "unreadable" with the reason as its message. A text cell that a
 // spreadsheet would take for a formula (starting with =, +, -, @, a tab or
 // CR) is written with a leading apostrophe.
-std::unique_ptr<ReportWriter> MakeCsvWriter(std::ostream& out);
+// (ReportFormat::Csv)
 
 // A self-contained HTML page (inline style, no scripts, nothing loaded from
 // elsewhere): the totals, then per file each finding's place, level, code,
 // message, hint and fix, with the source excerpt and caret as the gcc format
 // prints them; paths that could not be read are listed with their reason.
 // Every text is HTML-escaped; invalid bytes of a path are replaced.
-std::unique_ptr<ReportWriter> MakeHtmlWriter(std::ostream& out);
+// (ReportFormat::Html)
 
 // ---- many files, one at a time ---------------------------------------------
 

@@ -153,8 +153,8 @@ private slots:
         ClickButton(window_.get(), "修复");
         QTRY_COMPARE_WITH_TIMEOUT(ReadBytes(path), fixed.toStdString(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!Codes(window_.get()).contains(code), 10000);
-        QVERIFY2(LabelText(window_.get(), "修复消息").startsWith("已修复 " + path + " 的 1 处（" + code + "×1）"),
-                 qPrintable(LabelText(window_.get(), "修复消息")));
+        QVERIFY2(LabelText(window_.get(), "状态消息").startsWith("已修复 " + path + " 的 1 处（" + code + "×1）"),
+                 qPrintable(LabelText(window_.get(), "状态消息")));
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.htm"});  // no stray file
 
         QTRY_VERIFY(Find<QPushButton>(window_.get(), "撤销")->isEnabled());
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(confirmation.listed.split(u'\n'),
                  QStringList({"D004  改成 {/dede:arclist}", "D103  删掉前面多余的 row"}));
         if (!written) {
-            QTRY_COMPARE(LabelText(window_.get(), "修复消息"), QStringLiteral("没有修复：已取消"));
+            QTRY_COMPARE(LabelText(window_.get(), "状态消息"), QStringLiteral("没有修复：已取消"));
             QCOMPARE(ReadBytes(path), kBroken);
             QVERIFY(!Find<QPushButton>(window_.get(), "撤销")->isEnabled());
             return;
@@ -228,8 +228,8 @@ private slots:
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
         }
         ClickNow(window_.get(), "修复");
-        QTRY_VERIFY2_WITH_TIMEOUT(LabelText(window_.get(), "修复消息").contains(message),
-                                  qPrintable(LabelText(window_.get(), "修复消息")), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(LabelText(window_.get(), "状态消息").contains(message),
+                                  qPrintable(LabelText(window_.get(), "状态消息")), 10000);
         QCOMPARE(ReadBytes(path), expected);
         QVERIFY(!Find<QPushButton>(window_.get(), "撤销")->isEnabled());
         if (how == "changed") {  // checked again: the rows fit the new text

@@ -368,8 +368,9 @@ void CheckWindow::Impl::CopyResults() {
         if (const FindingRow* finding = model_->FindingOfRow(row)) findings.push_back(finding);
         ++shownRows;
     }
-    std::vector<const CheckedFile*> files;
-    for (const auto& entry : shown) files.push_back(entry.first);
+    std::vector<const CheckedFile*> files;  // in the order they were checked
+    for (const CheckedFile* file : model_->Files())
+        if (shown.contains(file)) files.push_back(file);
     std::stable_sort(files.begin(), files.end(), [](const CheckedFile* a, const CheckedFile* b) {
         if (a->readable != b->readable) return !a->readable;
         return a->readable && a->path < b->path;

@@ -243,11 +243,17 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     parts.cancel->hide();
     status->addWidget(parts.cancel);
 
-    // The details pane: the selected finding in full, and what acts on it.
-    auto* detailsScroll = new QScrollArea(splitter);
-    detailsScroll->setObjectName(QStringLiteral("详情区"));
+    // The details pane: the selected finding in full (scrolled when long),
+    // what acts on it, and what the last step did.
+    auto* detailsPane = new QWidget(splitter);
+    detailsPane->setObjectName(QStringLiteral("详情区"));
+    auto* paneLayout = new QVBoxLayout(detailsPane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    auto* detailsScroll = new QScrollArea(detailsPane);
     detailsScroll->setWidgetResizable(true);
     detailsScroll->setFrameShape(QFrame::NoFrame);
+    detailsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paneLayout->addWidget(detailsScroll, 1);
     auto* detailsPanel = new QWidget(detailsScroll);
     auto* detailsLayout = new QVBoxLayout(detailsPanel);
     detailsLayout->setContentsMargins(0, 0, 0, 0);
@@ -264,21 +270,21 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     parts.details->setWordWrap(true);
     parts.details->setTextInteractionFlags(Qt::TextSelectableByMouse);
     detailsLayout->addWidget(parts.details);
+    detailsLayout->addStretch(1);
+    detailsScroll->setWidget(detailsPanel);
     auto* findingButtons = new QHBoxLayout;
-    detailsLayout->addLayout(findingButtons);
+    paneLayout->addLayout(findingButtons);
     for (const ButtonSpec& spec : kFindingButtons) {
-        QPushButton* button = ToolButton(spec.name, spec.words, spec.tip, detailsPanel);
+        QPushButton* button = ToolButton(spec.name, spec.words, spec.tip, detailsPane);
         parts.*spec.part = button;
         findingButtons->addWidget(button);
     }
     findingButtons->addStretch(1);
-    parts.status = new QLabel(detailsPanel);
+    parts.status = new QLabel(detailsPane);
     parts.status->setObjectName(QStringLiteral("状态消息"));
     parts.status->setTextFormat(Qt::PlainText);
-    parts.status->setWordWrap(true);
-    detailsLayout->addWidget(parts.status);
-    detailsLayout->addStretch(1);
-    detailsScroll->setWidget(detailsPanel);
+    parts.status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    paneLayout->addWidget(parts.status);
 
     auto* sourcePanel = new QWidget(splitter);
     auto* sourceLayout = new QVBoxLayout(sourcePanel);
@@ -295,8 +301,9 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     sourceLayout->addWidget(parts.legend);
 
     splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(1, 0);
     splitter->setStretchFactor(2, 4);
+    splitter->setSizes({240, 170, 300});
     return parts;
 }
 

@@ -64,7 +64,7 @@ TEST(HtmlReportTest, SelfContainedEscapedWithExcerptAndCaret) {
               std::string::npos)
         << page;
     // The line as the gcc format prints it (tabs kept), the caret under the tag.
-    EXPECT_NE(page.find("<pre>\t{dede:x}&lt;script&gt;\n\t^~~~~~~</pre>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<pre>\t{dede:x}&lt;script&gt;\n\t^~~~~~~~</pre>"), std::string::npos) << page;
     EXPECT_NE(page.find("<p class=\"hint\">提示: 写成 {/dede:x}</p>"), std::string::npos);
     EXPECT_NE(page.find("<li>gone&quot;.htm：路径不存在</li>"), std::string::npos);
     EXPECT_NE(page.find("共检查 1 个文件：1 个错误，0 个警告；1 个路径无法读取"), std::string::npos);

@@ -107,6 +107,7 @@ class CheckWindowFixTest : public QObject {
 
 private slots:
     void init() {
+        UseTestSettings();
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         window_ = std::make_unique<CheckWindow>(nullptr);
@@ -261,7 +262,7 @@ private slots:
         ClickRow(window_.get(), 0);
         QVERIFY2(LabelText(window_.get(), "问题详情").startsWith("没有配置文件"), qPrintable(LabelText(window_.get(), "问题详情")));
         ClickRow(window_.get(), 1);
-        const QString bad = TableOf(window_.get())->model()->index(1, 4).data().toString();
+        const QString bad = TableOf(window_.get())->model()->index(1, FindingsModel::MessageColumn).data().toString();
         QVERIFY2(bad.contains(site + "/bad/.zentaro-check.toml:1:1:"), qPrintable(bad));
 
         // 全部修复 leaves the check that is turned off alone.

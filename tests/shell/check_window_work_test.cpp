@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -60,6 +62,37 @@ double Contrast(QRgb a, QRgb b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+
+// How far apart two colours look (CIE76 ΔE in L*a*b*), to people with
+// normal vision and with each kind of dichromacy (Machado et al. 2009,
+// severity 1), simulated in linear RGB.
+double LookApart(QRgb a, QRgb b, const double (&simulation)[3][3]) {
+    const auto lab = [&](QRgb colour) {
+        const auto linear = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const double in[3] = {linear(qRed(colour)), linear(qGreen(colour)), linear(qBlue(colour))};
+        double rgb[3];
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = std::clamp(simulation[i][0] * in[0] + simulation[i][1] * in[1] + simulation[i][2] * in[2], 0.0, 1.0);
+        const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+        const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+        const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+constexpr double kNormal[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+constexpr double kProtanopia[3][3] = {
+    {0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}};
+constexpr double kDeuteranopia[3][3] = {
+    {0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}};
+constexpr double kTritanopia[3][3] = {
+    {1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}};
 
 }  // namespace
 
@@ -235,6 +268,15 @@ private slots:
             QVERIFY2(Contrast(kFindingOutline, style.background) >= 3.0, style.words);
             QVERIFY2(Contrast(kCurrentLineMark, style.background) >= 3.0, style.words);
         }
+        // Every two shades, and each shade and the plain background, stay
+        // apart for normal vision and for each kind of colour blindness.
+        std::vector<std::pair<QRgb, QString>> colours{{0xffffff, "无底色"}};
+        for (const ShadeStyle& style : ShadeStyles()) colours.emplace_back(style.background, QString::fromUtf8(style.words));
+        for (const auto* simulation : {&kNormal, &kProtanopia, &kDeuteranopia, &kTritanopia})
+            for (std::size_t i = 0; i < colours.size(); ++i)
+                for (std::size_t j = i + 1; j < colours.size(); ++j)
+                    QVERIFY2(LookApart(colours[i].first, colours[j].first, *simulation) >= 6.0,
+                             qPrintable(colours[i].second + " / " + colours[j].second));
     }
 
     // Enter on a finding opens it in the editor set in 设置; without one the

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -65,6 +66,9 @@ private slots:
     void initTestCase() {
         QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"), "run it through run_with_window_manager.sh");
         QApplication::setQuitOnLastWindowClosed(false);
+        // The window opens at its own size, not one a run before left.
+        UseTestSettings();
+        QSettings().clear();
     }
 
     void init() {

@@ -16,7 +16,9 @@ constexpr std::string_view kHelp =
     "searched recursively for *.htm, *.html and *.tpl.\n"
     "\n"
     "选项 Options:\n"
-    "  --format=gcc|json|sarif|github  输出格式，默认 gcc   report format (default gcc)\n"
+    "  --format=gcc|json|sarif|github|csv|html\n"
+    "                                  输出格式，默认 gcc；csv 给表格程序，html 是可以发给别人的单个网页\n"
+    "                                  report format (default gcc); csv for spreadsheets, html a self-contained page\n"
     "  --encoding=utf-8|gbk            指定编码，默认自动识别（合法的 UTF-8 按 UTF-8，否则按 GBK）\n"
     "                                  force the encoding (default: valid UTF-8 is UTF-8, else GBK)\n"
     "  --ignore=D101,D104              关闭这些检查，可重复   turn these checks off (repeatable)\n"
@@ -112,7 +114,9 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, CheckCo
             else if (v == "json") options.format = ReportFormat::Json;
             else if (v == "sarif") options.format = ReportFormat::Sarif;
             else if (v == "github") options.format = ReportFormat::Github;
-            else return "--format 只能是 gcc、json、sarif 或 github，而不是 " + std::string(*value);
+            else if (v == "csv") options.format = ReportFormat::Csv;
+            else if (v == "html") options.format = ReportFormat::Html;
+            else return "--format 只能是 gcc、json、sarif、github、csv 或 html，而不是 " + std::string(*value);
         } else if (name == "--encoding") {
             const std::string v = LowerAscii(*value);
             if (v == "utf-8" || v == "utf8") options.encoding = Encoding::Utf8;

@@ -18,6 +18,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(ZENTARO_VERSION));
+    // Where QSettings keeps what the windows remember (~/.config/zentaro/zentaro.conf).
+    QApplication::setOrganizationName(QStringLiteral("zentaro"));
+    QApplication::setApplicationName(QStringLiteral("zentaro"));
     // Wayland's app id: lets the desktop match the window to the installed
     // desktop entry and its icon (on X11 the entry's StartupWMClass does).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zentaro.Zentaro"));

@@ -29,16 +29,16 @@ void Describe(CheckedFile& file, std::string_view bytes, std::vector<Finding>& f
     for (const LocatedFinding& located : LocateFindings(checked, locator)) {
         const Finding& f = *located.finding;
         FindingRow row{SeverityOf(f), ToQString(CodeOf(f)), ToQString(f.message), ToQString(f.hint), f.range,
-                       located.begin, located.end, std::nullopt, {}};
+                       located.begin, located.end, std::nullopt, {}, {}};
         if (f.fix) {
             row.fix = PreviewOf(bytes, file.encoding, *f.fix);
             row.fixEdits = f.fix->edits;
         }
+        std::ostringstream text;
+        WriteGccFinding(checked, locator, located, text);
+        row.gccText = std::move(text).str();
         file.findings.push_back(std::move(row));
     }
-    std::ostringstream report;
-    WriteGccReport(checked, report);
-    file.gccReport = std::move(report).str();
 }
 
 QString ConfigurationNote(const std::filesystem::path& configFile) {
@@ -53,7 +53,7 @@ QString LevelWord(RowLevel level) {
         case 0: return QStringLiteral("错误");
         case 1: return QStringLiteral("无法读取");
         case 2: return QStringLiteral("警告");
-        case 3: return QStringLiteral("提示");
+        case 3: return QStringLiteral("附注");
         default: return QStringLiteral("通过");
     }
 }
@@ -153,15 +153,49 @@ CheckedFile CheckPiece(std::string text, const QString& title) {
     return file;
 }
 
-QString ShownPath(const std::string& root, const std::string& file) {
+bool CheckForReport(const CheckedFile& file, TemplateSettings& settingsSource,
+                    const std::function<void(const FileFindings&)>& use, std::string& reason) {
+    try {
+        if (file.origin == CheckedFile::Origin::Text) {
+            std::vector<Finding> findings = CheckFragment(file.text);
+            VerifyPieceFixes(file.text, findings);
+            SortFindings(findings);
+            use({file.path, file.text, Encoding::Utf8, findings});
+            return true;
+        }
+        std::string configError;
+        const std::optional<FileSettings> settings = settingsSource.For(file.path, configError);
+        if (!settings) {
+            reason = "配置文件有误：" + configError;
+            return false;
+        }
+        std::string bytes;
+        if (!ReadTemplateFile(file.path, bytes, reason)) return false;
+        const Encoding encoding = EncodingFor(bytes, *settings);
+        std::vector<Finding> findings = FindingsOf(bytes, encoding, *settings);
+        SeverityOverrides overrides;  // the findings point into it while they are written
+        overrides.Apply(settings->severities, findings);
+        SortFindings(findings);
+        use({file.path, bytes, encoding, findings, EngineFor(bytes, settings->check).engine});
+        return true;
+    } catch (const std::exception& e) {
+        reason = std::string("检查时出错：") + e.what();
+        return false;
+    }
+}
+
+QString ShownPath(const std::string& root, const std::string& file, bool withRootName) {
     std::string base = root;
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     const std::size_t slash = base.rfind('/');
     const std::string name = slash == std::string::npos || base.size() == 1 ? base : base.substr(slash + 1);
-    if (file.size() < root.size() || file.compare(0, root.size(), root) != 0) return QFile::decodeName(file.c_str());
-    std::string rest = file.substr(root.size());
-    if (!rest.empty() && rest.front() != '/') rest.insert(rest.begin(), '/');
-    return QFile::decodeName((name + rest).c_str());
+    if (file.size() < base.size() || file.compare(0, base.size(), base) != 0 ||
+        (file.size() > base.size() && file[base.size()] != '/' && base != "/"))
+        return QFile::decodeName(file.c_str());
+    std::string rest = file.substr(base.size());
+    while (!rest.empty() && rest.front() == '/') rest.erase(rest.begin());
+    if (rest.empty()) return QFile::decodeName(name.c_str());  // the root is the file
+    return QFile::decodeName((withRootName ? name + '/' + rest : rest).c_str());
 }
 
 }  // namespace zentaro

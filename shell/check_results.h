@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,8 @@ enum class FileState : unsigned char {
 // of a file without findings.
 using RowLevel = std::variant<dedecms::Severity, FileState>;
 
-QString LevelWord(RowLevel level);  // "错误", "无法读取", …
+// "错误", "警告", "附注" (the command line's words), "无法读取", "通过".
+QString LevelWord(RowLevel level);
 // The table's order of levels: errors, unreadable paths, warnings, notes, clean files.
 int LevelRank(RowLevel level);
 
@@ -53,6 +55,7 @@ struct FindingRow {
     dedecms::TextPosition end;
     std::optional<FixPreview> fix;             // a verified safe fix
     std::vector<dedecms::TextEdit> fixEdits;   // its edits (a piece's fix is applied from them)
+    std::string gccText;  // as WriteGccReport prints it: the line, the excerpt and caret, hint and fix
 };
 
 struct CheckedFile {
@@ -70,7 +73,6 @@ struct CheckedFile {
     // The configuration file that applied ("配置：…", "没有配置文件"); empty for a piece.
     QString configuration;
     std::vector<FindingRow> findings;
-    std::string gccReport;  // WriteGccReport's text
 };
 
 struct CheckCounts {
@@ -94,10 +96,18 @@ CheckedFile CheckFileAt(const std::string& path, const QString& shownPath, Templ
 // Checks a piece of template text (UTF-8) as a piece, not a template.
 CheckedFile CheckPiece(std::string text, const QString& title);
 
+// Checks `file` (a file or piece already in the table) again exactly as
+// CheckFileAt or CheckPiece did, and hands its findings as the report writers
+// take them to `use`. False, with `reason`, when the file cannot be read now.
+bool CheckForReport(const CheckedFile& file, TemplateSettings& settings,
+                    const std::function<void(const dedecms::FileFindings&)>& use, std::string& reason);
+
 CheckedFile UnreadablePath(const std::string& path, const QString& shownPath, const std::string& reason);
 
 // How the table names a file found under `root` (a file or folder as the user
-// gave it): the root's last name, then the path below it.
-QString ShownPath(const std::string& root, const std::string& file);
+// gave it): the path below the root, so that a file's name is never lost in
+// a long folder name; a root that is the file itself, its name. With
+// `withRootName` (several roots opened) the root's last name comes first.
+QString ShownPath(const std::string& root, const std::string& file, bool withRootName = false);
 
 }  // namespace zentaro

@@ -4,6 +4,7 @@
 
 #include "background_threads.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -98,6 +99,10 @@ void CheckRunner::Start(std::vector<CheckSource> sources) {
         };
 
         std::unordered_set<std::string> seen;
+        // Paths below the one folder opened; with several, each under its root's name.
+        const bool severalRoots = std::count_if(sources.begin(), sources.end(), [](const CheckSource& source) {
+                                      return source.kind == CheckSource::Kind::Walk;
+                                  }) > 1;
         std::vector<PendingFile> files;
         try {
             for (const CheckSource& source : sources) {
@@ -116,10 +121,10 @@ void CheckRunner::Start(std::vector<CheckSource> sources) {
                         if (found.empty() && problems.empty()) progress.emptyRoots.push_back(source.path);
                         for (const dedecms::PathProblem& problem : problems) {
                             if (!seen.insert(problem.path).second) continue;
-                            batch.push_back(UnreadablePath(problem.path, ShownPath(source.path, problem.path), problem.reason));
+                            batch.push_back(UnreadablePath(problem.path, ShownPath(source.path, problem.path, severalRoots), problem.reason));
                         }
                         for (std::string& file : found) {
-                            if (seen.insert(file).second) files.push_back({file, ShownPath(source.path, file)});
+                            if (seen.insert(file).second) files.push_back({file, ShownPath(source.path, file, severalRoots)});
                         }
                         break;
                     }

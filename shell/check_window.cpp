@@ -2,7 +2,9 @@
 
 #include "background_threads.h"
 #include "check_runner.h"
+#include "check_window_export.h"
 #include "check_window_parts.h"
+#include "check_window_settings.h"
 #include "file_watch.h"
 #include "findings_model.h"
 #include "output.h"
@@ -12,7 +14,11 @@
 #include "source_view.h"
 #include "tool_window.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,6 +33,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -66,6 +73,13 @@ private:
     void RunFinished(bool cancelled);
     void ShowSummary();
     void CopyResults();
+    void CopySelected(bool placeOnly);
+    void OpenSelected();
+    void ShowRowMenu(const QPoint& at);
+    void ExportShown();
+    bool ClearsOnEscape(QObject* watched, QEvent* event);
+    std::vector<int> ShownSourceRows() const;
+    void Say(const QString& message) { parts_.status->setText(message); }
     void CheckChangedFiles();
 
     std::optional<RowPlace> CurrentPlace() const;
@@ -121,21 +135,35 @@ CheckWindow::Impl::Impl(CheckWindow* window, QWidget* mainWindow)
     ConfigureFindingsColumns(parts_.table);
 
     connect(parts_.openFile, &QPushButton::clicked, this, [this] {
-        const QStringList files = QFileDialog::getOpenFileNames(
-            window_, QStringLiteral("打开模板文件"), QString(),
-            QStringLiteral("模板文件 (*.htm *.html *.tpl);;所有文件 (*)"));
+        const QStringList files = ChooseTemplateFiles(window_);
         if (!files.isEmpty()) window_->OpenPaths(files);
     });
     connect(parts_.openFolder, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(window_, QStringLiteral("打开模板文件夹"));
+        const QString folder = ChooseTemplateFolder(window_);
         if (!folder.isEmpty()) window_->OpenPaths({folder});
     });
+    connect(parts_.exportReport, &QPushButton::clicked, this, [this] { ExportShown(); });
+    connect(parts_.settings, &QPushButton::clicked, this, [this] { ShowCheckSettings(window_); });
+    connect(parts_.copyFinding, &QPushButton::clicked, this, [this] { CopySelected(false); });
+    connect(parts_.copyPlace, &QPushButton::clicked, this, [this] { CopySelected(true); });
+    // Enter or a double click on a finding: the file in the user's editor, at its place.
+    connect(parts_.table, &QAbstractItemView::activated, this, [this] { OpenSelected(); });
+    connect(parts_.table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowRowMenu(at); });
     connect(parts_.recheck, &QPushButton::clicked, this, [this] { Recheck(); });
     connect(parts_.copy, &QPushButton::clicked, this, [this] { CopyResults(); });
     connect(parts_.cancel, &QPushButton::clicked, this, [this] { runner_.Cancel(); });
-    connect(parts_.levelFilter, &QComboBox::currentIndexChanged, this,
-            [this](int index) { filter_->SetLevel(LevelFilterChoice(index)); });
-    connect(parts_.textFilter, &QLineEdit::textChanged, this, [this](const QString& text) { filter_->SetText(text); });
+    connect(parts_.levelFilter, &QComboBox::currentIndexChanged, this, [this](int index) {
+        filter_->SetLevel(LevelFilterChoice(index));
+        ShowSummary();
+    });
+    connect(parts_.textFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        filter_->SetText(text);
+        ShowSummary();
+    });
+    // Esc closes the innermost thing first: an open drop-down, then the
+    // filter's text, and only then the window.
+    parts_.textFilter->installEventFilter(this);
+    parts_.levelFilter->view()->installEventFilter(this);
     connect(parts_.table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!restoringSelection_) ShowSelected();
     });
@@ -161,12 +189,29 @@ CheckWindow::Impl::Impl(CheckWindow* window, QWidget* mainWindow)
         window, this);
 
     BehaveAsToolWindow(window, mainWindow);
+    RestoreCheckWindow(window, parts_.table->horizontalHeader());
     window->setAcceptDrops(true);
     window->installEventFilter(this);
     ShowSummary();
+    ShowSelected();
+}
+
+bool CheckWindow::Impl::ClearsOnEscape(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    if (watched == parts_.levelFilter->view()) {
+        // The open list takes its own Esc (it closes); the window's shortcut must not.
+        if (event->type() == QEvent::ShortcutOverride) event->accept();
+        return false;
+    }
+    if (watched != parts_.textFilter || parts_.textFilter->text().isEmpty()) return false;
+    if (event->type() == QEvent::KeyPress) parts_.textFilter->clear();
+    event->accept();
+    return true;
 }
 
 bool CheckWindow::Impl::eventFilter(QObject* watched, QEvent* event) {
+    if (ClearsOnEscape(watched, event)) return true;
     if (watched != window_) return false;
     switch (event->type()) {
         case QEvent::DragEnter:
@@ -186,6 +231,7 @@ bool CheckWindow::Impl::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Close:
             // Nothing is checked for a closed window; what was found stays.
             runner_.Cancel();
+            SaveCheckWindow(window_, parts_.table->horizontalHeader());
             return false;
         default:
             return false;
@@ -194,6 +240,10 @@ bool CheckWindow::Impl::eventFilter(QObject* watched, QEvent* event) {
 
 void CheckWindow::Impl::Open(std::vector<CheckSource> sources) {
     opened_ = sources;
+    // The table's paths are below the folder opened: the title names it.
+    const bool oneRoot = sources.size() == 1 && sources.front().kind == CheckSource::Kind::Walk;
+    window_->setWindowTitle(oneRoot ? QStringLiteral("模板检查 — ") + QFile::decodeName(sources.front().path.c_str())
+                                    : QStringLiteral("模板检查"));
     reselect_.reset();
     StartRun(std::move(sources), RunKind::Open);
 }
@@ -216,6 +266,7 @@ void CheckWindow::Impl::StartRun(std::vector<CheckSource> sources, RunKind kind)
             shownKey_.clear();
             parts_.source->ShowDocument(nullptr);
             parts_.sourceTitle->clear();
+            parts_.finding->clear();
         }
     }
     clock_.start();
@@ -286,37 +337,153 @@ void CheckWindow::Impl::RunFinished(bool cancelled) {
 
 void CheckWindow::Impl::ShowSummary() {
     fixes_->SelectionChanged();
-    parts_.summary->setText(SummaryText(model_->Counts(), lastProgress_, runner_.Running() && runKind_ == RunKind::Open,
-                                        lastRunCancelled_, lastRunSeconds_));
-    parts_.copy->setEnabled(model_->rowCount() > 0);
+    QString summary = SummaryText(model_->Counts(), lastProgress_, runner_.Running() && runKind_ == RunKind::Open,
+                                  lastRunCancelled_, lastRunSeconds_);
+    const int all = model_->rowCount(), shown = filter_->rowCount();
+    if (all > 0) {
+        summary += QStringLiteral("；显示 %1 / 共 %2 行").arg(shown).arg(all);
+        if (shown == 0) summary += QStringLiteral("：筛选把结果全部隐藏了");
+    }
+    parts_.summary->setText(summary);
+    parts_.copy->setEnabled(shown > 0);
+    parts_.exportReport->setEnabled(shown > 0 && !runner_.Running());
     parts_.recheck->setEnabled(!opened_.empty());
+}
+
+std::vector<int> CheckWindow::Impl::ShownSourceRows() const {
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(filter_->rowCount()));
+    for (int row = 0; row < filter_->rowCount(); ++row) rows.push_back(filter_->mapToSource(filter_->index(row, 0)).row());
+    return rows;
 }
 
 void CheckWindow::Impl::CopyResults() {
     // As the command line prints it: the paths that could not be read first
-    // (it says so on its error output), then the files sorted by path.
-    std::vector<const CheckedFile*> files = model_->Files();
+    // (it says so on its error output), then the files sorted by path. Only
+    // the rows the table shows: what is filtered out is not copied.
+    std::map<const CheckedFile*, std::vector<const FindingRow*>> shown;
+    std::size_t shownRows = 0;
+    for (const int row : ShownSourceRows()) {
+        auto& findings = shown[model_->FileOfRow(row)];
+        if (const FindingRow* finding = model_->FindingOfRow(row)) findings.push_back(finding);
+        ++shownRows;
+    }
+    std::vector<const CheckedFile*> files;  // in the order they were checked
+    for (const CheckedFile* file : model_->Files())
+        if (shown.contains(file)) files.push_back(file);
     std::stable_sort(files.begin(), files.end(), [](const CheckedFile* a, const CheckedFile* b) {
         if (a->readable != b->readable) return !a->readable;
         return a->readable && a->path < b->path;
     });
     std::ostringstream text;
-    for (const CheckedFile* file : files) {
-        if (file->readable) text << file->gccReport;
-        else text << "无法读取 " << file->path << "：" << ToUtf8(file->problem) << '\n';
-    }
     dedecms::ReportTotals totals;
-    const CheckCounts& counts = model_->Counts();
-    totals.files = counts.files;
-    totals.errors = counts.errors;
-    totals.warnings = counts.warnings;
-    totals.notes = counts.notes;
-    totals.unreadable = counts.unreadable;
-    // The summary counts the findings by code, as the command line's does.
-    for (const CheckedFile* file : files)
-        for (const FindingRow& row : file->findings) ++totals.byCode[ToUtf8(row.code)];
+    for (const CheckedFile* file : files) {
+        if (!file->readable) {
+            text << "无法读取 " << file->path << "：" << ToUtf8(file->problem) << '\n';
+            ++totals.unreadable;
+            continue;
+        }
+        ++totals.files;
+        std::vector<const FindingRow*> findings = shown[file];
+        std::sort(findings.begin(), findings.end());  // rows point into the file's findings, in its order
+        for (const FindingRow* row : findings) {
+            text << row->gccText;
+            switch (row->severity) {
+                case dedecms::Severity::Error: ++totals.errors; break;
+                case dedecms::Severity::Warning: ++totals.warnings; break;
+                case dedecms::Severity::Info: ++totals.notes; break;
+            }
+            ++totals.byCode[ToUtf8(row->code)];
+        }
+    }
     dedecms::WriteGccSummary(totals, text);
     clipboard_.PutPlainText(WithCrLfBreaks(std::move(text).str()));
+    const int all = model_->rowCount();
+    if (static_cast<int>(shownRows) == all)
+        Say(QStringLiteral("已复制全部 %1 行结果到剪贴板").arg(all));
+    else
+        Say(QStringLiteral("已复制筛选后显示的 %1 行结果到剪贴板（共 %2 行，筛选掉的没有复制）").arg(shownRows).arg(all));
+}
+
+void CheckWindow::Impl::CopySelected(bool placeOnly) {
+    const int row = CurrentSourceRow();
+    const CheckedFile* file = model_->FileOfRow(row);
+    const FindingRow* finding = model_->FindingOfRow(row);
+    if (!file || !finding) return;
+    if (placeOnly) {
+        const QString place = QStringLiteral("%1:%2:%3")
+                                  .arg(file->origin == CheckedFile::Origin::File ? QFile::decodeName(file->path.c_str())
+                                                                                 : file->shownPath)
+                                  .arg(finding->begin.line)
+                                  .arg(finding->begin.column);
+        clipboard_.PutPlainText(ToUtf8(place));
+        Say(QStringLiteral("已复制位置 %1").arg(place));
+        return;
+    }
+    clipboard_.PutPlainText(WithCrLfBreaks(finding->gccText));
+    Say(QStringLiteral("已复制这一条（%1，第 %2 行）").arg(finding->code).arg(finding->begin.line));
+}
+
+void CheckWindow::Impl::OpenSelected() {
+    const int row = CurrentSourceRow();
+    const CheckedFile* file = model_->FileOfRow(row);
+    if (!file) return;
+    if (file->origin != CheckedFile::Origin::File) {
+        Say(QStringLiteral("%1 不是文件，没有可以打开的").arg(file->shownPath));
+        return;
+    }
+    const FindingRow* finding = model_->FindingOfRow(row);
+    Say(OpenInEditor(QFile::decodeName(file->path.c_str()), finding ? static_cast<int>(finding->begin.line) : 1,
+                     finding ? static_cast<int>(finding->begin.column) : 1));
+}
+
+void CheckWindow::Impl::ShowRowMenu(const QPoint& at) {
+    const QModelIndex index = parts_.table->indexAt(at);
+    if (!index.isValid()) return;
+    parts_.table->setCurrentIndex(index);
+    const CheckedFile* file = model_->FileOfRow(CurrentSourceRow());
+    if (!file || file->origin != CheckedFile::Origin::File) return;
+    const QString path = QFile::decodeName(file->path.c_str());
+    const std::string key = file->path;
+    auto* menu = new QMenu(parts_.table);
+    menu->setObjectName(QStringLiteral("结果菜单"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("在编辑器里打开"), this, [this] { OpenSelected(); })
+        ->setObjectName(QStringLiteral("在编辑器里打开"));
+    menu->addAction(QStringLiteral("复制路径"), this, [this, path] {
+            clipboard_.PutPlainText(ToUtf8(path));
+            Say(QStringLiteral("已复制路径 %1").arg(path));
+        })->setObjectName(QStringLiteral("复制路径"));
+    menu->addAction(QStringLiteral("打开所在文件夹"), this, [this, path] { Say(OpenFolder(QFileInfo(path).absolutePath())); })
+        ->setObjectName(QStringLiteral("打开所在文件夹"));
+    menu->addAction(QStringLiteral("重新检查这个文件"), this, [this, key] {
+            if (!model_->FileWithPath(key)) return;
+            watch_.MarkChanged(key);
+            CheckChangedFiles();
+            Say(QStringLiteral("正在重新检查 %1").arg(QFile::decodeName(key.c_str())));
+        })->setObjectName(QStringLiteral("重新检查这个文件"));
+    menu->popup(parts_.table->viewport()->mapToGlobal(at));
+}
+
+void CheckWindow::Impl::ExportShown() {
+    QString filter;
+    const QString target = ChooseReportFile(window_, ReportFilters(), &filter);
+    if (target.isEmpty()) return;
+    std::map<const CheckedFile*, ReportItem> items;
+    const bool all = !filter_->Filtering();
+    for (const int row : ShownSourceRows()) {
+        const CheckedFile* file = model_->FileOfRow(row);
+        ReportItem& item = items[file];
+        item.file = file;
+        item.all = all;
+        if (const FindingRow* finding = model_->FindingOfRow(row))
+            item.shown.emplace(finding->range.begin, finding->range.end, ToUtf8(finding->code));
+    }
+    std::vector<ReportItem> ordered;
+    for (auto& entry : items) ordered.push_back(std::move(entry.second));
+    std::sort(ordered.begin(), ordered.end(),
+              [](const ReportItem& a, const ReportItem& b) { return a.file->path < b.file->path; });
+    Say(ExportReport(ReportFormatFor(filter, target), ordered, target));
 }
 
 // ---- files changed on disk -------------------------------------------------
@@ -372,6 +539,13 @@ void CheckWindow::Impl::ShowSelected() {
     fixes_->SelectionChanged();
     const int row = CurrentSourceRow();
     const CheckedFile* file = model_->FileOfRow(row);
+    const FindingRow* finding = model_->FindingOfRow(row);
+    parts_.finding->setText(finding ? FindingDetails(*finding)
+                                    : file ? (file->readable ? QStringLiteral("%1：没有发现问题").arg(file->shownPath)
+                                                             : QStringLiteral("%1：无法读取：%2").arg(file->shownPath, file->problem))
+                                           : QString());
+    parts_.copyFinding->setEnabled(finding != nullptr);
+    parts_.copyPlace->setEnabled(finding != nullptr);
     if (!file) return;
     const std::string key = KeyOf(*file);
     if (shown_ && shownKey_ == key && shown_->contentHash == file->contentHash) {

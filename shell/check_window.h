@@ -4,13 +4,17 @@
 // checks folders off the GUI thread.
 //
 // Control names (objectName), which tests use to find the parts: the window
-// "模板检查"; buttons "打开文件", "打开文件夹", "重新检查", "复制结果",
-// "取消检查", "修复", "全部修复" (its confirmation "确认全部修复" with the
-// buttons "确认修复" and "取消修复"), "撤销"; the details line "问题详情"
-// and the fixes' messages "修复消息"; the findings table "检查结果表" (column 0 the file, or the
-// title given to OpenText); the severity filter "级别筛选" and the text filter
-// "文字筛选"; the summary line "检查摘要"; the progress bar "检查进度"; the
-// source view "源文本" and its legend "图例".
+// "模板检查"; the toolbar's buttons "打开文件", "打开文件夹", "重新检查",
+// "复制结果", "导出报告", "设置" (its dialog "检查设置" with the field
+// "编辑器命令"); the severity filter "级别筛选" and the text filter "文字筛选";
+// the findings table "检查结果表" (FindingsModel's columns; the file column
+// holds the title given to OpenText) and its row menu "结果菜单"; the summary
+// line "检查摘要", the progress bar "检查进度" and "取消检查"; the details
+// pane: the finding in full "问题全文", the configuration and fix "问题详情",
+// the buttons "复制此条", "复制位置", "修复", "全部修复" (its confirmation
+// "确认全部修复" with "确认修复" and "取消修复"), "撤销", and the status line
+// "状态消息"; the source's title "源文件名", the source view "源文本" and its
+// legend "图例".
 #pragma once
 
 #include "check_window_fixes.h"

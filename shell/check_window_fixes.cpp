@@ -69,7 +69,7 @@ void CheckWindowFixes::SelectionChanged() {
     parts_.details->setText(details.join(u'\n'));
 }
 
-void CheckWindowFixes::Say(const QString& message) { parts_.fixMessage->setText(message); }
+void CheckWindowFixes::Say(const QString& message) { parts_.status->setText(message); }
 
 void CheckWindowFixes::FixSelected() {
     const CheckedFile* file = hooks_.selectedFile();

@@ -1,5 +1,6 @@
 #include "check_window_parts.h"
 
+#include "qt_text.h"
 #include "source_document.h"
 #include "source_view.h"
 #include "tool_window.h"
@@ -15,7 +16,9 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,12 +38,24 @@ struct ButtonSpec {
     QPushButton* CheckWindowParts::*part;
 };
 
+// The toolbar: what a user starts with. Two rows, so that nothing is cut off
+// in a narrow window: the buttons, then the filters.
 constexpr ButtonSpec kToolButtons[] = {
     {"打开文件", "打开文件…", "选择一个或几个模板文件来检查（也可以把文件拖到窗口里）", &CheckWindowParts::openFile},
     {"打开文件夹", "打开文件夹…", "检查文件夹里（包括子文件夹）所有的 .htm、.html、.tpl 文件",
      &CheckWindowParts::openFolder},
     {"重新检查", "重新检查", "把打开的文件或文字再检查一遍", &CheckWindowParts::recheck},
-    {"复制结果", "复制结果", "把全部结果按 zentaro-check 的格式复制到剪贴板", &CheckWindowParts::copy},
+    {"复制结果", "复制结果", "把表格里显示的结果按 zentaro-check 的格式复制到剪贴板（筛选掉的不复制）",
+     &CheckWindowParts::copy},
+    {"导出报告", "导出报告…", "把表格里显示的结果写成文件：SARIF、JSON、CSV 或可以发给别人的 HTML 网页",
+     &CheckWindowParts::exportReport},
+    {"设置", "设置…", "用哪个编辑器打开文件", &CheckWindowParts::settings},
+};
+
+// Under the table: what acts on the selected finding.
+constexpr ButtonSpec kFindingButtons[] = {
+    {"复制此条", "复制此条", "把这一条按 zentaro-check 的格式复制：位置、说明、原文和提示", &CheckWindowParts::copyFinding},
+    {"复制位置", "复制 路径:行:列", "复制这一条的 路径:行:列，可以交给编辑器或命令行", &CheckWindowParts::copyPlace},
     {"修复", "修复", "按所选问题的安全修复改文件（输出框的文字只改输出框）", &CheckWindowParts::fix},
     {"全部修复", "全部修复…", "列出所选文件里全部可以安全修复的地方，确认后一起改", &CheckWindowParts::fixAll},
     {"撤销", "撤销", "把所选文件恢复成上一次修复之前的样子", &CheckWindowParts::undo},
@@ -55,7 +70,7 @@ const LevelChoice kLevelChoices[] = {
     {"全部级别", std::nullopt},
     {"错误", dedecms::Severity::Error},
     {"警告", dedecms::Severity::Warning},
-    {"提示", dedecms::Severity::Info},
+    {"附注", dedecms::Severity::Info},
     {"无法读取", FileState::Unreadable},
     {"通过", FileState::Clean},
 };
@@ -64,7 +79,7 @@ struct ColumnWidth {
     int column;
     int width;
 };
-constexpr ColumnWidth kColumnWidths[] = {{0, 260}, {1, 56}, {2, 92}, {3, 60}};
+constexpr ColumnWidth kColumnWidths[] = {{0, 260}, {1, 48}, {2, 40}, {3, 80}, {4, 56}};
 
 // Shown and hidden during a check without the rows around moving.
 void RetainSizeWhenHidden(QWidget* widget) {
@@ -85,13 +100,20 @@ QFont SourceFont() {
 }
 
 // A legend entry: a square of the colour and its words, explained in a tooltip.
-void AddSwatch(QRgb colour, const QString& words, const QString& tip, QWidget* legend, QHBoxLayout* layout) {
+// An outlined entry (a colour for `outline`) is a frame on white.
+void AddSwatch(QRgb colour, const QString& words, const QString& tip, QWidget* legend, QHBoxLayout* layout,
+               QRgb outline = 0) {
     QPixmap square(12, 12);
-    square.fill(QColor::fromRgb(colour));
+    square.fill(outline ? QColor(Qt::white) : QColor::fromRgb(colour));
     {
         QPainter painter(&square);
-        painter.setPen(QColor::fromRgb(0x8592a3));
-        painter.drawRect(0, 0, 11, 11);
+        if (outline) {
+            painter.setPen(QPen(QColor::fromRgb(outline), 2));
+            painter.drawRect(1, 1, 10, 10);
+        } else {
+            painter.setPen(QColor::fromRgb(0x8592a3));
+            painter.drawRect(0, 0, 11, 11);
+        }
     }
     auto* sample = new QLabel(legend);
     sample->setPixmap(square);
@@ -111,9 +133,26 @@ QWidget* BuildLegend(QWidget* parent) {
     layout->setSpacing(3);
     for (const ShadeStyle& style : ShadeStyles())
         AddSwatch(style.background, QString::fromUtf8(style.words), QString::fromUtf8(style.explanation), legend, layout);
-    AddSwatch(kFindingHighlight, QStringLiteral("所选问题"), QStringLiteral("表格里选中的那一条所指的文字"), legend, layout);
+    AddSwatch(0, QStringLiteral("所选问题"), QStringLiteral("表格里选中的那一条所指的文字：加框，下面划线"), legend, layout,
+              kFindingOutline);
+    layout->addStretch(1);
     return legend;
 }
+
+// Draws its cells cut where it says rather than where the table does.
+class ElideDelegate : public QStyledItemDelegate {
+public:
+    ElideDelegate(Qt::TextElideMode mode, QObject* parent) : QStyledItemDelegate(parent), mode_(mode) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = mode_;
+    }
+
+private:
+    Qt::TextElideMode mode_;
+};
 
 QString CountText(std::size_t count, const char* what) { return QStringLiteral("%1 个%2").arg(count).arg(QString::fromUtf8(what)); }
 
@@ -135,21 +174,23 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
         tools->addWidget(button);
     }
     tools->addStretch(1);
+    auto* filters = new QHBoxLayout;
+    layout->addLayout(filters);
     auto* levelLabel = new QLabel(QStringLiteral("级别"), window);
-    tools->addWidget(levelLabel);
+    filters->addWidget(levelLabel);
     parts.levelFilter = new QComboBox(window);
     parts.levelFilter->setObjectName(QStringLiteral("级别筛选"));
     for (const LevelChoice& choice : kLevelChoices) parts.levelFilter->addItem(QString::fromUtf8(choice.words));
     levelLabel->setBuddy(parts.levelFilter);
-    tools->addWidget(parts.levelFilter);
+    filters->addWidget(parts.levelFilter);
     parts.textFilter = new QLineEdit(window);
     parts.textFilter->setObjectName(QStringLiteral("文字筛选"));
-    parts.textFilter->setPlaceholderText(QStringLiteral("筛选：文件、代码或说明里的文字"));
+    parts.textFilter->setPlaceholderText(QStringLiteral("筛选：文件、代码或说明里的文字（Esc 清除）"));
     parts.textFilter->setClearButtonEnabled(true);
-    parts.textFilter->setMinimumWidth(220);
-    tools->addWidget(parts.textFilter);
+    filters->addWidget(parts.textFilter, 1);
 
     auto* splitter = new QSplitter(Qt::Vertical, window);
+    splitter->setObjectName(QStringLiteral("检查分隔"));
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
 
@@ -161,9 +202,14 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     parts.table->setSelectionBehavior(QAbstractItemView::SelectRows);
     parts.table->setSelectionMode(QAbstractItemView::SingleSelection);
     parts.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control; the arrows move in it.
+    parts.table->setTabKeyNavigation(false);
+    parts.table->setContextMenuPolicy(Qt::CustomContextMenu);
     parts.table->setAlternatingRowColors(true);
     parts.table->setWordWrap(false);
-    parts.table->setTextElideMode(Qt::ElideMiddle);
+    // A message keeps its beginning, where its key words are; the file
+    // column keeps the file's name (see ConfigureFindingsColumns).
+    parts.table->setTextElideMode(Qt::ElideRight);
     // Paths, codes and messages need no complex shaping; without it each
     // repaint of the table costs a fraction.
     QFont tableFont = parts.table->font();
@@ -197,42 +243,73 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     parts.cancel->hide();
     status->addWidget(parts.cancel);
 
-    parts.details = new QLabel(results);
+    // The details pane: the selected finding in full (scrolled when long),
+    // what acts on it, and what the last step did.
+    auto* detailsPane = new QWidget(splitter);
+    detailsPane->setObjectName(QStringLiteral("详情区"));
+    auto* paneLayout = new QVBoxLayout(detailsPane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    auto* detailsScroll = new QScrollArea(detailsPane);
+    detailsScroll->setWidgetResizable(true);
+    detailsScroll->setFrameShape(QFrame::NoFrame);
+    detailsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paneLayout->addWidget(detailsScroll, 1);
+    auto* detailsPanel = new QWidget(detailsScroll);
+    auto* detailsLayout = new QVBoxLayout(detailsPanel);
+    detailsLayout->setContentsMargins(0, 0, 0, 0);
+    parts.finding = new QLabel(detailsPanel);
+    parts.finding->setObjectName(QStringLiteral("问题全文"));
+    parts.finding->setTextFormat(Qt::PlainText);
+    parts.finding->setWordWrap(true);
+    parts.finding->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    parts.finding->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    detailsLayout->addWidget(parts.finding);
+    parts.details = new QLabel(detailsPanel);
     parts.details->setObjectName(QStringLiteral("问题详情"));
     parts.details->setTextFormat(Qt::PlainText);
+    parts.details->setWordWrap(true);
     parts.details->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    parts.details->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    resultsLayout->addWidget(parts.details);
-    parts.fixMessage = new QLabel(results);
-    parts.fixMessage->setObjectName(QStringLiteral("修复消息"));
-    parts.fixMessage->setTextFormat(Qt::PlainText);
-    parts.fixMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    resultsLayout->addWidget(parts.fixMessage);
+    detailsLayout->addWidget(parts.details);
+    detailsLayout->addStretch(1);
+    detailsScroll->setWidget(detailsPanel);
+    auto* findingButtons = new QHBoxLayout;
+    paneLayout->addLayout(findingButtons);
+    for (const ButtonSpec& spec : kFindingButtons) {
+        QPushButton* button = ToolButton(spec.name, spec.words, spec.tip, detailsPane);
+        parts.*spec.part = button;
+        findingButtons->addWidget(button);
+    }
+    findingButtons->addStretch(1);
+    parts.status = new QLabel(detailsPane);
+    parts.status->setObjectName(QStringLiteral("状态消息"));
+    parts.status->setTextFormat(Qt::PlainText);
+    parts.status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    paneLayout->addWidget(parts.status);
 
     auto* sourcePanel = new QWidget(splitter);
     auto* sourceLayout = new QVBoxLayout(sourcePanel);
     sourceLayout->setContentsMargins(0, 0, 0, 0);
-    auto* sourceHeader = new QHBoxLayout;
-    sourceLayout->addLayout(sourceHeader);
-    parts.sourceTitle = new QLabel(sourcePanel);
+    // The path on a line of its own, cut at its start: the file's name stays.
+    parts.sourceTitle = new ElidedLabel(sourcePanel);
     parts.sourceTitle->setObjectName(QStringLiteral("源文件名"));
-    parts.sourceTitle->setTextFormat(Qt::PlainText);
-    parts.sourceTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    sourceHeader->addWidget(parts.sourceTitle, 1);
-    parts.legend = BuildLegend(sourcePanel);
-    sourceHeader->addWidget(parts.legend);
+    sourceLayout->addWidget(parts.sourceTitle);
     parts.source = new SourceView(sourcePanel);
     parts.source->setObjectName(QStringLiteral("源文本"));
     parts.source->setFont(SourceFont());
     sourceLayout->addWidget(parts.source, 1);
+    parts.legend = BuildLegend(sourcePanel);
+    sourceLayout->addWidget(parts.legend);
 
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 0);
+    splitter->setStretchFactor(2, 4);
+    splitter->setSizes({240, 170, 300});
     return parts;
 }
 
 void ConfigureFindingsColumns(QTableView* table) {
     for (const ColumnWidth& column : kColumnWidths) table->setColumnWidth(column.column, column.width);
+    table->setItemDelegateForColumn(0, new ElideDelegate(Qt::ElideLeft, table));
 }
 
 std::optional<RowLevel> LevelFilterChoice(int index) {
@@ -259,7 +336,7 @@ QString SummaryText(const CheckCounts& counts, const CheckProgress& progress, bo
     QString text = cancelled ? QStringLiteral("已取消：检查了 %1 / %2 个文件").arg(progress.done).arg(progress.total)
                              : QStringLiteral("共检查 %1 个文件").arg(counts.files);
     QStringList parts{CountText(counts.errors, "错误"), CountText(counts.warnings, "警告")};
-    if (counts.notes > 0) parts << CountText(counts.notes, "提示");
+    if (counts.notes > 0) parts << CountText(counts.notes, "附注");
     if (counts.unreadable > 0) parts << QStringLiteral("%1 个路径无法读取").arg(counts.unreadable);
     text += QStringLiteral("：") + parts.join(QStringLiteral("，"));
     text += QStringLiteral("，用时 %1 秒").arg(seconds, 0, 'f', 2);
@@ -275,5 +352,35 @@ QString SourceTitle(const QString& shownPath, const LoadedSource& source) {
     return QStringLiteral("%1 — %2，%3 行").arg(shownPath, encoding).arg(source.lines);
 }
 
+QString FindingDetails(const FindingRow& finding) {
+    QStringList lines;
+    lines << QStringLiteral("%1 %2，第 %3 行，第 %4 列")
+                 .arg(LevelWord(finding.severity), finding.code)
+                 .arg(finding.begin.line)
+                 .arg(finding.begin.column);
+    lines << finding.message;
+    if (!finding.hint.isEmpty()) lines << QStringLiteral("提示：") + finding.hint;
+    if (const dedecms::CheckInfo* check = dedecms::FindCheck(ToUtf8(finding.code))) {
+        lines << QStringLiteral("%1 查的是：%2（说明与例子见 docs/checks.md#%3）")
+                     .arg(finding.code, ToQString(check->summary), ToQString(check->anchor));
+    }
+    return lines.join(u'\n');
+}
+
+void ElidedLabel::setText(const QString& text) {
+    text_ = text;
+    setToolTip(text);
+    update();
+}
+
+QSize ElidedLabel::sizeHint() const { return {0, fontMetrics().height() + 4}; }
+QSize ElidedLabel::minimumSizeHint() const { return sizeHint(); }
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect area = contentsRect();
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text_, Qt::ElideLeft, area.width()));
+}
 
 }  // namespace zentaro

@@ -5,13 +5,14 @@
 #include "check_results.h"
 #include "check_runner.h"
 
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 class QComboBox;
-class QLabel;
+class QAction;
 class QLineEdit;
 class QMimeData;
 class QProgressBar;
@@ -24,6 +25,24 @@ namespace zentaro {
 class SourceView;
 struct LoadedSource;
 
+// A one-line text cut at its start to its width (a path keeps its file
+// name); the whole text in its tooltip.
+class ElidedLabel : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setText(const QString& text);
+    QString text() const { return text_; }
+    void clear() { setText({}); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+};
+
 struct CheckWindowParts {
     QPushButton* openFile = nullptr;
     QPushButton* openFolder = nullptr;
@@ -33,14 +52,19 @@ struct CheckWindowParts {
     QPushButton* fix = nullptr;
     QPushButton* fixAll = nullptr;
     QPushButton* undo = nullptr;
+    QPushButton* exportReport = nullptr;
+    QPushButton* settings = nullptr;
+    QPushButton* copyFinding = nullptr;   // 复制此条: the finding as the command line prints it
+    QPushButton* copyPlace = nullptr;     // path:line:column
     QComboBox* levelFilter = nullptr;
     QLineEdit* textFilter = nullptr;
     QTableView* table = nullptr;
     QLabel* summary = nullptr;
     QProgressBar* progress = nullptr;
+    QLabel* finding = nullptr;     // the selected finding in full: message, hint, the check's meaning
     QLabel* details = nullptr;     // the configuration that applied and the selected finding's fix
-    QLabel* fixMessage = nullptr;  // what the last fix or undo did, or why not
-    QLabel* sourceTitle = nullptr;
+    QLabel* status = nullptr;      // what the last step did (copied, exported, fixed), or why not
+    ElidedLabel* sourceTitle = nullptr;
     QWidget* legend = nullptr;
     SourceView* source = nullptr;
 };
@@ -61,5 +85,10 @@ QString SummaryText(const CheckCounts& counts, const CheckProgress& progress, bo
                     double seconds);
 
 QString SourceTitle(const QString& shownPath, const LoadedSource& source);
+
+// The selected finding in words for the details pane: level, code and place,
+// the whole message, its hint, and what the check means with its section of
+// docs/checks.md.
+QString FindingDetails(const FindingRow& finding);
 
 }  // namespace zentaro

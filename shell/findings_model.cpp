@@ -145,6 +145,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
             switch (index.column()) {
                 case FileColumn: return file->shownPath;
                 case LineColumn: return finding ? QVariant(static_cast<qulonglong>(finding->begin.line)) : QVariant();
+                case ColumnColumn: return finding ? QVariant(static_cast<qulonglong>(finding->begin.column)) : QVariant();
                 case LevelColumn: return LevelWord(level);
                 case CodeColumn: return finding ? finding->code : QString();
                 case MessageColumn: return MessageOf(*file, finding);
@@ -158,6 +159,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
                     return file->origin == CheckedFile::Origin::File ? QFile::decodeName(file->path.c_str())
                                                                      : file->shownPath;
                 case LineColumn:
+                case ColumnColumn:
                     if (!finding) return {};
                     return QStringLiteral("第 %1 行，第 %2 列").arg(finding->begin.line).arg(finding->begin.column);
                 case MessageColumn: {
@@ -169,7 +171,9 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
                 default: return {};
             }
         case Qt::TextAlignmentRole:
-            return index.column() == LineColumn ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+            return index.column() == LineColumn || index.column() == ColumnColumn
+                       ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
+                       : QVariant();
         default: return {};
     }
 }
@@ -179,6 +183,7 @@ QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int
     switch (section) {
         case FileColumn: return QStringLiteral("文件");
         case LineColumn: return QStringLiteral("行");
+        case ColumnColumn: return QStringLiteral("列");
         case LevelColumn: return QStringLiteral("级别");
         case CodeColumn: return QStringLiteral("代码");
         case MessageColumn: return QStringLiteral("说明");
@@ -218,11 +223,13 @@ bool FindingsFilter::lessThan(const QModelIndex& left, const QModelIndex& right)
     const FindingRow* findingB = model_->FindingOfRow(b);
     if (!fileA || !fileB) return false;
     const auto line = [](const FindingRow* f) { return f ? f->begin.line : 0; };
+    const auto column = [](const FindingRow* f) { return f ? f->begin.column : 0; };
     const auto offset = [](const FindingRow* f) { return f ? f->range.begin : 0; };
     const auto code = [](const FindingRow* f) { return f ? f->code : QString(); };
     int order = 0;
     switch (left.column()) {
         case FindingsModel::LineColumn: order = Compare(line(findingA), line(findingB)); break;
+        case FindingsModel::ColumnColumn: order = Compare(column(findingA), column(findingB)); break;
         case FindingsModel::LevelColumn:
             order = Compare(LevelRank(model_->LevelOfRow(a)), LevelRank(model_->LevelOfRow(b)));
             break;

@@ -22,7 +22,7 @@ QString FixText(const FixPreview& fix);
 
 class FindingsModel : public QAbstractTableModel {
 public:
-    enum Column { FileColumn, LineColumn, LevelColumn, CodeColumn, MessageColumn, ColumnCount };
+    enum Column { FileColumn, LineColumn, ColumnColumn, LevelColumn, CodeColumn, MessageColumn, ColumnCount };
 
     explicit FindingsModel(QObject* parent = nullptr);
 
@@ -66,6 +66,7 @@ public:
 
     void SetLevel(std::optional<RowLevel> level);
     void SetText(const QString& text);
+    bool Filtering() const { return level_.has_value() || !text_.isEmpty(); }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

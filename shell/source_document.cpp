@@ -29,7 +29,7 @@ constexpr ShadeStyle kShadeStyles[] = {
     {EngineSpanKind::FieldTag, 0xd4f0cc, "[field:] 标签", "块标签里面读作 [field:] 的部分"},
     {EngineSpanKind::Swallowed, 0xffd8a8, "被吞掉的文字", "标签一直读到一个不是为它写的结尾，这段文字被当成了它的一部分"},
     {EngineSpanKind::Skipped, 0xdcdcdc, "被跳过的标签", "DedeCMS 丢下不处理的标签，页面上原样显示"},
-    {EngineSpanKind::AfterStop, 0xf9c9cf, "停止后原样输出", "DedeCMS 在这里停止读取标签，从这里到结尾都原样输出"},
+    {EngineSpanKind::AfterStop, 0xe0a0a0, "停止后原样输出", "DedeCMS 在这里停止读取标签，从这里到结尾都原样输出"},
 };
 
 constexpr std::size_t kCheckpointBytes = 4096;

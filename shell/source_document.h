@@ -39,8 +39,12 @@ struct ShadeStyle {
 std::span<const ShadeStyle> ShadeStyles();
 const ShadeStyle& ShadeStyleOf(dedecms::EngineSpanKind kind);
 
-// The highlight of the selected finding.
-inline constexpr QRgb kFindingHighlight = 0xffd54f;
+// The selected finding and the line it stands on are drawn as frames and
+// marks, not fills, so that the shading under them stays readable: the
+// finding framed and underlined, its line outlined and marked in the line
+// numbers. Dark colours, far in lightness from every shade.
+inline constexpr QRgb kFindingOutline = 0x6a1b9a;
+inline constexpr QRgb kCurrentLineMark = 0x37474f;
 
 // A byte offset of the file and its place in the displayed text.
 struct TextCheckpoint {

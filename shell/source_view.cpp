@@ -82,19 +82,20 @@ void SourceView::HighlightRange(int from, int to) {
     to = std::clamp(to, from, last);
     if (to == from) to = std::min(from + 1, last);
 
-    QTextEdit::ExtraSelection line;
-    line.cursor = QTextCursor(doc);
-    line.cursor.setPosition(from);
-    line.format.setBackground(QColor::fromRgb(0xfff4d0));
-    line.format.setProperty(QTextFormat::FullWidthSelection, true);
+    // The range underlined (its frame is painted in paintEvent); no fill,
+    // so that the shading of the engine's reading shows through.
     QTextEdit::ExtraSelection range;
     range.cursor = QTextCursor(doc);
     range.cursor.setPosition(from);
     range.cursor.setPosition(to, QTextCursor::KeepAnchor);
-    range.format.setBackground(QColor::fromRgb(kFindingHighlight));
     range.format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-    range.format.setUnderlineColor(QColor::fromRgb(0xc62828));
-    setExtraSelections({line, range});
+    range.format.setUnderlineColor(QColor::fromRgb(kFindingOutline));
+    setExtraSelections({range});
+    markFrom_ = from;
+    markTo_ = to;
+    markedLine_ = doc->findBlock(from).blockNumber();
+    viewport()->update();
+    lineNumbers_->update();
 
     QTextCursor at(doc);
     at.setPosition(from);
@@ -102,7 +103,42 @@ void SourceView::HighlightRange(int from, int to) {
     centerCursor();
 }
 
-void SourceView::ClearHighlight() { setExtraSelections({}); }
+void SourceView::ClearHighlight() {
+    setExtraSelections({});
+    markedLine_ = -1;
+    viewport()->update();
+    lineNumbers_->update();
+}
+
+void SourceView::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    if (markedLine_ < 0) return;
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The current line: a thin frame across the view.
+    const QTextBlock block = document()->findBlockByNumber(markedLine_);
+    if (block.isValid()) {
+        const QRectF line = blockBoundingGeometry(block).translated(contentOffset());
+        painter.setPen(QPen(QColor::fromRgb(kCurrentLineMark), 1, Qt::DotLine));
+        painter.drawRect(QRectF(0.5, line.top() + 0.5, viewport()->width() - 1.0, line.height() - 1.0));
+    }
+    // The finding: a frame around its text on each line it covers.
+    QTextCursor cursor(document());
+    painter.setPen(QPen(QColor::fromRgb(kFindingOutline), 2));
+    int at = markFrom_;
+    while (at < markTo_) {
+        cursor.setPosition(at);
+        const QTextBlock current = cursor.block();
+        const int lineEnd = std::min(markTo_, current.position() + current.length() - 1);
+        const QRect first = cursorRect(cursor);
+        cursor.setPosition(std::max(at, lineEnd));
+        const QRect last = cursorRect(cursor);
+        const int right = lineEnd > at ? last.left() : first.left() + fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        painter.drawRect(QRect(QPoint(first.left() - 1, first.top()), QPoint(right + 1, first.bottom())));
+        if (!current.next().isValid() || current.next().position() > markTo_) break;
+        at = current.next().position();
+    }
+}
 
 int SourceView::LineNumberWidth() const {
     const int digits = static_cast<int>(QString::number(std::max(1, blockCount())).size());
@@ -132,7 +168,19 @@ void SourceView::PaintLineNumbers(QPaintEvent* event) {
     while (block.isValid() && top <= event->rect().bottom()) {
         const int bottom = top + qRound(blockBoundingRect(block).height());
         if (block.isVisible() && bottom >= event->rect().top()) {
-            painter.drawText(0, top, width, height, Qt::AlignRight, QString::number(block.blockNumber() + 1));
+            if (block.blockNumber() == markedLine_) {
+                // The finding's line: a bar at the edge and its number in bold.
+                painter.fillRect(0, top, 4, bottom - top, QColor::fromRgb(kCurrentLineMark));
+                QFont bold = font();
+                bold.setBold(true);
+                painter.setFont(bold);
+                painter.setPen(QColor::fromRgb(kCurrentLineMark));
+                painter.drawText(0, top, width, height, Qt::AlignRight, QString::number(block.blockNumber() + 1));
+                painter.setFont(font());
+                painter.setPen(palette().color(QPalette::PlaceholderText));
+            } else {
+                painter.drawText(0, top, width, height, Qt::AlignRight, QString::number(block.blockNumber() + 1));
+            }
         }
         block = block.next();
         top = bottom;

@@ -24,11 +24,14 @@ public:
     // it into view. An empty range marks the character at `from`.
     void HighlightRange(int from, int to);
     void ClearHighlight();
+    // The line of the highlighted finding (0-based block number), or -1.
+    int MarkedLine() const { return markedLine_; }
 
     int LineNumberWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     class LineNumbers;
@@ -37,6 +40,9 @@ private:
 
     LineNumbers* lineNumbers_;
     std::unique_ptr<QTextDocument> shown_;
+    int markedLine_ = -1;
+    int markFrom_ = 0;
+    int markTo_ = 0;
 };
 
 }  // namespace zentaro

@@ -134,31 +134,31 @@ std::vector<std::string> FindingNotes(const Finding& finding) {
     return notes;
 }
 
+void WriteGccFinding(const FileFindings& file, const TextLocator& locator, const LocatedFinding& l, std::ostream& out) {
+    const Finding& f = *l.finding;
+    std::string text;
+    text.append(file.path)
+        .append(":")
+        .append(std::to_string(l.begin.line))
+        .append(":")
+        .append(std::to_string(l.begin.column))
+        .append(": ")
+        .append(SeverityName(SeverityOf(f)))
+        .append(": ")
+        .append(f.message)
+        .append(" [")
+        .append(CodeOf(f))
+        .append("]\n");
+    const SourceExcerpt excerpt = MakeSourceExcerpt(locator, f.range);
+    text.append(excerpt.line).append("\n").append(excerpt.caret).append("\n");
+    for (const std::string& note : FindingNotes(f)) text.append(note).append("\n");
+    out << text;
+}
+
 void WriteGccReport(const FileFindings& file, std::ostream& out) {
     if (file.findings.empty()) return;
     const TextLocator locator(file.bytes, file.encoding);
-    const std::vector<LocatedFinding> located = LocateFindings(file, locator);
-    std::string text;
-    for (const LocatedFinding& l : located) {
-        const Finding& f = *l.finding;
-        text.clear();
-        text.append(file.path)
-            .append(":")
-            .append(std::to_string(l.begin.line))
-            .append(":")
-            .append(std::to_string(l.begin.column))
-            .append(": ")
-            .append(SeverityName(SeverityOf(f)))
-            .append(": ")
-            .append(f.message)
-            .append(" [")
-            .append(CodeOf(f))
-            .append("]\n");
-        const SourceExcerpt excerpt = MakeSourceExcerpt(locator, f.range);
-        text.append(excerpt.line).append("\n").append(excerpt.caret).append("\n");
-        for (const std::string& note : FindingNotes(f)) text.append(note).append("\n");
-        out << text;
-    }
+    for (const LocatedFinding& l : LocateFindings(file, locator)) WriteGccFinding(file, locator, l, out);
 }
 
 void WriteGccSummary(const ReportTotals& totals, std::ostream& out) {

@@ -67,6 +67,8 @@ std::unique_ptr<ReportWriter> MakeReportWriter(ReportFormat format, SarifRun run
         case ReportFormat::Github: return std::make_unique<StreamingWriter>(&WriteGithubReport, out);
         case ReportFormat::Json: return MakeJsonWriter(out);
         case ReportFormat::Sarif: return MakeSarifWriter(std::move(run), out);
+        case ReportFormat::Csv: return MakeCsvWriter(out);
+        case ReportFormat::Html: return MakeHtmlWriter(out);
     }
     return MakeJsonWriter(out);
 }

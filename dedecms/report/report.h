@@ -1,5 +1,6 @@
 // The report formats: gcc-style text for people, JSON and SARIF for programs,
-// GitHub workflow commands for annotations on a pull request. No command-line
+// GitHub workflow commands for annotations on a pull request, CSV for a
+// spreadsheet and a self-contained HTML page to send to someone. No command-line
 // concerns here: the writers take checked files and write to a stream.
 //
 // Lines and columns count characters of the decoded text, from 1 (see
@@ -87,6 +88,9 @@ std::vector<std::string> FindingNotes(const Finding& finding);
 // For each finding: "path:line:column: error: message [D003]", the source
 // excerpt, then its FindingNotes.
 void WriteGccReport(const FileFindings& file, std::ostream& out);
+// One finding of WriteGccReport's, located with `locator` (of the file's bytes).
+void WriteGccFinding(const FileFindings& file, const TextLocator& locator, const LocatedFinding& finding,
+                     std::ostream& out);
 
 // "共检查 3 个文件：2 个错误，1 个警告" (notes and unreadable paths added when
 // there are any); with more than one file, the files the member engine reads
@@ -133,9 +137,27 @@ void WriteSarifReport(std::span<const FileFindings> files, const SarifRun& run, 
 // not unreserved or '/' percent-encoded.
 std::string PathToUri(std::string_view path);
 
+// ---- CSV and HTML, for people who open or send a report ----------------
+
+// A CSV table (RFC 4180, CR LF line ends, UTF-8 with a byte-order mark so
+// that spreadsheet programs read Chinese right): a header, then one row per
+// finding with file, line, column, endLine, endColumn, severity, code,
+// message, hint, fix; a path that could not be read is one row of severity
+// "unreadable" with the reason as its message. A text cell that a
+// spreadsheet would take for a formula (starting with =, +, -, @, a tab or
+// CR) is written with a leading apostrophe.
+// (ReportFormat::Csv)
+
+// A self-contained HTML page (inline style, no scripts, nothing loaded from
+// elsewhere): the totals, then per file each finding's place, level, code,
+// message, hint and fix, with the source excerpt and caret as the gcc format
+// prints them; paths that could not be read are listed with their reason.
+// Every text is HTML-escaped; invalid bytes of a path are replaced.
+// (ReportFormat::Html)
+
 // ---- many files, one at a time ---------------------------------------------
 
-enum class ReportFormat : unsigned char { Gcc, Json, Sarif, Github };
+enum class ReportFormat : unsigned char { Gcc, Json, Sarif, Github, Csv, Html };
 
 // Writes a report while files are checked one after another, so that only one
 // file is held at a time. JSON and SARIF keep what they need of each file.

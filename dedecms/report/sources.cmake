@@ -4,6 +4,8 @@ set(ZENTARO_REPORT_SOURCES
     gcc_report.cpp
     github_report.cpp
     json_report.cpp
+    csv_report.cpp
+    html_report.cpp
     sarif_report.cpp
     template_files.h template_files.cpp
 )

@@ -137,7 +137,7 @@ TEST_F(CheckCommandTest, ListChecksVersionAndHelp) {
 
     const Result help = Check({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--format=gcc|json|sarif|github", "--encoding=utf-8|gbk", "--ignore=", "--fail-level=",
+    for (const char* option : {"--format=gcc|json|sarif|github|csv|html", "--encoding=utf-8|gbk", "--ignore=", "--fail-level=",
                                "--list-checks", "--dump FILE", "--version", "--help", "*.htm", "*.html", "*.tpl"}) {
         EXPECT_TRUE(Contains(help.out, option)) << option;
     }

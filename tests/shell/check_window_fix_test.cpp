@@ -107,6 +107,7 @@ class CheckWindowFixTest : public QObject {
 
 private slots:
     void init() {
+        UseTestSettings();
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         window_ = std::make_unique<CheckWindow>(nullptr);
@@ -153,8 +154,8 @@ private slots:
         ClickButton(window_.get(), "修复");
         QTRY_COMPARE_WITH_TIMEOUT(ReadBytes(path), fixed.toStdString(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!Codes(window_.get()).contains(code), 10000);
-        QVERIFY2(LabelText(window_.get(), "修复消息").startsWith("已修复 " + path + " 的 1 处（" + code + "×1）"),
-                 qPrintable(LabelText(window_.get(), "修复消息")));
+        QVERIFY2(LabelText(window_.get(), "状态消息").startsWith("已修复 " + path + " 的 1 处（" + code + "×1）"),
+                 qPrintable(LabelText(window_.get(), "状态消息")));
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.htm"});  // no stray file
 
         QTRY_VERIFY(Find<QPushButton>(window_.get(), "撤销")->isEnabled());
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(confirmation.listed.split(u'\n'),
                  QStringList({"D004  改成 {/dede:arclist}", "D103  删掉前面多余的 row"}));
         if (!written) {
-            QTRY_COMPARE(LabelText(window_.get(), "修复消息"), QStringLiteral("没有修复：已取消"));
+            QTRY_COMPARE(LabelText(window_.get(), "状态消息"), QStringLiteral("没有修复：已取消"));
             QCOMPARE(ReadBytes(path), kBroken);
             QVERIFY(!Find<QPushButton>(window_.get(), "撤销")->isEnabled());
             return;
@@ -228,8 +229,8 @@ private slots:
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
         }
         ClickNow(window_.get(), "修复");
-        QTRY_VERIFY2_WITH_TIMEOUT(LabelText(window_.get(), "修复消息").contains(message),
-                                  qPrintable(LabelText(window_.get(), "修复消息")), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(LabelText(window_.get(), "状态消息").contains(message),
+                                  qPrintable(LabelText(window_.get(), "状态消息")), 10000);
         QCOMPARE(ReadBytes(path), expected);
         QVERIFY(!Find<QPushButton>(window_.get(), "撤销")->isEnabled());
         if (how == "changed") {  // checked again: the rows fit the new text
@@ -261,7 +262,7 @@ private slots:
         ClickRow(window_.get(), 0);
         QVERIFY2(LabelText(window_.get(), "问题详情").startsWith("没有配置文件"), qPrintable(LabelText(window_.get(), "问题详情")));
         ClickRow(window_.get(), 1);
-        const QString bad = TableOf(window_.get())->model()->index(1, 4).data().toString();
+        const QString bad = TableOf(window_.get())->model()->index(1, FindingsModel::MessageColumn).data().toString();
         QVERIFY2(bad.contains(site + "/bad/.zentaro-check.toml:1:1:"), qPrintable(bad));
 
         // 全部修复 leaves the check that is turned off alone.

@@ -42,10 +42,10 @@ constexpr std::string_view kArticle =
     "{dede:channel typeid='1' tpye='son'/}\n";
 
 const QStringList kSiteRows = {
-    "site/broken.htm||无法读取|",     "site/index.htm||通过|",
-    "site/list.htm|1|错误|D003",      "site/list.htm|2|错误|D001",
-    "site/list.htm|2|错误|D004",      "site/pipe.htm||无法读取|",
-    "site/sub/article.html|1|警告|D105", "site/sub/article.html|2|警告|D102",
+    "broken.htm||无法读取|",     "index.htm||通过|",
+    "list.htm|1|错误|D003",      "list.htm|2|错误|D001",
+    "list.htm|2|错误|D004",      "pipe.htm||无法读取|",
+    "sub/article.html|1|警告|D105", "sub/article.html|2|警告|D102",
 };
 
 // The background of the character at `position` of the source shown.
@@ -61,7 +61,7 @@ int PositionOf(const QWidget* window, const QString& text) {
 }
 
 bool SourceShown(const QWidget* window) {
-    const QString title = Find<QLabel>(window, "源文件名")->text();
+    const QString title = Find<ElidedLabel>(window, "源文件名")->text();
     return !title.isEmpty() && !title.endsWith(QStringLiteral("正在载入…"));
 }
 
@@ -84,6 +84,7 @@ class CheckWindowTest : public QObject {
 
 private slots:
     void init() {
+        UseTestSettings();
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         window_ = std::make_unique<CheckWindow>(nullptr);
@@ -101,16 +102,16 @@ private slots:
         QCOMPARE(TableRows(window_.get()), kSiteRows);
         QVERIFY2(SummaryOf(window_.get()).startsWith("共检查 3 个文件：3 个错误，2 个警告，2 个路径无法读取，用时 "),
                  qPrintable(SummaryOf(window_.get())));
-        QVERIFY(TextOfRow(window_.get(), 0, 4).contains("符号链接指向的路径不存在"));
-        QVERIFY(TextOfRow(window_.get(), 5, 4).contains("命名管道"));
-        QVERIFY(TextOfRow(window_.get(), 4, 4).contains("{/dede:list } 不是结束标签"));
-        QVERIFY(!TableOf(window_.get())->model()->index(2, 2).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(TextOfRow(window_.get(), 0, FindingsModel::MessageColumn).contains("符号链接指向的路径不存在"));
+        QVERIFY(TextOfRow(window_.get(), 5, FindingsModel::MessageColumn).contains("命名管道"));
+        QVERIFY(TextOfRow(window_.get(), 4, FindingsModel::MessageColumn).contains("{/dede:list } 不是结束标签"));
+        QVERIFY(!TableOf(window_.get())->model()->index(2, FindingsModel::LevelColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
 
         // Sorted by level with a click on its header: errors, unreadable
         // paths, warnings, clean files; within a level by file and place.
         QHeaderView* header = TableOf(window_.get())->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
+                          QPoint(header->sectionViewportPosition(FindingsModel::LevelColumn) + 10, header->height() / 2));
         QStringList levels;
         for (const QString& row : TableRows(window_.get())) levels << row.section(u'|', 2, 2);
         QCOMPARE(levels, QStringList({"错误", "错误", "错误", "无法读取", "无法读取", "警告", "警告", "通过"}));
@@ -122,7 +123,7 @@ private slots:
         window_->OpenPaths({dir_->filePath("empty"), dir_->filePath("missing.htm")});
         QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(window_.get()), 10000);
         QCOMPARE(TableRows(window_.get()), QStringList({"missing.htm||无法读取|"}));
-        QCOMPARE(TextOfRow(window_.get(), 0, 4), QString("路径不存在"));
+        QCOMPARE(TextOfRow(window_.get(), 0, FindingsModel::MessageColumn), QString("路径不存在"));
         QVERIFY2(SummaryOf(window_.get()).contains(dir_->filePath("empty") + " 里没有 .htm、.html 或 .tpl 文件"),
                  qPrintable(SummaryOf(window_.get())));
     }
@@ -193,7 +194,7 @@ private slots:
         ClickRow(window_.get(), at);
         QTRY_VERIFY_WITH_TIMEOUT(SourceShown(window_.get()), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(HighlightedText(window_.get()), highlighted, 5000);
-        QVERIFY(Find<QLabel>(window_.get(), "源文件名")->text().contains(encoding));
+        QVERIFY(Find<ElidedLabel>(window_.get(), "源文件名")->text().contains(encoding));
 
         // On the finding's line, scrolled into view.
         SourceView* source = SourceOf(window_.get());

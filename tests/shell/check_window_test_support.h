@@ -5,6 +5,8 @@
 #include "shell_test_support.h"
 
 #include "check_window.h"
+#include "check_window_parts.h"
+#include "findings_model.h"
 #include "source_view.h"
 
 #include <QAbstractItemModel>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 
 #include <string>
@@ -24,13 +27,22 @@ inline QTableView* TableOf(const QWidget* window) { return Find<QTableView>(wind
 inline SourceView* SourceOf(const QWidget* window) { return Find<SourceView>(window, "源文本"); }
 inline QString SummaryOf(const QWidget* window) { return Find<QLabel>(window, "检查摘要")->text(); }
 
+// What the window remembers goes to a test folder, never the user's settings.
+inline void UseTestSettings() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("zentaro-tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("check-window-tests"));
+}
+
 // Each row as the table shows it: "file|line|level|code".
 inline QStringList TableRows(const QWidget* window) {
     const QAbstractItemModel* model = TableOf(window)->model();
     QStringList rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < 4; ++column) cells << model->index(row, column).data().toString();
+        for (const int column : {FindingsModel::FileColumn, FindingsModel::LineColumn, FindingsModel::LevelColumn,
+                                 FindingsModel::CodeColumn})
+            cells << model->index(row, column).data().toString();
         rows << cells.join(u'|');
     }
     return rows;
@@ -46,7 +58,7 @@ inline bool CheckEnded(const QWidget* window) {
 // A real click on the table's row `row` (scrolled into view first).
 inline void ClickRow(const QWidget* window, int row) {
     QTableView* table = TableOf(window);
-    const QModelIndex index = table->model()->index(row, 4);
+    const QModelIndex index = table->model()->index(row, FindingsModel::MessageColumn);
     table->scrollTo(index);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
 }

@@ -8,7 +8,10 @@
 #include "window_manager_support.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -63,6 +66,9 @@ private slots:
     void initTestCase() {
         QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"), "run it through run_with_window_manager.sh");
         QApplication::setQuitOnLastWindowClosed(false);
+        // The window opens at its own size, not one a run before left.
+        UseTestSettings();
+        QSettings().clear();
     }
 
     void init() {
@@ -117,6 +123,21 @@ private slots:
         QVERIFY(BecomesActive(check_));
         const QRect outer = SettledGeometry(check_);
         QCOMPARE(outer.topLeft(), CentredOnScreen(outer.size()));
+    }
+
+    // With the level drop-down opened by a real click, a real Esc closes
+    // the drop-down only; the next one the window.
+    void escWithTheDropDownOpenClosesOnlyTheDropDown() {
+        QVERIFY(BecomesActive(check_));
+        auto* level = Find<QComboBox>(check_, "级别筛选");
+        ScreenClick(level->mapToGlobal(level->rect().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(level->view()->isVisible(), 5000);
+        Tool("xdotool", {"key", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!level->view()->isVisible(), 5000);
+        QTest::qWait(300);
+        QVERIFY(check_->isVisible());
+        Tool("xdotool", {"key", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!check_->isVisible(), 5000);
     }
 
     void anotherProgramReadsTheCopiedReportWithCrLf() {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
@@ -20,6 +21,13 @@
 #include <map>
 
 namespace zentaro::testing {
+
+// What windows remember (QSettings) goes to Qt's test folder in every shell
+// test, never to the user's own settings; set before any window exists.
+inline const bool kTestSettings = [] {
+    QStandardPaths::setTestModeEnabled(true);
+    return true;
+}();
 
 template <typename Widget = QWidget>
 Widget* Find(const QWidget* window, std::string_view name) {

@@ -1,0 +1,174 @@
+#include "check_window_settings.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace zentaro {
+namespace {
+
+constexpr auto kEditorKey = "editor/command";
+constexpr auto kFolderKey = "checkWindow/lastFolder";
+constexpr auto kSizeKey = "checkWindow/size";
+constexpr auto kColumnsKey = "checkWindow/columns";
+
+QFileDialog* ChineseDialog(QWidget* parent, const QString& title) {
+    auto* dialog = new QFileDialog(parent, title, LastFolder());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("位置："));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("名称："));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("类型："));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    return dialog;
+}
+
+}  // namespace
+
+QString EditorCommand() { return QSettings().value(kEditorKey).toString().trimmed(); }
+
+void SetEditorCommand(const QString& command) { QSettings().setValue(kEditorKey, command.trimmed()); }
+
+QStringList EditorArguments(const QString& command, const QString& file, int line, int column) {
+    QStringList arguments = QProcess::splitCommand(command);
+    for (QString& argument : arguments) {
+        // One pass, so that a path holding "{line}" is not replaced again.
+        QString out;
+        for (qsizetype i = 0; i < argument.size();) {
+            const auto take = [&](QLatin1StringView name, const QString& value) {
+                if (!QStringView(argument).sliced(i).startsWith(name)) return false;
+                out += value;
+                i += name.size();
+                return true;
+            };
+            if (take(QLatin1StringView("{file}"), file) || take(QLatin1StringView("{line}"), QString::number(line)) ||
+                take(QLatin1StringView("{column}"), QString::number(column)))
+                continue;
+            out += argument[i++];
+        }
+        argument = out;
+    }
+    return arguments;
+}
+
+QString OpenInEditor(const QString& file, int line, int column) {
+    const QString command = EditorCommand();
+    if (command.isEmpty()) {
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+            return QStringLiteral("已用系统默认的程序打开 %1（在 设置… 里可以指定编辑器，打开时跳到行和列）").arg(file);
+        return QStringLiteral("没有打开 %1：系统没有打开它的程序；在 设置… 里指定编辑器").arg(file);
+    }
+    QStringList arguments = EditorArguments(command, file, line, column);
+    if (arguments.isEmpty()) return QStringLiteral("没有打开：编辑器命令是空的");
+    const QString program = arguments.takeFirst();
+    if (!QProcess::startDetached(program, arguments))
+        return QStringLiteral("没有打开 %1：无法启动编辑器 %2（在 设置… 里检查编辑器命令）").arg(file, program);
+    return QStringLiteral("已在编辑器里打开 %1:%2:%3").arg(file).arg(line).arg(column);
+}
+
+QString OpenFolder(const QString& folder) {
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) return QStringLiteral("已打开文件夹 %1").arg(folder);
+    return QStringLiteral("没有打开文件夹 %1：系统没有打开它的程序").arg(folder);
+}
+
+QString LastFolder() {
+    const QString folder = QSettings().value(kFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void RememberFolder(const QString& folderOrFile) {
+    const QFileInfo info(folderOrFile);
+    QSettings().setValue(kFolderKey, info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+}
+
+void RestoreCheckWindow(QWidget* window, QHeaderView* columns) {
+    const QSettings settings;
+    const QSize size = settings.value(kSizeKey).toSize();
+    if (size.isValid()) window->resize(size.expandedTo(window->minimumSize()));
+    const QByteArray state = settings.value(kColumnsKey).toByteArray();
+    if (!state.isEmpty()) columns->restoreState(state);
+}
+
+void SaveCheckWindow(const QWidget* window, const QHeaderView* columns) {
+    QSettings settings;
+    settings.setValue(kSizeKey, window->size());
+    settings.setValue(kColumnsKey, columns->saveState());
+}
+
+QStringList ChooseTemplateFiles(QWidget* parent) {
+    std::unique_ptr<QFileDialog> dialog(ChineseDialog(parent, QStringLiteral("打开模板文件")));
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    dialog->setNameFilters({QStringLiteral("模板文件 (*.htm *.html *.tpl)"), QStringLiteral("所有文件 (*)")});
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("打开"));
+    if (dialog->exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog->selectedFiles();
+    if (!files.isEmpty()) RememberFolder(files.first());
+    return files;
+}
+
+QString ChooseTemplateFolder(QWidget* parent) {
+    std::unique_ptr<QFileDialog> dialog(ChineseDialog(parent, QStringLiteral("打开模板文件夹")));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("选择"));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    const QString folder = dialog->selectedFiles().first();
+    RememberFolder(folder);
+    return folder;
+}
+
+QString ChooseReportFile(QWidget* parent, const QStringList& filters, QString* filter) {
+    std::unique_ptr<QFileDialog> dialog(ChineseDialog(parent, QStringLiteral("导出报告")));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(filters);
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("保存"));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    if (filter) *filter = dialog->selectedNameFilter();
+    return dialog->selectedFiles().first();
+}
+
+void ShowCheckSettings(QWidget* parent) {
+    auto* dialog = new QDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("检查设置"));
+    dialog->setWindowTitle(QStringLiteral("设置"));
+    auto* layout = new QVBoxLayout(dialog);
+    auto* label = new QLabel(QStringLiteral("打开文件用的编辑器命令（{file}、{line}、{column} 换成文件、行和列；"
+                                            "空着就用系统默认的程序）："),
+                             dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* command = new QLineEdit(EditorCommand(), dialog);
+    command->setObjectName(QStringLiteral("编辑器命令"));
+    command->setPlaceholderText(QStringLiteral("例如 code -g {file}:{line}:{column}"));
+    command->setMinimumWidth(420);
+    label->setBuddy(command);
+    layout->addWidget(command);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, command] {
+        SetEditorCommand(command->text());
+        dialog->accept();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->show();
+}
+
+}  // namespace zentaro

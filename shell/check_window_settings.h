@@ -1,0 +1,51 @@
+// What the check window keeps between runs (QSettings: the last folder, its
+// size, the table's columns, the editor), its file dialogs in Chinese, and
+// opening a file at a finding in the user's editor.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QHeaderView;
+class QWidget;
+
+namespace zentaro {
+
+// The command that opens a file at a place, e.g. "code -g {file}:{line}:{column}";
+// empty: the system's default program for the file.
+QString EditorCommand();
+void SetEditorCommand(const QString& command);
+
+// The program and arguments of `command` for this place: the command split
+// as QProcess::splitCommand splits it (double quotes group words; no shell),
+// then {file}, {line} and {column} replaced in each argument, so that a path
+// with spaces or quotes stays one argument. Empty for an empty command.
+QStringList EditorArguments(const QString& command, const QString& file, int line, int column);
+
+// Opens `file` at line and column: with the editor command when one is set
+// (started detached), otherwise with the system's default program. Returns
+// what a status line says: what was opened, or why not.
+QString OpenInEditor(const QString& file, int line, int column);
+
+// Opens a folder in the system's file manager; returns what happened in words.
+QString OpenFolder(const QString& folder);
+
+QString LastFolder();
+void RememberFolder(const QString& folderOrFile);
+
+// The window's size and the table's columns, as last left.
+void RestoreCheckWindow(QWidget* window, QHeaderView* columns);
+void SaveCheckWindow(const QWidget* window, const QHeaderView* columns);
+
+// File dialogs with Chinese labels (Qt's own dialog: the same words on every
+// system), starting in the last folder.
+QStringList ChooseTemplateFiles(QWidget* parent);
+QString ChooseTemplateFolder(QWidget* parent);
+// Asks where to write a report; `filter` gets the chosen type's entry.
+QString ChooseReportFile(QWidget* parent, const QStringList& filters, QString* filter);
+
+// The small dialog 设置 (objectName "检查设置", its field "编辑器命令"):
+// stores the editor command when accepted. Not modal to the main window.
+void ShowCheckSettings(QWidget* parent);
+
+}  // namespace zentaro

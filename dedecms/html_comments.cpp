@@ -1,5 +1,7 @@
 #include "html_comments.h"
 
+#include "byte_pairs.h"
+
 namespace zentaro::dedecms {
 namespace {
 
@@ -18,7 +20,7 @@ bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view wo
 
 // The next "<script" or "<style" (any case) at or after `from`, and which.
 std::size_t FindElement(std::string_view text, std::size_t from, std::string_view& name) {
-    for (std::size_t p = text.find('<', from); p != npos; p = text.find('<', p + 1)) {
+    for (std::size_t p = FindBytePair(text, from, '<', 's', 'S'); p != npos; p = FindBytePair(text, p + 1, '<', 's', 'S')) {
         for (std::string_view element : {"script", "style"}) {
             if (StartsWithNoCase(text, p + 1, element)) {
                 name = element;

@@ -1,6 +1,7 @@
 #include "template_engine.h"
 
 #include "ascii_case.h"
+#include "byte_pairs.h"
 #include "html_comments.h"
 
 #include <algorithm>
@@ -123,8 +124,9 @@ MemberForms FindMemberForms(std::string_view file) {
     // Most pages have no such form: their comments and scripts are not
     // looked for at all.
     std::optional<HtmlComments> comments;
-    // One pass over the braces: rarer in a page than the letters of "dede:".
-    for (std::size_t p = file.find('{'); p != npos; p = file.find('{', p + 1)) {
+    // Only "{d" and "{/" can start a form: a script's or a style's braces
+    // are passed 16 bytes a step.
+    for (std::size_t p = FindBytePair(file, 0, '{', 'd', '/'); p != npos; p = FindBytePair(file, p + 1, '{', 'd', '/')) {
         std::size_t start = npos;
         const std::string_view at = file.substr(p + 1);
         if (at.starts_with("dede:")) {

@@ -2,6 +2,7 @@
 // place says nothing, and then only forms of the member engine outside HTML
 // comments, more than one.
 #include "checker.h"
+#include "byte_pairs.h"
 #include "html_comments.h"
 #include "template_engine.h"
 
@@ -119,6 +120,35 @@ TEST(HtmlComments, ScriptHidingIsNoComment) {
         if (comments.Holds(kText.find(letter))) inside.push_back(letter);
     }
     EXPECT_EQ(inside, (std::vector<char>{'1', '3', '5'}));
+}
+
+TEST(BytePairs, FoundAtEveryOffsetOfASixteenByteStep) {
+    // The pair at each offset, a first byte at the end, a lone second byte
+    // before it and a first byte followed by neither.
+    for (std::size_t at = 0; at < 50; ++at) {
+        for (const std::string_view pair : {"{d", "{/"}) {
+            const std::string text = std::string(at, 'd') + "{x/" + std::string(pair) + "{";
+            EXPECT_EQ(FindBytePair(text, 0, '{', 'd', '/'), at + 3) << at << pair;
+            EXPECT_EQ(FindBytePair(text, at + 4, '{', 'd', '/'), std::string_view::npos) << at << pair;
+        }
+    }
+    EXPECT_EQ(FindBytePair("", 0, '{', 'd', '/'), std::string_view::npos);
+    EXPECT_EQ(FindBytePair("{", 0, '{', 'd', '/'), std::string_view::npos);
+}
+
+TEST(HtmlComments, ScriptsAreFoundWhereverTheyStand) {
+    // Elements are looked for 16 bytes a step: a "<script" or "<Style" at
+    // every offset of those steps, the '<' and the 's' on either side of
+    // one, and a "<s" that starts no element just before the real one.
+    for (std::size_t pad = 0; pad < 40; ++pad) {
+        for (const std::string_view open : {"<script>", "<SCRIPT>", "<Style>"}) {
+            const std::string text = std::string(pad, 'x') + "<span><s>" + std::string(open) +
+                                     "<!-- a --></script></style><!-- b -->";
+            HtmlComments comments(text);
+            EXPECT_FALSE(comments.Holds(text.find('a'))) << pad << open;
+            EXPECT_TRUE(comments.Holds(text.find('b'))) << pad << open;
+        }
+    }
 }
 
 }  // namespace

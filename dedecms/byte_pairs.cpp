@@ -1,0 +1,29 @@
+#include "byte_pairs.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace zentaro::dedecms {
+
+std::size_t FindBytePair(std::string_view text, std::size_t from, char first, char next, char otherNext) {
+    std::size_t p = from;
+#if defined(__SSE2__)
+    const __m128i firsts = _mm_set1_epi8(first);
+    const __m128i nexts = _mm_set1_epi8(next);
+    const __m128i otherNexts = _mm_set1_epi8(otherNext);
+    for (; p + 17 <= text.size(); p += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + p));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + p + 1));
+        const __m128i followed = _mm_or_si128(_mm_cmpeq_epi8(after, nexts), _mm_cmpeq_epi8(after, otherNexts));
+        const int mask = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, firsts), followed));
+        if (mask != 0) return p + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; p + 1 < text.size(); ++p) {
+        if (text[p] == first && (text[p + 1] == next || text[p + 1] == otherNext)) return p;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace zentaro::dedecms

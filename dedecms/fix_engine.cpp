@@ -100,7 +100,6 @@ private:
 
 // One attempt: the fixes of `chosen` (findings of `bytes`) made together.
 struct Attempt {
-    std::string after;
     std::vector<Finding> findings;  // of the text after
     EngineReading reading;          // of the text after
 };
@@ -147,8 +146,8 @@ public:
             }
             ApplyEditsInPlace(*inPlace_, undo);
         } else {
-            attempt.after = ApplyEdits(bytes_, edits);
-            attempt.findings = CheckTemplate(attempt.after, encoding_, options_, attempt.reading);
+            const std::string after = ApplyEdits(bytes_, edits);
+            attempt.findings = CheckTemplate(after, encoding_, options_, attempt.reading);
         }
         const EditMap map(edits, size_);
         // Where each chosen fix stands in the text after, to lay faults at.
@@ -417,7 +416,10 @@ void VerifyFixesInPlace(std::string& fileBytes, Encoding encoding, const CheckOp
 
 FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options, FixLevel level) {
     FixOutcome outcome;
-    outcome.bytes = std::string(fileBytes);
+    // Attempts are made in the text itself (with room for what fixes
+    // insert): a large file is never copied per round.
+    outcome.bytes.reserve(fileBytes.size() + fileBytes.size() / 1024 + 256);
+    outcome.bytes.assign(fileBytes);
     EditHistory history(fileBytes.size());
     EngineReading reading;
     std::vector<Finding> findings = CheckTemplate(outcome.bytes, encoding, options, reading);
@@ -432,7 +434,7 @@ FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const Check
             suggestionsDone = true;
         }
         if (candidates.empty()) break;
-        const Verifier verifier(outcome.bytes, encoding, options, findings, reading);
+        const Verifier verifier(outcome.bytes, encoding, options, findings, reading, &outcome.bytes);
         Attempt attempt;
         const std::vector<std::size_t> passing = Passing(verifier, candidates, suggestions, attempt);
         if (passing.empty()) {
@@ -446,12 +448,13 @@ FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const Check
             outcome.fixed.push_back(findings[i]);
             made.push_back(suggestions ? &findings[i].suggestions.front() : &*findings[i].fix);
         }
-        history.Apply(SortedEdits(made, outcome.bytes.size()));
-        outcome.bytes = std::move(attempt.after);
+        const std::vector<TextEdit> edits = SortedEdits(made, outcome.bytes.size());
+        history.Apply(edits);
+        ApplyEditsInPlace(outcome.bytes, edits);
         findings = std::move(attempt.findings);
         reading = std::move(attempt.reading);
     }
-    VerifyFixes(outcome.bytes, encoding, options, findings, &reading);
+    VerifyFixesInPlace(outcome.bytes, encoding, options, findings, &reading);
     outcome.remaining = std::move(findings);
     outcome.edits = history.Edits();
     return outcome;

@@ -61,6 +61,17 @@ constexpr ButtonSpec kFindingButtons[] = {
     {"撤销", "撤销", "把所选文件恢复成上一次修复之前的样子", &CheckWindowParts::undo},
 };
 
+// A row of buttons, each kept in `parts` where its spec says, then room.
+template <std::size_t N>
+void AddButtons(QHBoxLayout* row, const ButtonSpec (&specs)[N], QWidget* parent, CheckWindowParts& parts) {
+    for (const ButtonSpec& spec : specs) {
+        QPushButton* button = ToolButton(spec.name, spec.words, spec.tip, parent);
+        parts.*spec.part = button;
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+}
+
 struct LevelChoice {
     const char* words;
     std::optional<RowLevel> level;
@@ -168,12 +179,7 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     auto* layout = new QVBoxLayout(window);
     auto* tools = new QHBoxLayout;
     layout->addLayout(tools);
-    for (const ButtonSpec& spec : kToolButtons) {
-        QPushButton* button = ToolButton(spec.name, spec.words, spec.tip, window);
-        parts.*spec.part = button;
-        tools->addWidget(button);
-    }
-    tools->addStretch(1);
+    AddButtons(tools, kToolButtons, window, parts);
     auto* filters = new QHBoxLayout;
     layout->addLayout(filters);
     auto* levelLabel = new QLabel(QStringLiteral("级别"), window);
@@ -274,12 +280,7 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     detailsScroll->setWidget(detailsPanel);
     auto* findingButtons = new QHBoxLayout;
     paneLayout->addLayout(findingButtons);
-    for (const ButtonSpec& spec : kFindingButtons) {
-        QPushButton* button = ToolButton(spec.name, spec.words, spec.tip, detailsPane);
-        parts.*spec.part = button;
-        findingButtons->addWidget(button);
-    }
-    findingButtons->addStretch(1);
+    AddButtons(findingButtons, kFindingButtons, detailsPane, parts);
     parts.status = new QLabel(detailsPane);
     parts.status->setObjectName(QStringLiteral("状态消息"));
     parts.status->setTextFormat(Qt::PlainText);

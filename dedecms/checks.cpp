@@ -97,12 +97,31 @@ const CheckInfo* FindCheck(std::string_view code) {
     return it == std::end(kChecks) ? nullptr : it;
 }
 
+namespace {
+
+std::string_view CodeForOrder(const Finding& f) { return f.check ? f.check->code : std::string_view("D000"); }
+
+bool ComesBefore(const Finding& a, const Finding& b) {
+    if (a.range.begin != b.range.begin) return a.range.begin < b.range.begin;
+    return CodeForOrder(a) < CodeForOrder(b);
+}
+
+}  // namespace
+
+void MergeFindings(std::vector<Finding>& findings, std::vector<Finding> more) {
+    if (more.empty()) return;
+    SortFindings(more);
+    const auto middle = static_cast<std::ptrdiff_t>(findings.size());
+    findings.insert(findings.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    std::inplace_merge(findings.begin(), findings.begin() + middle, findings.end(), ComesBefore);
+}
+
 void SortFindings(std::vector<Finding>& findings) {
-    const auto code = [](const Finding& f) { return f.check ? f.check->code : std::string_view("D000"); };
-    std::stable_sort(findings.begin(), findings.end(), [&](const Finding& a, const Finding& b) {
-        if (a.range.begin != b.range.begin) return a.range.begin < b.range.begin;
-        return code(a) < code(b);
-    });
+    const auto before = ComesBefore;
+    // Mostly sorted already (each check pass adds in order of position):
+    // a finding is heavy to move, a look at the order is not.
+    if (std::is_sorted(findings.begin(), findings.end(), before)) return;
+    std::stable_sort(findings.begin(), findings.end(), before);
 }
 
 }  // namespace zentaro::dedecms

@@ -87,5 +87,7 @@ struct Finding {
 // The one order of findings everywhere they are shown: by position, then
 // code; findings alike keep the order they were made in.
 void SortFindings(std::vector<Finding>& findings);
+// Adds `more` to `findings` (sorted), keeping the order: a merge, not a sort.
+void MergeFindings(std::vector<Finding>& findings, std::vector<Finding> more);
 
 }  // namespace zentaro::dedecms

@@ -1,6 +1,7 @@
 #include "suppression_comments.h"
 
 #include "ascii_case.h"
+#include "byte_pairs.h"
 
 #include <array>
 #include <utility>
@@ -90,7 +91,14 @@ SuppressionScan FindSuppressionComments(const TextLocator& locator) {
         return knownClose;
     };
 
-    for (std::size_t open = bytes.find("<!--"); open != npos; open = bytes.find("<!--", open)) {
+    // "<!" is rare in a page where '<' is everywhere: looked for 16 bytes a step.
+    const auto findOpen = [&](std::size_t from) {
+        for (std::size_t p = FindBytePair(bytes, from, '<', '!', '!'); p != npos; p = FindBytePair(bytes, p + 1, '<', '!', '!')) {
+            if (bytes.substr(p + 2, 2) == "--") return p;
+        }
+        return npos;
+    };
+    for (std::size_t open = findOpen(0); open != npos; open = findOpen(open)) {
         std::size_t at = open + 4;
         while (at < bytes.size() && IsAsciiSpace(static_cast<unsigned char>(bytes[at]))) ++at;
         if (!StartsWithNoCase(bytes, at, kPrefix)) {

@@ -267,8 +267,7 @@ std::vector<Finding> ApplySuppressions(std::string_view fileBytes, Encoding enco
     SortFindings(findings);
     std::erase_if(findings, [&](const Finding& f) { return suppressor.Suppresses(f); });
     suppressor.ReportUnused();
-    for (Finding& problem : suppressor.TakeProblems()) findings.push_back(std::move(problem));
-    SortFindings(findings);
+    MergeFindings(findings, suppressor.TakeProblems());
     return findings;
 }
 

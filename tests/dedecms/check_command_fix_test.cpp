@@ -113,7 +113,7 @@ TEST_F(CommandTest, TheNearestConfigurationAppliesAndOptionsWin) {
     dir.Write("site/old/skip.htm", "{dede:list}x");
     const Result r = Check({"--format=json", dir / "site"});
     std::vector<std::pair<std::string, std::string>> found;
-    for (const Json& f : Json::parse(r.out)) found.emplace_back(fs::path(std::string(f["file"])).filename(), f["code"].get<std::string>() + ":" + f["severity"].get<std::string>());
+    for (const Json& f : Json::parse(r.out)) found.emplace_back(fs::path(std::string(f["file"])).filename().string(), f["code"].get<std::string>() + ":" + f["severity"].get<std::string>());
     // a.htm: D101 off, D102 a warning that fails; old/b.htm: its own file, D102 an error.
     EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{
                          {"a.htm", "D102:warning"}, {"b.htm", "D101:warning"}, {"b.htm", "D102:error"}}));

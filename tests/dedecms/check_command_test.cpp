@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -216,6 +218,8 @@ TEST_F(CheckCommandTest, SymlinkedFolderOutsideIsFollowed) {
     EXPECT_TRUE(Contains(r.out, dir / "site/linked/x.htm:2:1: error:")) << r.out;
 }
 
+// Named pipes at file paths and /dev/null exist on POSIX systems only.
+#if !defined(_WIN32)
 TEST_F(CheckCommandTest, UnreadablePathsExitTwoAndTheRestIsChecked) {
     const std::string stop = dir.Write("site/stop.htm", kStop);
     fs::create_symlink(dir / "nowhere.htm", dir.path() / "site/dangling.htm");
@@ -250,6 +254,8 @@ TEST_F(CheckCommandTest, ANamedFifoIsNeverOpened) {
     EXPECT_EQ(dump.status, 2);
     EXPECT_EQ(dump.out, "");
 }
+
+#endif
 
 TEST_F(CheckCommandTest, FilesOver256MiBAreSkipped) {
     const std::string big = dir / "big.htm";

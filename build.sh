@@ -5,6 +5,8 @@
 #   ./build.sh test --sanitize  the same in build-sanitize with AddressSanitizer,
 #                               UndefinedBehaviorSanitizer and leak checks
 #   ./build.sh test --clang     the same in build-clang with clang 16, warnings as errors
+#   ./build.sh test --windows   cross-build zentaro-check and its tests for Windows
+#                               (build-windows, MinGW-w64) and run them under Wine
 #   ./build.sh bench            install what is missing, build, run the benchmarks
 #   ./build.sh package          install what is missing, build (Release, build-package),
 #                               make the Debian package and the VS Code extension, check both
@@ -27,9 +29,12 @@ PACKAGES=(
 # extension's tests are skipped where they are missing.
 # Making and checking the Debian package (./build.sh package).
 PACKAGE_TOOLS=(dpkg-dev lintian fakeroot)
+# The Windows build (./build.sh test --windows): Debian's MinGW-w64 compiler,
+# Wine to run the programs, GoogleTest's sources to build it for Windows.
+WINDOWS_TOOLS=(g++-mingw-w64-x86-64-posix wine64 googletest nlohmann-json3-dev libtomlplusplus-dev cmake ninja-build)
 
 usage() {
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 }
 
@@ -98,6 +103,17 @@ use_sanitizer_options() {
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 }
 
+# The Qt-free programs for 64-bit Windows, their tests run under Wine in a
+# prefix of the build's own, headless.
+test_windows() {
+    local dir=build-windows
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+    # The prefix first: the build runs the tests under Wine to list them.
+    WINEPREFIX=$PWD/$dir/wine-prefix WINEDEBUG=-all DISPLAY= /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
+    cmake --build "$dir" --parallel "$(nproc)"
+    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+}
+
 command=${1:-}
 shift || true
 variant=plain
@@ -106,6 +122,9 @@ if [ "$command" = test ] && [ "${1:-}" = --sanitize ]; then
     shift
 elif [ "$command" = test ] && [ "${1:-}" = --clang ]; then
     variant=clang
+    shift
+elif [ "$command" = test ] && [ "${1:-}" = --windows ]; then
+    variant=windows
     shift
 fi
 [ $# -eq 0 ] || usage
@@ -117,6 +136,12 @@ case $command in
         exec build/app/zentaro
         ;;
     test)
+        if [ "$variant" = windows ]; then
+            PACKAGES=("${WINDOWS_TOOLS[@]}")
+            install_missing
+            test_windows
+            exit 0
+        fi
         install_missing
         case $variant in
             sanitize)

@@ -30,8 +30,9 @@ PACKAGES=(
 # Making and checking the Debian package (./build.sh package).
 PACKAGE_TOOLS=(dpkg-dev lintian fakeroot)
 # The Windows build (./build.sh test --windows): Debian's MinGW-w64 compiler,
-# Wine to run the programs, GoogleTest's sources to build it for Windows.
-WINDOWS_TOOLS=(g++-mingw-w64-x86-64-posix wine64 googletest nlohmann-json3-dev libtomlplusplus-dev cmake ninja-build)
+# Wine to run the programs, icoutils to read their resources, GoogleTest's
+# sources to build it for Windows.
+WINDOWS_TOOLS=(g++-mingw-w64-x86-64-posix wine64 icoutils googletest nlohmann-json3-dev libtomlplusplus-dev cmake ninja-build)
 
 usage() {
     sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'

@@ -109,7 +109,11 @@ std::string BaselinePath(std::string_view checkedPath, const std::filesystem::pa
     fs::path absolute = fs::absolute(PathFromUtf8(checkedPath), ec);
     if (ec) absolute = PathFromUtf8(checkedPath);
     absolute = absolute.lexically_normal();
-    const fs::path relative = absolute.lexically_relative(baselineFolder.lexically_normal());
+    // The folder made absolute too: on Windows "/site" is relative (to the
+    // current drive) and would never hold "C:/site/...".
+    fs::path folder = fs::absolute(baselineFolder, ec);
+    if (ec) folder = baselineFolder;
+    const fs::path relative = absolute.lexically_relative(folder.lexically_normal());
     return PathText(relative.empty() ? absolute : relative);
 }
 

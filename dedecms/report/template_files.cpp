@@ -71,11 +71,11 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-// A folder by its resolved path (every symlink followed), so that a folder
-// reached again through a symlink loop is recognised and not walked again.
-using FolderId = fs::path;
+// A folder by its identity (file_path.h), so that a folder reached again
+// through a loop of symbolic links or junctions is not walked again.
+using FolderId = std::string;
 
-FolderId IdOf(const std::string& folder, std::error_code& error) { return fs::canonical(PathFromUtf8(folder), error); }
+FolderId IdOf(const std::string& folder, std::error_code& error) { return FolderIdentity(PathFromUtf8(folder), error); }
 
 void Walk(const std::string& folder, std::set<FolderId>& visited, std::vector<std::string>& files,
           std::vector<PathProblem>& problems) {

@@ -184,7 +184,11 @@ TEST_F(CheckCommandTest, OutputIsSortedByFileThenPosition) {
     const Result r = Check({dir / "t/b.htm", dir / "t"});  // b.htm named twice: checked once
     std::vector<std::string> heads;
     for (const std::string& line : Lines(r.out)) {
-        if (line.starts_with(dir.path().string())) heads.push_back(line.substr(dir.path().string().size()));
+        if (!line.starts_with(dir.path().string())) continue;
+        // As named: "t/a.htm" after a Windows folder reads "\t/a.htm".
+        std::string head = line.substr(dir.path().string().size());
+        std::replace(head.begin(), head.end(), '\\', '/');
+        heads.push_back(head);
     }
     ASSERT_EQ(heads.size(), 6u) << r.out;
     EXPECT_TRUE(heads[0].starts_with("/t/a.htm:1:1: warning:"));
@@ -195,12 +199,22 @@ TEST_F(CheckCommandTest, OutputIsSortedByFileThenPosition) {
     EXPECT_TRUE(r.out.ends_with("共检查 3 个文件：3 个错误，3 个警告（D001×3、D108×3）\n")) << r.out;
 }
 
+// Windows lets only some users make symbolic links (an administrator, or
+// developer mode), and Wine none: the tests that need them are skipped there.
+bool LinkFolder(const fs::path& to, const fs::path& link) {
+    std::error_code error;
+    fs::create_directory_symlink(to, link, error);
+    return !error;
+}
+
+constexpr const char* kNoLinks = "this system does not let this user make symbolic links";
+
 TEST_F(CheckCommandTest, SymlinkLoopsAreWalkedOnce) {
     dir.Write("loop/a.htm", kStop);
     dir.Write("loop/sub/b.htm", kStop);
-    fs::create_directory_symlink("..", dir.path() / "loop/sub/up");
-    fs::create_directory_symlink(".", dir.path() / "loop/sub/here");
-    fs::create_directory_symlink(dir.path() / "loop", dir.path() / "loop/again");
+    if (!LinkFolder("..", dir.path() / "loop/sub/up")) GTEST_SKIP() << kNoLinks;
+    ASSERT_TRUE(LinkFolder(".", dir.path() / "loop/sub/here"));
+    ASSERT_TRUE(LinkFolder(dir.path() / "loop", dir.path() / "loop/again"));
     const Result r = Check({"--format=json", dir / "loop"});
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.err, "");
@@ -213,7 +227,7 @@ TEST_F(CheckCommandTest, SymlinkLoopsAreWalkedOnce) {
 TEST_F(CheckCommandTest, SymlinkedFolderOutsideIsFollowed) {
     dir.Write("elsewhere/x.htm", kStop);
     dir.Write("site/a.htm", kClean);
-    fs::create_directory_symlink(dir.path() / "elsewhere", dir.path() / "site/linked");
+    if (!LinkFolder(dir.path() / "elsewhere", dir.path() / "site/linked")) GTEST_SKIP() << kNoLinks;
     const Result r = Check({dir / "site"});
     EXPECT_TRUE(Contains(r.out, dir / "site/linked/x.htm:2:1: error:")) << r.out;
 }
@@ -375,6 +389,9 @@ TEST_F(CheckCommandTest, WideCharactersKeepTheCaretAligned) {
 }
 
 TEST_F(CheckCommandTest, PathThatIsNotUtf8StaysValidInJsonAndSarif) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows names files in UTF-16: no file name is bytes that are not UTF-8";
+#endif
     const std::string file = dir.Write("bad\xFFname.htm", kStop);
     const Json json = Json::parse(Check({"--format=json", file}).out);
     ASSERT_FALSE(json.empty());

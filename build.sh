@@ -9,7 +9,8 @@
 #                               (build-windows, MinGW-w64) and run them under Wine
 #   ./build.sh bench            install what is missing, build, run the benchmarks
 #   ./build.sh package          install what is missing, build (Release, build-package),
-#                               make the Debian package and the VS Code extension, check both
+#                               make the Debian package, the Windows zip and the VS Code
+#                               extension (linux-x64, win32-x64), check them
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,14 +29,14 @@ PACKAGES=(
 # cannot be installed beside the Node.js 20 these machines have. The
 # extension's tests are skipped where they are missing.
 # Making and checking the Debian package (./build.sh package).
-PACKAGE_TOOLS=(dpkg-dev lintian fakeroot)
+PACKAGE_TOOLS=(dpkg-dev lintian fakeroot zip unzip)
 # The Windows build (./build.sh test --windows): Debian's MinGW-w64 compiler,
 # Wine to run the programs, icoutils to read their resources, GoogleTest's
 # sources to build it for Windows.
 WINDOWS_TOOLS=(g++-mingw-w64-x86-64-posix wine64 icoutils googletest nlohmann-json3-dev libtomlplusplus-dev cmake ninja-build)
 
 usage() {
-    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 }
 
@@ -86,13 +87,23 @@ build_package() {
     rm -f "$dir"/zentaro_*.deb
     (cd "$dir" && cpack -G DEB)
     tools/check_package.sh "$dir"/zentaro_*.deb
-    # The VS Code extension with this zentaro-check bundled.
-    local version vsix
+    # zentaro-check for Windows, cross-built (Release, only the program).
+    local windows=build-package-windows
+    cmake -S . -B "$windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$windows" --parallel "$(nproc)" --target zentaro-check
+    tools/check_windows_imports.sh "$windows/app/zentaro-check.exe"
+    rm -f "$dir"/zentaro-check-*-windows-x64.zip
+    tools/make_windows_zip.sh "$windows/app/zentaro-check.exe" \
+        "$dir/zentaro-check-$(tools/project_version.sh)-windows-x64.zip"
+    # The VS Code extension, one package per platform, each with its
+    # zentaro-check bundled.
+    local version
     version=$(tools/project_version.sh --semver)
-    vsix=$dir/zentaro-$version.vsix
     rm -f "$dir"/zentaro-*.vsix
-    tools/make_vsix.sh "$dir/app/zentaro-check" "$vsix"
-    tools/check_vsix.sh "$vsix"
+    tools/make_vsix.sh linux-x64 "$dir/app/zentaro-check" "$dir/zentaro-$version-linux-x64.vsix"
+    tools/check_vsix.sh linux-x64 "$dir/zentaro-$version-linux-x64.vsix"
+    tools/make_vsix.sh win32-x64 "$windows/app/zentaro-check.exe" "$dir/zentaro-$version-win32-x64.vsix"
+    tools/check_vsix.sh win32-x64 "$dir/zentaro-$version-win32-x64.vsix"
 }
 
 # Sanitizer settings for every instrumented process, also the test discovery
@@ -163,7 +174,7 @@ case $command in
         esac
         ;;
     package)
-        PACKAGES+=("${PACKAGE_TOOLS[@]}")
+        PACKAGES+=("${PACKAGE_TOOLS[@]}" "${WINDOWS_TOOLS[@]}")
         install_missing
         build_package
         ;;

@@ -179,9 +179,14 @@ case $command in
         build_package
         ;;
     bench)
+        PACKAGES+=("${WINDOWS_TOOLS[@]}")
         install_missing
         configure_and_build build -DCMAKE_BUILD_TYPE=Release
         bench/run_benchmarks.sh build
+        # The Windows program under Wine against the Linux one.
+        cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+        cmake --build build-windows --parallel "$(nproc)" --target zentaro-check
+        bench/windows_bench.sh build build-windows
         ;;
     *)
         usage

@@ -29,6 +29,15 @@ bool IsConsole(DWORD which) {
     return GetConsoleMode(GetStdHandle(which), &mode) != 0;
 }
 
+// The console's own code page, for Ctrl+C and a closed window too, which end
+// the process without running destructors. 0: nothing to give back.
+UINT consoleCodePageToRestore = 0;
+
+BOOL WINAPI RestoreOnInterrupt(DWORD) {
+    if (consoleCodePageToRestore != 0) SetConsoleOutputCP(consoleCodePageToRestore);
+    return FALSE;  // and then the system's handling: the process ends
+}
+
 }  // namespace
 
 ProcessSetup::ProcessSetup() {
@@ -39,12 +48,18 @@ ProcessSetup::ProcessSetup() {
     // UTF-8 bytes as they are.
     if (IsConsole(STD_OUTPUT_HANDLE) || IsConsole(STD_ERROR_HANDLE)) {
         const UINT current = GetConsoleOutputCP();
-        if (current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) savedOutputCodePage_ = current;
+        if (current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
+            savedOutputCodePage_ = current;
+            consoleCodePageToRestore = current;
+            SetConsoleCtrlHandler(RestoreOnInterrupt, TRUE);
+        }
     }
 }
 
 ProcessSetup::~ProcessSetup() {
-    if (savedOutputCodePage_ != 0) SetConsoleOutputCP(savedOutputCodePage_);
+    if (savedOutputCodePage_ == 0) return;
+    SetConsoleCtrlHandler(RestoreOnInterrupt, FALSE);
+    SetConsoleOutputCP(savedOutputCodePage_);
 }
 
 std::vector<std::string> ProcessSetup::Arguments(int, char*[]) const {

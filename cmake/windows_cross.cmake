@@ -42,6 +42,8 @@ add_subdirectory(${ZENTARO_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXC
 # Every program runs alone on a clean Windows: the compiler's own libraries
 # (libstdc++, libgcc, winpthread) linked in, only system DLLs imported.
 add_link_options(-static -static-libgcc -static-libstdc++)
+# A Release program without its symbol table: 3 MB instead of 5.
+add_link_options($<$<CONFIG:Release>:-s>)
 
 # The programs' version and icon (app/zentaro-check.rc.in), with windres.
 enable_language(RC)

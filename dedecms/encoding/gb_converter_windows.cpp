@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "gb18030_four_byte.h"
 
@@ -72,15 +73,14 @@ public:
     explicit WindowsGbConverter(UINT codePage) : codePage_(codePage) {}
 
     char32_t Decode(std::string_view character) override {
-        if (codePage_ == kGb18030) return DecodeWith(kGb18030, character);
         const auto* p = reinterpret_cast<const unsigned char*>(character.data());
-        if (character.size() == 4) return FourByteCodePoint(p);
-        if (character.size() != 2) return 0;
-        const unsigned short code = static_cast<unsigned short>(p[0] << 8 | p[1]);
-        for (const Correction& c : kGbkCorrections) {
-            if (c.code == code) return c.codePoint;
+        if (character.size() == 2 && p[0] >= 0x81 && p[0] <= 0xFE && p[1] >= 0x40 && p[1] <= 0xFE) {
+            // Texts are mostly two-byte characters: read from a table made
+            // once, not one system call each.
+            if (twoByte_.empty()) FillTwoByteTable();
+            return twoByte_[(p[0] - 0x81) * kTrails + (p[1] - 0x40)];
         }
-        return DecodeWith(kGbk, character);
+        return DecodeOnce(character);
     }
 
     bool Encode(char32_t codePoint, std::string& out) override {
@@ -124,7 +124,32 @@ public:
     }
 
 private:
+    static constexpr int kTrails = 0xFE - 0x40 + 1;
+
+    char32_t DecodeOnce(std::string_view character) const {
+        if (codePage_ == kGb18030) return DecodeWith(kGb18030, character);
+        const auto* p = reinterpret_cast<const unsigned char*>(character.data());
+        if (character.size() == 4) return FourByteCodePoint(p);
+        if (character.size() != 2) return 0;
+        const unsigned short code = static_cast<unsigned short>(p[0] << 8 | p[1]);
+        for (const Correction& c : kGbkCorrections) {
+            if (c.code == code) return c.codePoint;
+        }
+        return DecodeWith(kGbk, character);
+    }
+
+    void FillTwoByteTable() {
+        twoByte_.resize(static_cast<std::size_t>(0xFE - 0x81 + 1) * kTrails);
+        for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+                const char code[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                twoByte_[(lead - 0x81) * kTrails + (trail - 0x40)] = DecodeOnce(std::string_view(code, 2));
+            }
+        }
+    }
+
     UINT codePage_;
+    std::vector<char32_t> twoByte_;  // every lead and trail byte; 0 where there is no character
 };
 
 }  // namespace

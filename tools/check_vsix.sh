@@ -57,7 +57,11 @@ if [ "$target" = win32-x64 ]; then
     # Under Wine, in a prefix of its own, headless.
     wine=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/null || true)
     [ -n "$wine" ] || fail "Wine is needed to run the bundled zentaro-check.exe"
-    run_server() { WINEPREFIX=$unpacked/wine-prefix WINEDEBUG=-all DISPLAY= "$wine" "$server" "$@"; }
+    # Wine's notes on making the prefix go to a log, shown if the run fails.
+    run_server() {
+        WINEPREFIX=$unpacked/wine-prefix WINEDEBUG=-all DISPLAY= "$wine" "$server" "$@" 2>"$unpacked/wine.log" \
+            || { cat "$unpacked/wine.log" >&2; return 1; }
+    }
 else
     [ -x "$server" ] || fail "the bundled zentaro-check is not executable"
     run_server() { "$server" "$@"; }

@@ -137,6 +137,21 @@ fix_on_a_copy() {
     expect_status 0 "the fixed copy checks clean"
 }
 
+# Folders reached again through links: Wine cannot make junctions or
+# symbolic links, but shows the host's symbolic links as plain folders, as
+# Windows shows a junction; the walk knows each folder by its identity and
+# checks every file once.
+folder_loops() {
+    mkdir -p "$work/站点/sub"
+    printf '%s\n' "$broken" >"$work/站点/a.htm"
+    printf '%s\n' "$broken" >"$work/站点/sub/b.htm"
+    ln -s .. "$work/站点/sub/up"
+    ln -s "$work/站点" "$work/站点/again"
+    run --format=json "$(windows_path "$work/站点")"
+    expect_status 1 "a folder with loops"
+    [ "$(grep -o '"code":"D001"' "$work/out" | wc -l)" -eq 2 ] || fail "not each file once: $(head -c 600 "$work/out")"
+}
+
 # The language server through pipes, as an editor drives it: initialize,
 # didOpen of a broken template, its diagnostics, shutdown and exit.
 lsp_session() {
@@ -185,7 +200,7 @@ lsp_session() {
 }
 
 case $case_name in
-    exit_codes | every_format | encodings | chinese_names | fix_on_a_copy | lsp_session) "$case_name" ;;
+    exit_codes | every_format | encodings | chinese_names | fix_on_a_copy | folder_loops | lsp_session) "$case_name" ;;
     *) echo "unknown case $case_name" >&2; exit 2 ;;
 esac
 if [ "$failures" -ne 0 ]; then

@@ -120,8 +120,15 @@ use_sanitizer_options() {
 test_windows() {
     local dir=build-windows
     cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+    export WINEPREFIX=$PWD/$dir/wine-prefix WINEDEBUG=-all DISPLAY=
+    # One Wine server for the whole run: one that stops when idle, just as
+    # the next test starts, fails that test ("recvmsg: Connection reset by
+    # peer"). Stopped at the end, unless one was running already.
+    if /usr/lib/wine/wineserver -p 2>/dev/null; then
+        trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+    fi
     # The prefix first: the build runs the tests under Wine to list them.
-    WINEPREFIX=$PWD/$dir/wine-prefix WINEDEBUG=-all DISPLAY= /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
+    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
     cmake --build "$dir" --parallel "$(nproc)"
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
 }

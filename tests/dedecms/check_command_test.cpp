@@ -233,8 +233,14 @@ TEST_F(CheckCommandTest, SymlinkedFolderOutsideIsFollowed) {
 }
 
 // Named pipes at file paths and /dev/null exist on POSIX systems only.
-#if !defined(_WIN32)
+#if defined(_WIN32)
+constexpr const char* kNoFifos = "Windows has no named pipes at file paths, nor /dev/null";
+#endif
+
 TEST_F(CheckCommandTest, UnreadablePathsExitTwoAndTheRestIsChecked) {
+#if defined(_WIN32)
+    GTEST_SKIP() << kNoFifos;
+#else
     const std::string stop = dir.Write("site/stop.htm", kStop);
     fs::create_symlink(dir / "nowhere.htm", dir.path() / "site/dangling.htm");
     fs::create_symlink(dir / "nowhere", dir.path() / "site/dangling-other");  // not a template's name: left alone
@@ -256,9 +262,13 @@ TEST_F(CheckCommandTest, UnreadablePathsExitTwoAndTheRestIsChecked) {
     EXPECT_TRUE(says(dir / "site/pipe.htm", "命名管道")) << r.err;
     EXPECT_TRUE(says("/dev/null", "字符设备")) << r.err;
     EXPECT_FALSE(Contains(r.err, "dangling-other"));
+#endif
 }
 
 TEST_F(CheckCommandTest, ANamedFifoIsNeverOpened) {
+#if defined(_WIN32)
+    GTEST_SKIP() << kNoFifos;
+#else
     const std::string fifo = dir / "named.htm";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     const Result r = Check({fifo});  // opening it for reading would block here
@@ -267,9 +277,8 @@ TEST_F(CheckCommandTest, ANamedFifoIsNeverOpened) {
     const Result dump = Check({"--dump", fifo});
     EXPECT_EQ(dump.status, 2);
     EXPECT_EQ(dump.out, "");
-}
-
 #endif
+}
 
 TEST_F(CheckCommandTest, FilesOver256MiBAreSkipped) {
     const std::string big = dir / "big.htm";

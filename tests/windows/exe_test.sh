@@ -77,6 +77,13 @@ every_format() {
     run --format=github "$file"
     expect_status 1 "github"
     expect_out "::error file=${file/:/%3A},line=1,col=5" "github"  # ':' escaped in a property
+    run --format=csv "$file"
+    expect_status 1 "csv"
+    expect_out "$file,1,5," "csv"
+    run --format=html "$file"
+    expect_status 1 "html"
+    expect_out "<!DOCTYPE html>" "html"
+    expect_out "list.htm" "html"
     # Standard output is a file here: plain UTF-8, "\n" never made "\r\n".
     run "$file"
     grep -q $'\r' "$work/out" && fail "the report on a file has CR characters"

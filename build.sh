@@ -5,9 +5,12 @@
 #   ./build.sh test --sanitize  the same in build-sanitize with AddressSanitizer,
 #                               UndefinedBehaviorSanitizer and leak checks
 #   ./build.sh test --clang     the same in build-clang with clang 16, warnings as errors
+#   ./build.sh test --windows   cross-build zentaro-check and its tests for Windows
+#                               (build-windows, MinGW-w64) and run them under Wine
 #   ./build.sh bench            install what is missing, build, run the benchmarks
 #   ./build.sh package          install what is missing, build (Release, build-package),
-#                               make the Debian package and the VS Code extension, check both
+#                               make the Debian package, the Windows zip and the VS Code
+#                               extension (linux-x64, win32-x64), check them
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,10 +29,14 @@ PACKAGES=(
 # cannot be installed beside the Node.js 20 these machines have. The
 # extension's tests are skipped where they are missing.
 # Making and checking the Debian package (./build.sh package).
-PACKAGE_TOOLS=(dpkg-dev lintian fakeroot)
+PACKAGE_TOOLS=(dpkg-dev lintian fakeroot zip unzip)
+# The Windows build (./build.sh test --windows): Debian's MinGW-w64 compiler,
+# Wine to run the programs, icoutils to read their resources, GoogleTest's
+# sources to build it for Windows.
+WINDOWS_TOOLS=(g++-mingw-w64-x86-64-posix wine64 icoutils googletest nlohmann-json3-dev libtomlplusplus-dev cmake ninja-build)
 
 usage() {
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 }
 
@@ -80,13 +87,23 @@ build_package() {
     rm -f "$dir"/zentaro_*.deb
     (cd "$dir" && cpack -G DEB)
     tools/check_package.sh "$dir"/zentaro_*.deb
-    # The VS Code extension with this zentaro-check bundled.
-    local version vsix
+    # zentaro-check for Windows, cross-built (Release, only the program).
+    local windows=build-package-windows
+    cmake -S . -B "$windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$windows" --parallel "$(nproc)" --target zentaro-check
+    tools/check_windows_imports.sh "$windows/app/zentaro-check.exe"
+    rm -f "$dir"/zentaro-check-*-windows-x64.zip
+    tools/make_windows_zip.sh "$windows/app/zentaro-check.exe" \
+        "$dir/zentaro-check-$(tools/project_version.sh)-windows-x64.zip"
+    # The VS Code extension, one package per platform, each with its
+    # zentaro-check bundled.
+    local version
     version=$(tools/project_version.sh --semver)
-    vsix=$dir/zentaro-$version.vsix
     rm -f "$dir"/zentaro-*.vsix
-    tools/make_vsix.sh "$dir/app/zentaro-check" "$vsix"
-    tools/check_vsix.sh "$vsix"
+    tools/make_vsix.sh linux-x64 "$dir/app/zentaro-check" "$dir/zentaro-$version-linux-x64.vsix"
+    tools/check_vsix.sh linux-x64 "$dir/zentaro-$version-linux-x64.vsix"
+    tools/make_vsix.sh win32-x64 "$windows/app/zentaro-check.exe" "$dir/zentaro-$version-win32-x64.vsix"
+    tools/check_vsix.sh win32-x64 "$dir/zentaro-$version-win32-x64.vsix"
 }
 
 # Sanitizer settings for every instrumented process, also the test discovery
@@ -98,6 +115,24 @@ use_sanitizer_options() {
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 }
 
+# The Qt-free programs for 64-bit Windows, their tests run under Wine in a
+# prefix of the build's own, headless.
+test_windows() {
+    local dir=build-windows
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+    export WINEPREFIX=$PWD/$dir/wine-prefix WINEDEBUG=-all DISPLAY=
+    # One Wine server for the whole run: one that stops when idle, just as
+    # the next test starts, fails that test ("recvmsg: Connection reset by
+    # peer"). Stopped at the end, unless one was running already.
+    if /usr/lib/wine/wineserver -p 2>/dev/null; then
+        trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+    fi
+    # The prefix first: the build runs the tests under Wine to list them.
+    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
+    cmake --build "$dir" --parallel "$(nproc)"
+    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+}
+
 command=${1:-}
 shift || true
 variant=plain
@@ -106,6 +141,9 @@ if [ "$command" = test ] && [ "${1:-}" = --sanitize ]; then
     shift
 elif [ "$command" = test ] && [ "${1:-}" = --clang ]; then
     variant=clang
+    shift
+elif [ "$command" = test ] && [ "${1:-}" = --windows ]; then
+    variant=windows
     shift
 fi
 [ $# -eq 0 ] || usage
@@ -117,6 +155,12 @@ case $command in
         exec build/app/zentaro
         ;;
     test)
+        if [ "$variant" = windows ]; then
+            PACKAGES=("${WINDOWS_TOOLS[@]}")
+            install_missing
+            test_windows
+            exit 0
+        fi
         install_missing
         case $variant in
             sanitize)
@@ -137,14 +181,19 @@ case $command in
         esac
         ;;
     package)
-        PACKAGES+=("${PACKAGE_TOOLS[@]}")
+        PACKAGES+=("${PACKAGE_TOOLS[@]}" "${WINDOWS_TOOLS[@]}")
         install_missing
         build_package
         ;;
     bench)
+        PACKAGES+=("${WINDOWS_TOOLS[@]}")
         install_missing
         configure_and_build build -DCMAKE_BUILD_TYPE=Release
         bench/run_benchmarks.sh build
+        # The Windows program under Wine against the Linux one.
+        cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+        cmake --build build-windows --parallel "$(nproc)" --target zentaro-check
+        bench/windows_bench.sh build build-windows
         ;;
     *)
         usage

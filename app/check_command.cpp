@@ -11,6 +11,7 @@
 #include "tag_syntax.h"
 #include "report/template_files.h"
 #include "baseline.h"
+#include "file_path.h"
 #include "fixes/file_replacer.h"
 #include "fixes/unified_diff.h"
 #include "suppressions.h"
@@ -103,7 +104,7 @@ bool WriteFixed(const std::string& file, std::string_view before, const FixOutco
         WriteUnifiedDiff(file, before, outcome.edits, out);
         return true;
     }
-    const WriteResult result = ReplaceFileContents(file, before, outcome.bytes);
+    const WriteResult result = ReplaceFileContents(PathFromUtf8(file), before, outcome.bytes);
     if (result.outcome == WriteOutcome::Written || result.outcome == WriteOutcome::NothingToWrite) {
         std::map<std::string_view, std::size_t> byCode;
         for (const Finding& f : outcome.fixed) ++byCode[CodeOf(f)];
@@ -153,13 +154,13 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
     std::optional<BaselineWriter> baselineWriter;
     if (options.baseline) {
         std::string error;
-        baseline = Baseline::Load(*options.baseline, error);
+        baseline = Baseline::Load(PathFromUtf8(*options.baseline), error);
         if (!baseline) {
             err << kProgram << ": " << error << '\n';
             return 2;
         }
     }
-    if (options.writeBaseline) baselineWriter.emplace(*options.writeBaseline);
+    if (options.writeBaseline) baselineWriter.emplace(PathFromUtf8(*options.writeBaseline));
 
     std::vector<std::string> files;
     std::vector<PathProblem> problems;

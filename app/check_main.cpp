@@ -1,15 +1,18 @@
 // zentaro-check: checks DedeCMS templates from the command line (no window
 // system). Everything is in RunCheckCommand; this only hands it the
-// arguments and the standard streams.
-#include "check_command.h"
-
+// arguments and the standard streams, set up for the system (process_setup.h).
 #include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "check_command.h"
+#include "process_setup.h"
+
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const zentaro::dedecms::ProcessSetup process;
+    const std::vector<std::string> arguments = process.Arguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     const int status = zentaro::dedecms::RunCheckCommand(args, std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout) return 2;  // the report could not be written (a full disk, a closed pipe)

@@ -1,11 +1,12 @@
 #include "file_settings.h"
 
 #include "template_engine.h"
+#include "file_path.h"
 
 namespace zentaro::dedecms {
 
 FileSettingsSource::FileSettingsSource(const CheckCommandOptions& options) : options_(options) {
-    if (options.config) named_ = LoadConfig(*options.config);
+    if (options.config) named_ = LoadConfig(PathFromUtf8(*options.config));
 }
 
 std::optional<FileSettings> FileSettingsSource::For(const std::string& path, std::string& error) {
@@ -13,14 +14,14 @@ std::optional<FileSettings> FileSettingsSource::For(const std::string& path, std
     if (named_) {
         loaded = &*named_;
     } else if (!options_.noConfig) {
-        loaded = cache_.For(path);
+        loaded = cache_.For(PathFromUtf8(path));
     }
     if (loaded && loaded->error) {
         error = loaded->error->Describe();
         return std::nullopt;
     }
     FileSettings settings;
-    settings.fromConfig = loaded && loaded->config ? ResolveFor(*loaded->config, path) : WithoutConfig(path);
+    settings.fromConfig = loaded && loaded->config ? ResolveFor(*loaded->config, PathFromUtf8(path)) : WithoutConfig(PathFromUtf8(path));
     const EffectiveSettings& file = settings.fromConfig;
     settings.skipped = file.IsSkipped();
     // The command line wins over the file.

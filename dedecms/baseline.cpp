@@ -1,5 +1,6 @@
 #include "baseline.h"
 
+#include "file_path.h"
 #include "php_json.h"
 #include "report/report.h"
 
@@ -105,10 +106,14 @@ std::string BaselineText(const TextLocator& file, const Finding& finding) {
 std::string BaselinePath(std::string_view checkedPath, const std::filesystem::path& baselineFolder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path absolute = fs::absolute(fs::path(checkedPath), ec);
-    if (ec) absolute = fs::path(checkedPath);
+    fs::path absolute = fs::absolute(PathFromUtf8(checkedPath), ec);
+    if (ec) absolute = PathFromUtf8(checkedPath);
     absolute = absolute.lexically_normal();
-    const fs::path relative = absolute.lexically_relative(baselineFolder.lexically_normal());
+    // The folder made absolute too: on Windows "/site" is relative (to the
+    // current drive) and would never hold "C:/site/...".
+    fs::path folder = fs::absolute(baselineFolder, ec);
+    if (ec) folder = baselineFolder;
+    const fs::path relative = absolute.lexically_relative(folder.lexically_normal());
     return PathText(relative.empty() ? absolute : relative);
 }
 

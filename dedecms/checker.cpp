@@ -2,6 +2,7 @@
 
 #include "checks/check_context.h"
 #include "checks/member_checker.h"
+#include "file_path.h"
 #include "fix_engine.h"
 #include "suppressions.h"
 #include "checks/template_checker.h"
@@ -51,7 +52,7 @@ std::vector<Finding> Check(std::string_view fileBytes, Encoding encoding, const 
         if (options.path.empty()) {
             CheckMemberTemplate(context, nullptr);
         } else {
-            const std::filesystem::path folder = std::filesystem::path(options.path).parent_path();
+            const std::filesystem::path folder = PathFromUtf8(options.path).parent_path();
             CheckMemberTemplate(context, &folder);
         }
     } else {

@@ -2,6 +2,7 @@
 
 #include "ascii_case.h"
 #include "byte_pairs.h"
+#include "file_path.h"
 #include "html_comments.h"
 
 #include <algorithm>
@@ -149,8 +150,8 @@ MemberForms FindMemberForms(std::string_view file) {
 
 std::string TemplatePlace(const std::string& path) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.lexically_normal().generic_string();
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), error);
+    return error ? path : GenericUtf8FromPath(absolute.lexically_normal());
 }
 
 EngineChoice ChooseEngine(std::string_view path, std::string_view fileBytes) {

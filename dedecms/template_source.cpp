@@ -1,7 +1,5 @@
 #include "template_source.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -9,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+
+#include "encoding/gb_converter.h"
 
 namespace zentaro::dedecms {
 
@@ -151,47 +151,22 @@ std::size_t GbSize(std::string_view bytes, std::size_t i) {
 // a character starts there whatever comes before.
 bool IsGbSyncByte(unsigned char c) { return c < 0x30 || (c >= 0x3A && c <= 0x3F) || c == 0x7F || c == 0xFF; }
 
-char32_t DecodeUtf8Bytes(const char* p, std::size_t n) {
-    const TextCharacter ch = Utf8CharacterAt(std::string_view(p, n), 0);
-    return ch.size == n ? ch.codePoint : kReplacement;
+// The system's converter for one character at a time: U+FFFD for bytes that
+// are not a character.
+char32_t ConvertGb(GbConverter& converter, const unsigned char* in, std::size_t n) {
+    const char32_t cp = converter.Decode(std::string_view(reinterpret_cast<const char*>(in), n));
+    return cp == 0 ? kReplacement : cp;
 }
-
-// glibc's GB18030 converter for one character at a time.
-class GbConverter {
-public:
-    GbConverter() : cd_(iconv_open("UTF-8", "GB18030")) {}
-    ~GbConverter() {
-        if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
-    }
-    GbConverter(const GbConverter&) = delete;
-    GbConverter& operator=(const GbConverter&) = delete;
-
-    char32_t Convert(const unsigned char* in, std::size_t n) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) return kReplacement;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char input[4];
-        std::copy(in, in + n, input);
-        char output[8];
-        char* ip = input;
-        char* op = output;
-        std::size_t inLeft = n, outLeft = sizeof output;
-        if (iconv(cd_, &ip, &inLeft, &op, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) return kReplacement;
-        return DecodeUtf8Bytes(output, static_cast<std::size_t>(op - output));
-    }
-
-private:
-    iconv_t cd_;
-};
 
 // Every two-byte GB18030 character, converted once.
 const std::array<char32_t, 126 * 191>& TwoByteTable() {
     static const auto table = [] {
         auto t = std::make_unique<std::array<char32_t, 126 * 191>>();
-        GbConverter converter;
+        const std::unique_ptr<GbConverter> converter = MakeSystemGbConverter();
         for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
             for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
                 const unsigned char in[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)};
-                (*t)[(lead - 0x81) * 191 + (trail - 0x40)] = trail == 0x7F ? kReplacement : converter.Convert(in, 2);
+                (*t)[(lead - 0x81) * 191 + (trail - 0x40)] = trail == 0x7F ? kReplacement : ConvertGb(*converter, in, 2);
             }
         }
         return t;
@@ -209,8 +184,8 @@ TextCharacter GbCharacterAt(std::string_view bytes, std::size_t i) {
         const char32_t cp = static_cast<char32_t>(0x10000 + index);
         return {4, cp <= 0x10FFFF ? cp : kReplacement};
     }
-    thread_local GbConverter converter;
-    return {4, converter.Convert(p, 4)};
+    thread_local const std::unique_ptr<GbConverter> converter = MakeSystemGbConverter();
+    return {4, ConvertGb(*converter, p, 4)};
 }
 
 }  // namespace
@@ -350,13 +325,28 @@ TextLocator::Breaks TextLocator::CountBreaks(std::size_t begin, std::size_t end)
     return breaks;
 }
 
+namespace {
+
+// The last `c` among the `n` bytes at `from`, or nullptr: glibc's memrchr
+// where there is one (it reads a word at a time), else a plain backward scan.
+const char* LastByte(const char* from, char c, std::size_t n) {
+#if defined(__GLIBC__)
+    return static_cast<const char*>(memrchr(from, c, n));
+#else
+    const std::size_t at = std::string_view(from, n).rfind(c);
+    return at == std::string_view::npos ? nullptr : from + at;
+#endif
+}
+
+}  // namespace
+
 std::size_t TextLocator::LineStartBack(const Mark& known, std::size_t offset) const {
     const char* data = bytes_.data();
     // The last LF, then a lone CR after it (an earlier CR ends a line before).
     const char* from = data + known.offset;
-    const char* lf = static_cast<const char*>(memrchr(from, '\n', offset - known.offset));
+    const char* lf = LastByte(from, '\n', offset - known.offset);
     if (lf != nullptr) from = lf + 1;
-    const char* cr = static_cast<const char*>(memrchr(from, '\r', static_cast<std::size_t>(data + offset - from)));
+    const char* cr = LastByte(from, '\r', static_cast<std::size_t>(data + offset - from));
     if (cr != nullptr) return static_cast<std::size_t>(cr - data) + 1;
     if (lf != nullptr) return static_cast<std::size_t>(lf - data) + 1;
     return known.lineStart;

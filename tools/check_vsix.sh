@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# check_vsix.sh PACKAGE.vsix
-# Checks the VS Code extension's package as VS Code meets it: the manifest
-# and files it loads are there, with the project's version; the
-# runtime dependencies are there and the development ones (test engine,
-# grammars for the tests, vsce) are not; the bundled zentaro-check runs from
-# the unpacked package and prints the same version.
+# check_vsix.sh linux-x64|win32-x64 PACKAGE.vsix
+# Checks the VS Code extension's package for one platform as VS Code meets
+# it: the manifest names that platform and the files it loads are there, with
+# the project's version; the runtime dependencies are there and the
+# development ones (test engine, grammars for the tests, vsce) are not; only
+# that platform's zentaro-check is bundled, and it runs from the unpacked
+# package (the Windows one under Wine) and prints the same version.
 set -euo pipefail
-vsix=${1:?usage: check_vsix.sh PACKAGE.vsix}
+target=${1:?usage: check_vsix.sh linux-x64|win32-x64 PACKAGE.vsix}
+vsix=${2:?usage: check_vsix.sh linux-x64|win32-x64 PACKAGE.vsix}
+case $target in
+    linux-x64) program=zentaro-check ;;
+    win32-x64) program=zentaro-check.exe ;;
+    *) echo "check_vsix.sh: no package is made for $target" >&2; exit 2 ;;
+esac
 [ -f "$vsix" ] || { echo "check_vsix.sh: no package at $vsix" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 version=$("$root/tools/project_version.sh")
@@ -21,7 +28,7 @@ echo "$listing" | sed -n 's#^\(extension/node_modules/[^/]*\)/.*#\1/…#p; /^ext
 
 for entry in extension.vsixmanifest extension/package.json extension/extension.js extension/server_command.js \
              extension/syntaxes/dedecms.injection.tmLanguage.json extension/readme.md extension/LICENSE.txt \
-             extension/icon.png extension/server/linux-x64/zentaro-check \
+             extension/icon.png "extension/server/$target/$program" \
              extension/node_modules/vscode-languageclient/node.js \
              extension/node_modules/vscode-languageserver-protocol/package.json \
              extension/node_modules/vscode-jsonrpc/package.json; do
@@ -32,22 +39,34 @@ done
 unexpected=$(grep -E '^extension/(test/|package-lock\.json|\.gitignore)|\.map$|/node_modules/(vscode-textmate|vscode-oniguruma|tm-grammars|@vscode/vsce)/' \
     <<<"$listing" || true)
 [ -z "$unexpected" ] || fail "files that do not belong in the package:"$'\n'"$unexpected"
+servers=$(grep '^extension/server/.' <<<"$listing" | grep -v '/$' || true)
+[ "$servers" = "extension/server/$target/$program" ] || fail "the bundled programs are not only $target's: $servers"
 
 manifest_version=$(unzip -p "$vsix" extension/package.json | node -e \
     'let s="";process.stdin.on("data",d=>s+=d).on("end",()=>{const m=JSON.parse(s);console.log(m.version+" "+m.main)})')
 [ "$manifest_version" = "$semver ./extension.js" ] || fail "package.json has version and main '$manifest_version', expected '$semver ./extension.js'"
 identity=$(unzip -p "$vsix" extension.vsixmanifest | grep -o '<Identity [^>]*>')
 grep -q "Version=\"$semver\"" <<<"$identity" || fail "the manifest's identity is $identity, expected Version=\"$semver\""
+grep -q "TargetPlatform=\"$target\"" <<<"$identity" || fail "the manifest's identity is $identity, expected TargetPlatform=\"$target\""
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$vsix" -d "$unpacked"
-server=$unpacked/extension/server/linux-x64/zentaro-check
-if [ -x "$server" ]; then
-    printed=$("$server" --version) || fail "the bundled zentaro-check --version failed"
-    [ "$printed" = "zentaro-check $version" ] || fail "the bundled zentaro-check printed '$printed', expected 'zentaro-check $version'"
+server=$unpacked/extension/server/$target/$program
+if [ "$target" = win32-x64 ]; then
+    # Under Wine, in a prefix of its own, headless.
+    wine=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/null || true)
+    [ -n "$wine" ] || fail "Wine is needed to run the bundled zentaro-check.exe"
+    # Wine's notes on making the prefix go to a log, shown if the run fails.
+    run_server() {
+        WINEPREFIX=$unpacked/wine-prefix WINEDEBUG=-all DISPLAY= "$wine" "$server" "$@" 2>"$unpacked/wine.log" \
+            || { cat "$unpacked/wine.log" >&2; return 1; }
+    }
 else
-    fail "the bundled zentaro-check is not executable"
+    [ -x "$server" ] || fail "the bundled zentaro-check is not executable"
+    run_server() { "$server" "$@"; }
 fi
+printed=$(run_server --version) || fail "the bundled $program --version failed"
+[ "$printed" = "zentaro-check $version" ] || fail "the bundled $program printed '$printed', expected 'zentaro-check $version'"
 [ $status -eq 0 ] && echo "== package checked"
 exit $status

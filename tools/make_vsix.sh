@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
-# make_vsix.sh ZENTARO_CHECK OUTPUT.vsix
-# Makes the VS Code extension's package from editors/vscode: a copy in a
+# make_vsix.sh TARGET ZENTARO_CHECK OUTPUT.vsix
+# Makes the VS Code extension's package for one platform, TARGET being
+# linux-x64 or win32-x64 (VS Code's names): a copy of editors/vscode in a
 # staging folder gets the project's version, the licence text of the Debian
 # package, the icon, the given zentaro-check as the bundled server
-# (server/linux-x64/) and its runtime dependencies (npm ci --omit=dev, kept
-# beside the output for the next run); then vsce packages it.
-# One package for every platform, not a platform-specific one (--target):
-# the colours and the client work everywhere, and where no program is bundled
-# the client takes zentaro.path or PATH, and says so when neither has one.
-# When the Windows program is bundled too, per-platform packages
-# (--target linux-x64, --target win32-x64) keep each one small.
+# (server/TARGET/zentaro-check, .exe on Windows) and its runtime dependencies
+# (npm ci --omit=dev, kept beside the output for the next run); then vsce
+# packages it with --target TARGET, so that VS Code installs each user the
+# package of their platform, which carries only that platform's program.
 set -euo pipefail
-server=${1:?usage: make_vsix.sh ZENTARO_CHECK OUTPUT.vsix}
-output=${2:?usage: make_vsix.sh ZENTARO_CHECK OUTPUT.vsix}
+usage="usage: make_vsix.sh linux-x64|win32-x64 ZENTARO_CHECK OUTPUT.vsix"
+target=${1:?$usage}
+server=${2:?$usage}
+output=${3:?$usage}
+case $target in
+    linux-x64) program=zentaro-check ;;
+    win32-x64) program=zentaro-check.exe ;;
+    *) echo "make_vsix.sh: no package is made for $target" >&2; exit 2 ;;
+esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 source_dir=$root/editors/vscode
-[ -x "$server" ] || { echo "make_vsix.sh: no program at $server" >&2; exit 2; }
+[ -f "$server" ] || { echo "make_vsix.sh: no program at $server" >&2; exit 2; }
 command -v npm >/dev/null 2>&1 || { echo "make_vsix.sh: needs Node.js 20 or later and npm" >&2; exit 1; }
 case $output in /*) ;; *) output=$PWD/$output ;; esac
 
@@ -34,8 +39,8 @@ tar -C "$source_dir" --exclude=./node_modules --exclude='*.vsix' --exclude=./tes
     sed -n '/^License: /,/^$/{/^ /{s/^ \.$//;s/^ //;p}}' "$root/packaging/copyright.in"
 } >"$staging/LICENSE"
 cp "$root/assets/icons/zentaro_128.png" "$staging/icon.png"
-mkdir -p "$staging/server/linux-x64"
-install -m 755 "$server" "$staging/server/linux-x64/zentaro-check"
+mkdir -p "$staging/server/$target"
+install -m 755 "$server" "$staging/server/$target/$program"
 
 # The runtime dependencies, installed once beside the output and kept there
 # for the next package while package-lock.json stays the same.
@@ -49,5 +54,5 @@ version=$("$root/tools/project_version.sh" --semver)
 (
     cd "$staging"
     npm pkg set version="$version" icon=icon.png
-    "$source_dir/node_modules/.bin/vsce" package --out "$output"
+    "$source_dir/node_modules/.bin/vsce" package --target "$target" --out "$output"
 )

@@ -3,6 +3,7 @@
 #include "document_uri.h"
 #include "tag_context.h"
 
+#include "file_path.h"
 #include "inventory.h"
 #include "tag_reference.h"
 
@@ -357,12 +358,13 @@ std::string ResolveInclude(const std::string& documentPath, const std::string& f
     if (documentPath.empty() || filename.empty()) return {};
     std::error_code error;
     const auto found = [&](const fs::path& candidate) { return fs::is_regular_file(candidate, error); };
-    const fs::path folder = fs::path(documentPath).parent_path();
-    if (found(folder / filename)) return (folder / filename).lexically_normal().string();
+    const fs::path folder = dedecms::PathFromUtf8(documentPath).parent_path();
+    const fs::path name = dedecms::PathFromUtf8(filename);
+    if (found(folder / name)) return dedecms::Utf8FromPath((folder / name).lexically_normal());
     // The templates root: the nearest folder named templets above, and its style folders.
     for (fs::path root = folder; !root.empty() && root != root.root_path(); root = root.parent_path()) {
         if (root.filename() != "templets") continue;
-        if (found(root / filename)) return (root / filename).lexically_normal().string();
+        if (found(root / name)) return dedecms::Utf8FromPath((root / name).lexically_normal());
         std::vector<fs::path> styles;
         for (const auto& entry : fs::directory_iterator(root, error)) {
             if (entry.is_directory(error)) styles.push_back(entry.path());
@@ -372,7 +374,7 @@ std::string ResolveInclude(const std::string& documentPath, const std::string& f
             return std::pair(a.filename() != "default", a) < std::pair(b.filename() != "default", b);
         });
         for (const fs::path& style : styles) {
-            if (found(style / filename)) return (style / filename).lexically_normal().string();
+            if (found(style / name)) return dedecms::Utf8FromPath((style / name).lexically_normal());
         }
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "../ascii_case.h"
 #include "../checks/check_context.h"
+#include "../file_path.h"
 #include "../report/template_files.h"
 
 // Header-only, so that no shared library has to be shipped with the command
@@ -269,7 +270,7 @@ private:
 
 std::string ConfigError::Describe() const {
     // Appended piece by piece: GCC 12 warns, wrongly, about ":" + to_string(…).
-    std::string place = file.generic_string();
+    std::string place = GenericUtf8FromPath(file);
     if (line > 0) {
         place += ':';
         place += std::to_string(line);
@@ -290,7 +291,7 @@ LoadedConfig ParseConfig(std::string_view text, const fs::path& file) {
     if (const auto bad = FirstNonUtf8(text)) {
         return fail(*bad, "配置文件要以 UTF-8 保存，这里的字节不是 UTF-8（用 GBK 保存的中文注释也不行）");
     }
-    toml::parse_result parsed = toml::parse(text, std::string_view(file.generic_string()));
+    toml::parse_result parsed = toml::parse(text, std::string_view(GenericUtf8FromPath(file)));
     if (!parsed) {
         return fail(At(parsed.error().source()),
                     "TOML 写法有误：" + std::string(parsed.error().description()));
@@ -318,7 +319,7 @@ LoadedConfig LoadConfig(const fs::path& file) {
     const std::uintmax_t size = fs::file_size(absolute, error);
     if (!error && size > kMaxConfigBytes) return fail("超过 1 MiB，不像是配置文件");
     std::string bytes, reason;
-    if (!ReadTemplateFile(absolute.string(), bytes, reason)) return fail(reason);
+    if (!ReadTemplateFile(Utf8FromPath(absolute), bytes, reason)) return fail(reason);
     return ParseConfig(bytes, absolute);
 }
 

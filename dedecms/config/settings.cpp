@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "../file_path.h"
+
 #include <algorithm>
 
 namespace zentaro::dedecms {
@@ -14,7 +16,7 @@ fs::path AbsoluteNormal(const fs::path& path) {
 }
 
 std::string Slashed(const fs::path& path) {
-    std::string text = path.generic_string();
+    std::string text = GenericUtf8FromPath(path);
     std::replace(text.begin(), text.end(), '\\', '/');
     return text;
 }

@@ -1,5 +1,6 @@
 #include "file_replacer.h"
 
+#include "file_path.h"
 #include "report/template_files.h"
 
 namespace zentaro::dedecms {
@@ -69,7 +70,7 @@ WriteResult ReplaceFileContents(const std::filesystem::path& path, std::string_v
     // Read again as late as possible, so that a save made while the fixes
     // were worked out (or the temporary file written) is not overwritten.
     std::string current, reason;
-    if (!ReadTemplateFile(target.file.string(), current, reason)) {
+    if (!ReadTemplateFile(Utf8FromPath(target.file), current, reason)) {
         return discard("替换前重新读取文件时出错：" + reason + std::string(kLeftAsItWas));
     }
     if (current != expectedOld) {

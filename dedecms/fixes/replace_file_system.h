@@ -1,6 +1,6 @@
 // The few operations of the operating system that writing a fixed file needs,
 // behind one small interface: replace_file_posix.cpp implements them with
-// open/fsync/rename, a Windows one would with ReplaceFileW/MoveFileExW. Tests
+// open/fsync/rename, replace_file_windows.cpp with CreateFileW/MoveFileExW. Tests
 // wrap the system's to make one step fail.
 #pragma once
 

@@ -1,6 +1,6 @@
-// ReplaceFileSystem where writing files back is not implemented yet (Windows,
-// until ReplaceFileW is wired in): every file is reported as not written, so
-// that --fix never writes a file by a way not made for the system.
+// ReplaceFileSystem for systems that are neither POSIX nor Windows: every
+// file is reported as not written, so that --fix never writes a file by a way
+// not made for the system.
 #include "replace_file_system.h"
 
 namespace zentaro::dedecms {

@@ -6,10 +6,12 @@ set(ZENTARO_FIXES_SOURCES
     file_replacer.h file_replacer.cpp
     replace_file_system.h
 )
-# The one file that differs between systems. Elsewhere (Windows, until its
-# ReplaceFileW version is written) fixed files are reported as not written.
+# The one file that differs between systems. Elsewhere fixed files are
+# reported as not written.
 if(UNIX)
     list(APPEND ZENTARO_FIXES_SOURCES replace_file_posix.cpp)
+elseif(WIN32)
+    list(APPEND ZENTARO_FIXES_SOURCES replace_file_windows.cpp)
 else()
     list(APPEND ZENTARO_FIXES_SOURCES replace_file_unsupported.cpp)
 endif()

@@ -1,5 +1,6 @@
 #include "php_json.h"
 #include "report.h"
+#include "file_path.h"
 #include "writers.h"
 
 #include <nlohmann/json.hpp>
@@ -40,7 +41,7 @@ Json Rules() {
 
 Json ArtifactLocation(std::string_view path) {
     Json location = {{"uri", PathToUri(path)}};
-    if (!path.starts_with('/')) location["uriBaseId"] = kSourceRoot;
+    if (!IsAbsolutePathText(path)) location["uriBaseId"] = kSourceRoot;
     return location;
 }
 
@@ -179,11 +180,14 @@ void WriteSarifReport(std::span<const FileFindings> files, const SarifRun& run, 
     writer.Finish({});
 }
 
-std::string PathToUri(std::string_view path) {
+std::string PathToUri(std::string_view given) {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    // A URI separates names with '/' only (Windows' "C:\\site" is file:///C%3A/site).
+    const std::string slashed = SlashedPathText(given);
+    std::string_view path = slashed;
     std::string uri;
-    if (path.starts_with('/')) {
-        uri = "file://";
+    if (IsAbsolutePathText(given)) {
+        uri = path.starts_with('/') ? "file://" : "file:///";
     } else {
         while (path.starts_with("./")) {
             path.remove_prefix(2);

@@ -7,11 +7,13 @@
 #include <system_error>
 #include <utility>
 
+#include "file_path.h"
+
 // Reading a file: on POSIX systems through open() with O_NONBLOCK and fstat()
 // on the open descriptor, so that a path that turns into a FIFO between the
 // check and the open never blocks. Elsewhere (Windows has no FIFOs at file
 // paths) through the standard library.
-#if __has_include(<unistd.h>)
+#if __has_include(<unistd.h>) && !defined(_WIN32)
 #define ZENTARO_POSIX_READ 1
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,7 +33,7 @@ namespace fs = std::filesystem;
 std::string ErrorText(const std::error_code& error, const std::string& path) {
     if (error == std::errc::no_such_file_or_directory) {
         std::error_code ignored;
-        if (fs::is_symlink(fs::symlink_status(path, ignored))) return "符号链接指向的路径不存在";
+        if (fs::is_symlink(fs::symlink_status(PathFromUtf8(path), ignored))) return "符号链接指向的路径不存在";
         return "路径不存在";
     }
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) return "没有读取权限";
@@ -64,33 +66,34 @@ std::string TooLargeText(std::uint64_t size) {
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && folder.back() == '/') return folder + name;
+    // A folder given as C:\site\ on Windows ends in a separator already.
+    if (!folder.empty() && (folder.back() == '/' || folder.back() == fs::path::preferred_separator)) return folder + name;
     return folder + "/" + name;
 }
 
-// A folder by its resolved path (every symlink followed), so that a folder
-// reached again through a symlink loop is recognised and not walked again.
-using FolderId = fs::path;
+// A folder by its identity (file_path.h), so that a folder reached again
+// through a loop of symbolic links or junctions is not walked again.
+using FolderId = std::string;
 
-FolderId IdOf(const std::string& folder, std::error_code& error) { return fs::canonical(folder, error); }
+FolderId IdOf(const std::string& folder, std::error_code& error) { return FolderIdentity(PathFromUtf8(folder), error); }
 
 void Walk(const std::string& folder, std::set<FolderId>& visited, std::vector<std::string>& files,
           std::vector<PathProblem>& problems) {
     std::error_code error;
-    fs::directory_iterator entries(folder, error);
+    fs::directory_iterator entries(PathFromUtf8(folder), error);
     if (error) {
         problems.push_back({folder, "无法打开文件夹：" + ErrorText(error, folder)});
         return;
     }
     std::vector<std::string> names;
     for (const fs::directory_iterator end; entries != end; entries.increment(error)) {
-        names.push_back(entries->path().filename().string());
+        names.push_back(Utf8FromPath(entries->path().filename()));
     }
     if (error) problems.push_back({folder, "读取文件夹时出错：" + ErrorText(error, folder)});
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         const std::string path = Join(folder, name);
-        const fs::file_status status = fs::status(path, error);  // follows symlinks, as stat() does
+        const fs::file_status status = fs::status(PathFromUtf8(path), error);  // follows symlinks, as stat() does
         if (error) {
             if (IsTemplateName(name)) problems.push_back({path, ErrorText(error, path)});
             continue;
@@ -132,7 +135,7 @@ void CollectTemplateFiles(const std::string& path, std::vector<std::string>& fil
         return;
     }
     std::error_code error;
-    const fs::file_status status = fs::status(path, error);
+    const fs::file_status status = fs::status(PathFromUtf8(path), error);
     if (error) {
         problems.push_back({path, ErrorText(error, path)});
         return;
@@ -198,7 +201,7 @@ bool ReadOpened(const std::string& path, std::string& bytes, std::string& reason
 }
 #else
 bool ReadOpened(const std::string& path, std::string& bytes, std::string& reason) {
-    std::ifstream file(fs::path(path), std::ios::binary);
+    std::ifstream file(PathFromUtf8(path), std::ios::binary);
     if (!file) {
         reason = "无法打开文件";
         return false;
@@ -224,7 +227,7 @@ bool ReadOpened(const std::string& path, std::string& bytes, std::string& reason
 bool ReadTemplateFile(const std::string& path, std::string& bytes, std::string& reason) {
     bytes.clear();
     std::error_code error;
-    const fs::file_status status = fs::status(path, error);
+    const fs::file_status status = fs::status(PathFromUtf8(path), error);
     if (error) {
         reason = ErrorText(error, path);
         return false;
@@ -237,7 +240,7 @@ bool ReadTemplateFile(const std::string& path, std::string& bytes, std::string& 
         reason = NotRegularText(status.type());
         return false;
     }
-    const std::uintmax_t size = fs::file_size(path, error);
+    const std::uintmax_t size = fs::file_size(PathFromUtf8(path), error);
     if (!error && size > kMaxTemplateBytes) {
         reason = TooLargeText(size);
         return false;

@@ -52,11 +52,11 @@ TEST_F(CommandTest, FixWritesOnlyTheEditsAndReportsWhatRemains) {
     const std::string clean = dir.Write("t/clean.htm", "<p>{dede:field.title/}</p>");
     const fs::file_time_type cleanTime = fs::last_write_time(clean);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::perms permissions = fs::status(file).permissions();  // Windows keeps only read-only or not
     const Result r = Check({"--fix", dir / "t"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(Read(file), kFixed);  // GBK, CRLF and the missing final newline kept
-    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(file).permissions(), permissions);
     EXPECT_EQ(fs::last_write_time(clean), cleanTime);  // nothing to fix: not written
     EXPECT_TRUE(Contains(r.err, "已修复 " + file + " 的 2 处（D004×1、D103×1）")) << r.err;
     EXPECT_TRUE(Contains(r.out, "共检查 2 个文件：0 个错误，0 个警告；修复了 1 个文件中的 2 处")) << r.out;
@@ -113,7 +113,7 @@ TEST_F(CommandTest, TheNearestConfigurationAppliesAndOptionsWin) {
     dir.Write("site/old/skip.htm", "{dede:list}x");
     const Result r = Check({"--format=json", dir / "site"});
     std::vector<std::pair<std::string, std::string>> found;
-    for (const Json& f : Json::parse(r.out)) found.emplace_back(fs::path(std::string(f["file"])).filename(), f["code"].get<std::string>() + ":" + f["severity"].get<std::string>());
+    for (const Json& f : Json::parse(r.out)) found.emplace_back(fs::path(std::string(f["file"])).filename().string(), f["code"].get<std::string>() + ":" + f["severity"].get<std::string>());
     // a.htm: D101 off, D102 a warning that fails; old/b.htm: its own file, D102 an error.
     EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{
                          {"a.htm", "D102:warning"}, {"b.htm", "D101:warning"}, {"b.htm", "D102:error"}}));
@@ -136,7 +136,7 @@ TEST_F(CommandTest, PrintConfigSaysWhereEachSettingComesFrom) {
     const Result r = Check({"--print-config", dir / "site/a.htm"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(Contains(r.out, "gbk")) << r.out;
-    EXPECT_TRUE(Contains(r.out, config)) << r.out;
+    EXPECT_TRUE(Contains(r.out, fs::path(config).generic_string())) << r.out;  // '/' on every system
     const Result named = Check({"--config", config, "--print-config", dir / "elsewhere.htm"});
     EXPECT_TRUE(Contains(named.out, "gbk")) << named.out;
 }

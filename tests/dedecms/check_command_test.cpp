@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -182,7 +184,11 @@ TEST_F(CheckCommandTest, OutputIsSortedByFileThenPosition) {
     const Result r = Check({dir / "t/b.htm", dir / "t"});  // b.htm named twice: checked once
     std::vector<std::string> heads;
     for (const std::string& line : Lines(r.out)) {
-        if (line.starts_with(dir.path().string())) heads.push_back(line.substr(dir.path().string().size()));
+        if (!line.starts_with(dir.path().string())) continue;
+        // As named: "t/a.htm" after a Windows folder reads "\t/a.htm".
+        std::string head = line.substr(dir.path().string().size());
+        std::replace(head.begin(), head.end(), '\\', '/');
+        heads.push_back(head);
     }
     ASSERT_EQ(heads.size(), 6u) << r.out;
     EXPECT_TRUE(heads[0].starts_with("/t/a.htm:1:1: warning:"));
@@ -193,12 +199,22 @@ TEST_F(CheckCommandTest, OutputIsSortedByFileThenPosition) {
     EXPECT_TRUE(r.out.ends_with("共检查 3 个文件：3 个错误，3 个警告（D001×3、D108×3）\n")) << r.out;
 }
 
+// Windows lets only some users make symbolic links (an administrator, or
+// developer mode), and Wine none: the tests that need them are skipped there.
+bool LinkFolder(const fs::path& to, const fs::path& link) {
+    std::error_code error;
+    fs::create_directory_symlink(to, link, error);
+    return !error;
+}
+
+constexpr const char* kNoLinks = "this system does not let this user make symbolic links";
+
 TEST_F(CheckCommandTest, SymlinkLoopsAreWalkedOnce) {
     dir.Write("loop/a.htm", kStop);
     dir.Write("loop/sub/b.htm", kStop);
-    fs::create_directory_symlink("..", dir.path() / "loop/sub/up");
-    fs::create_directory_symlink(".", dir.path() / "loop/sub/here");
-    fs::create_directory_symlink(dir.path() / "loop", dir.path() / "loop/again");
+    if (!LinkFolder("..", dir.path() / "loop/sub/up")) GTEST_SKIP() << kNoLinks;
+    ASSERT_TRUE(LinkFolder(".", dir.path() / "loop/sub/here"));
+    ASSERT_TRUE(LinkFolder(dir.path() / "loop", dir.path() / "loop/again"));
     const Result r = Check({"--format=json", dir / "loop"});
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.err, "");
@@ -211,12 +227,20 @@ TEST_F(CheckCommandTest, SymlinkLoopsAreWalkedOnce) {
 TEST_F(CheckCommandTest, SymlinkedFolderOutsideIsFollowed) {
     dir.Write("elsewhere/x.htm", kStop);
     dir.Write("site/a.htm", kClean);
-    fs::create_directory_symlink(dir.path() / "elsewhere", dir.path() / "site/linked");
+    if (!LinkFolder(dir.path() / "elsewhere", dir.path() / "site/linked")) GTEST_SKIP() << kNoLinks;
     const Result r = Check({dir / "site"});
     EXPECT_TRUE(Contains(r.out, dir / "site/linked/x.htm:2:1: error:")) << r.out;
 }
 
+// Named pipes at file paths and /dev/null exist on POSIX systems only.
+#if defined(_WIN32)
+constexpr const char* kNoFifos = "Windows has no named pipes at file paths, nor /dev/null";
+#endif
+
 TEST_F(CheckCommandTest, UnreadablePathsExitTwoAndTheRestIsChecked) {
+#if defined(_WIN32)
+    GTEST_SKIP() << kNoFifos;
+#else
     const std::string stop = dir.Write("site/stop.htm", kStop);
     fs::create_symlink(dir / "nowhere.htm", dir.path() / "site/dangling.htm");
     fs::create_symlink(dir / "nowhere", dir.path() / "site/dangling-other");  // not a template's name: left alone
@@ -238,9 +262,13 @@ TEST_F(CheckCommandTest, UnreadablePathsExitTwoAndTheRestIsChecked) {
     EXPECT_TRUE(says(dir / "site/pipe.htm", "命名管道")) << r.err;
     EXPECT_TRUE(says("/dev/null", "字符设备")) << r.err;
     EXPECT_FALSE(Contains(r.err, "dangling-other"));
+#endif
 }
 
 TEST_F(CheckCommandTest, ANamedFifoIsNeverOpened) {
+#if defined(_WIN32)
+    GTEST_SKIP() << kNoFifos;
+#else
     const std::string fifo = dir / "named.htm";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     const Result r = Check({fifo});  // opening it for reading would block here
@@ -249,6 +277,7 @@ TEST_F(CheckCommandTest, ANamedFifoIsNeverOpened) {
     const Result dump = Check({"--dump", fifo});
     EXPECT_EQ(dump.status, 2);
     EXPECT_EQ(dump.out, "");
+#endif
 }
 
 TEST_F(CheckCommandTest, FilesOver256MiBAreSkipped) {
@@ -369,6 +398,9 @@ TEST_F(CheckCommandTest, WideCharactersKeepTheCaretAligned) {
 }
 
 TEST_F(CheckCommandTest, PathThatIsNotUtf8StaysValidInJsonAndSarif) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows names files in UTF-16: no file name is bytes that are not UTF-8";
+#endif
     const std::string file = dir.Write("bad\xFFname.htm", kStop);
     const Json json = Json::parse(Check({"--format=json", file}).out);
     ASSERT_FALSE(json.empty());

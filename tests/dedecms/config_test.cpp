@@ -125,7 +125,15 @@ TEST(ConfigGlobTest, RejectsPatternsThatCannotMeanAPathBelowTheFolder) {
 
 // ---- reading the file --------------------------------------------------------------
 
-const fs::path kSiteConfig = "/site/.zentaro-check.toml";
+// Absolute on every system: on Windows a path needs its drive to be.
+#if defined(_WIN32)
+const std::string kRoot = "C:";
+#else
+const std::string kRoot;
+#endif
+std::string Absolute(std::string_view path) { return kRoot + std::string(path); }
+
+const fs::path kSiteConfig = Absolute("/site/.zentaro-check.toml");
 
 constexpr std::string_view kFullConfig =
     "encoding = \"gbk\"\n"                                   // 1
@@ -175,7 +183,7 @@ TEST(ConfigFileTest, ReadsEveryKeyWithItsLine) {
 
 TEST(ConfigFileTest, LeavesWhatTheFileDoesNotSayUnset) {
     const Configuration config = Parsed("# nothing but a comment\n");
-    const EffectiveSettings settings = ResolveFor(config, "/site/templets/default/index.htm");
+    const EffectiveSettings settings = ResolveFor(config, Absolute("/site/templets/default/index.htm"));
     EXPECT_FALSE(settings.encoding);
     EXPECT_FALSE(settings.failLevel);
     EXPECT_FALSE(settings.engine);
@@ -208,7 +216,7 @@ TEST(ConfigFileTest, ResolvesTheSettingsOfOneTemplate) {
     const Configuration config = Parsed(kFullConfig);
     for (const ResolveCase& c : kResolveCases) {
         SCOPED_TRACE(c.name);
-        const EffectiveSettings settings = ResolveFor(config, c.path);
+        const EffectiveSettings settings = ResolveFor(config, Absolute(c.path));
         EXPECT_EQ(settings.configFile, kSiteConfig);
         EXPECT_EQ(settings.IsSkipped(), !c.skippedBy.empty());
         if (settings.skipped) {
@@ -243,7 +251,7 @@ TEST(ConfigFileTest, TheLastEngineLineThatMatchesWins) {
         "[engine]\n"
         "\"plus/a*.htm\" = \"page\"\n"
         "\"plus/**\" = \"member\"\n");
-    const EffectiveSettings settings = ResolveFor(config, "/site/plus/advanced.htm");
+    const EffectiveSettings settings = ResolveFor(config, Absolute("/site/plus/advanced.htm"));
     ASSERT_TRUE(settings.engine);
     EXPECT_EQ(settings.engine->value, TemplateEngine::Member);
     EXPECT_EQ(settings.engine->line, 3u);
@@ -301,7 +309,7 @@ TEST(ConfigFileTest, ABadFileSaysWhereAndWhatInOneLine) {
         EXPECT_FALSE(loaded.config);
         const std::string described = loaded.error->Describe();
         const std::string place =
-            "/site/.zentaro-check.toml:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ";
+            Absolute("/site/.zentaro-check.toml:") + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ";
         EXPECT_TRUE(described.starts_with(place)) << described;
         EXPECT_NE(described.find(c.message), std::string::npos) << described;
         EXPECT_EQ(described.find('\n'), std::string::npos) << described;
@@ -388,9 +396,9 @@ std::string Printed(const EffectiveSettings& settings) {
 
 TEST(ConfigPrintTest, ListsEverySettingWithWhereItCameFrom) {
     const Configuration config = Parsed(kFullConfig);
-    EXPECT_EQ(Printed(ResolveFor(config, "/site/templets/default/old_list.htm")),
-              "# 配置文件 config file: /site/.zentaro-check.toml\n"
-              "# 模板 template: /site/templets/default/old_list.htm\n"
+    EXPECT_EQ(Printed(ResolveFor(config, Absolute("/site/templets/default/old_list.htm"))),
+              "# 配置文件 config file: " + Absolute("/site/.zentaro-check.toml\n") +
+              "# 模板 template: " + Absolute("/site/templets/default/old_list.htm\n") +
               "skipped = false\n"
               "encoding = \"gbk\"  # 第 1 行\n"
               "fail-level = \"warning\"  # 第 2 行\n"
@@ -406,16 +414,16 @@ TEST(ConfigPrintTest, ListsEverySettingWithWhereItCameFrom) {
 
 TEST(ConfigPrintTest, SaysWhatUnsetSettingsMean) {
     const Configuration config = Parsed("ignore = [\"templets/old/**\"]\n");
-    EXPECT_EQ(Printed(ResolveFor(config, "/site/templets/old/a.htm")),
-              "# 配置文件 config file: /site/.zentaro-check.toml\n"
-              "# 模板 template: /site/templets/old/a.htm\n"
+    EXPECT_EQ(Printed(ResolveFor(config, Absolute("/site/templets/old/a.htm"))),
+              "# 配置文件 config file: " + Absolute("/site/.zentaro-check.toml\n") +
+              "# 模板 template: " + Absolute("/site/templets/old/a.htm\n") +
               "skipped = true  # 第 1 行 \"templets/old/**\"，不检查这个文件\n"
               "# encoding 未设置：自动识别（合法的 UTF-8 按 UTF-8，否则按 GBK）\n"
               "# fail-level 未设置：error\n"
               "# engine 未设置：按文件位置判断\n");
-    EXPECT_EQ(Printed(WithoutConfig("/site/a.htm")),
+    EXPECT_EQ(Printed(WithoutConfig(Absolute("/site/a.htm"))),
               "# 配置文件 config file: 无（从模板所在的文件夹往上没有 .zentaro-check.toml）\n"
-              "# 模板 template: /site/a.htm\n"
+              "# 模板 template: " + Absolute("/site/a.htm\n") +
               "skipped = false\n"
               "# encoding 未设置：自动识别（合法的 UTF-8 按 UTF-8，否则按 GBK）\n"
               "# fail-level 未设置：error\n"

@@ -3,7 +3,9 @@
 // folders, symbolic and hard links, permissions and owner, and every step
 // that can fail leaving the original as it was and no temporary file behind.
 // Failures that root would not meet (it ignores permission bits) are made by
-// wrapping the system's operations.
+// wrapping the system's operations. The Windows build runs the same tests;
+// those about POSIX files (named pipes, permission bits, owners) are skipped
+// there, and fix_writer_windows_test.cpp adds Windows' own.
 #include "fixes/file_replacer.h"
 #include "fixes/text_edits.h"
 #include "report/template_files.h"
@@ -11,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -37,15 +42,28 @@ std::set<std::string> Names(const fs::path& folder) {
     return names;
 }
 
+#if !defined(_WIN32)
 struct stat Stat(const fs::path& path) {
     struct stat st {};
     EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
     return st;
 }
+#endif
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+#if defined(_WIN32)
+constexpr const char* kPosixOnly = "POSIX files: Windows has no named pipes, permission bits or owners of this kind";
+// Making a symbolic link takes a privilege on Windows, and Wine cannot.
+bool CanMakeLinks(const fs::path& folder) {
+    std::error_code error, ignored;
+    fs::create_symlink("target", folder / "probe-link", error);
+    fs::remove(folder / "probe-link", ignored);
+    return !error;
+}
+#else
 bool RunningAsRoot() { return geteuid() == 0; }
+#endif
 
 constexpr std::string_view kOld = "<p>{dede:field name=title/}</p>\n";
 constexpr std::string_view kNew = "<p>{dede:field name='title'/}</p>\n";
@@ -153,15 +171,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FixWriterTest, SameBytesAreNotWrittenAtAll) {
     const std::string path = dir.Write("index.htm", kOld);
-    const ino_t inode = Stat(path).st_ino;
+    // An old time: a file written again would have a new one.
+    const fs::file_time_type old = fs::last_write_time(path) - std::chrono::hours(24);
+    fs::last_write_time(path, old);
     const WriteResult result = ReplaceFileContents(path, kOld, kOld);
     EXPECT_EQ(result.outcome, WriteOutcome::NothingToWrite);
-    EXPECT_EQ(Stat(path).st_ino, inode);
+    EXPECT_EQ(fs::last_write_time(path), old);
     ExpectUntouched(path, kOld);
 }
 
 TEST_F(FixWriterTest, AVeryLongNameGetsATemporaryFileToo) {
-    const std::string path = dir.Write(std::string(250, 'n') + ".htm", kOld);
+#if defined(_WIN32)
+    constexpr std::size_t kLongName = 200;  // the whole path within Windows' 260 characters
+#else
+    constexpr std::size_t kLongName = 250;  // near the longest name, 255 bytes
+#endif
+    const std::string path = dir.Write(std::string(kLongName, 'n') + ".htm", kOld);
     const WriteResult result = ReplaceFileContents(path, kOld, kNew);
     EXPECT_EQ(result.outcome, WriteOutcome::Written) << result.reason;
     ExpectUntouched(path, kNew);
@@ -196,18 +221,26 @@ TEST_F(FixWriterTest, AReadOnlyFileIsReportedAndLeftIntact) {
     // Also as root, who could write it: the designer marked it read-only.
     const std::string path = dir.Write("index.htm", kOld);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::perms readOnly = fs::status(path).permissions();
     const WriteResult result = ReplaceFileContents(path, kOld, kNew);
     EXPECT_EQ(result.outcome, WriteOutcome::Failed);
     EXPECT_TRUE(Contains(result.reason, "只读")) << result.reason;
     ExpectUntouched(path, kOld);
-    EXPECT_EQ(Stat(path).st_mode & 07777, 0444u);
+    EXPECT_EQ(fs::status(path).permissions(), readOnly);
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);  // so that the folder can be removed
 }
 
 TEST_F(FixWriterTest, AReadOnlyFolderIsReportedAndTheFileLeftIntact) {
     const std::string path = dir.Write("templets/index.htm", kOld);
     const fs::path folder = fs::path(path).parent_path();
     WriteResult result;
+#if defined(_WIN32)
+    // A folder's read-only mark does not keep files out on Windows: the
+    // system's refusal is made.
+    if (true) {
+#else
     if (RunningAsRoot()) {
+#endif
         // Root may create files in any folder: the system's refusal is made.
         FailingAt folderRefuses(Step::CreateTemporary, std::errc::permission_denied);
         result = ReplaceFileContents(path, kOld, kNew, folderRefuses);
@@ -222,6 +255,9 @@ TEST_F(FixWriterTest, AReadOnlyFolderIsReportedAndTheFileLeftIntact) {
 }
 
 TEST_F(FixWriterTest, WhatIsNotARegularFileIsNotWritten) {
+#if defined(_WIN32)
+    GTEST_SKIP() << kPosixOnly;
+#else
     const std::string folder = (dir.path() / "folder.htm").string();
     fs::create_directory(folder);
     const std::string fifo = dir / "pipe.htm";
@@ -240,11 +276,14 @@ TEST_F(FixWriterTest, WhatIsNotARegularFileIsNotWritten) {
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"folder.htm", "pipe.htm", "dangling.htm"}));
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_EQ(fs::read_symlink(dir / "dangling.htm"), "nowhere.htm");
+#endif
 }
 
 TEST_F(FixWriterTest, AFileWithAnotherHardLinkIsNotCutOffFromIt) {
     const std::string path = dir.Write("index.htm", kOld);
-    fs::create_hard_link(path, dir / "copy.htm");
+    std::error_code linkError;
+    fs::create_hard_link(path, dir / "copy.htm", linkError);
+    if (linkError) GTEST_SKIP() << "this file system makes no hard links: " << linkError.message();
     const WriteResult result = ReplaceFileContents(path, kOld, kNew);
     EXPECT_EQ(result.outcome, WriteOutcome::Failed);
     EXPECT_TRUE(Contains(result.reason, "硬链接")) << result.reason;
@@ -271,12 +310,13 @@ TEST_P(FixWriterFailureTest, LeavesTheOriginalAndNoTemporaryFile) {
     const FailureCase& c = GetParam();
     const std::string path = dir.Write("index.htm", kOld);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::perms permissions = fs::status(path).permissions();
     FailingAt failing(c.step, c.error);
     const WriteResult result = ReplaceFileContents(path, kOld, kNew, failing);
     EXPECT_EQ(result.outcome, WriteOutcome::Failed);
     EXPECT_EQ(result.reason, c.reason);
     ExpectUntouched(path, kOld);
-    EXPECT_EQ(Stat(path).st_mode & 07777, 0640u);
+    EXPECT_EQ(fs::status(path).permissions(), permissions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,6 +382,9 @@ class FixWriterLinkTest : public FixWriterTest, public ::testing::WithParamInter
 
 TEST_P(FixWriterLinkTest, TheLinkStaysALinkAndItsFileGetsTheBytes) {
     const LinkCase& c = GetParam();
+#if defined(_WIN32)
+    if (!CanMakeLinks(dir.path())) GTEST_SKIP() << "this system does not let this user make symbolic links";
+#endif
     const std::string file = dir.Write(c.file, kOld);
     for (const auto& [link, to] : c.links) {
         fs::create_directories((dir.path() / link).parent_path());
@@ -372,6 +415,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FixWriterTest, PermissionsAreKept) {
+#if defined(_WIN32)
+    GTEST_SKIP() << kPosixOnly;
+#else
     for (const mode_t mode : {0644u, 0600u, 0640u, 0664u, 0755u, 0604u}) {
         const std::string path = dir.Write("index.htm", kOld);
         ASSERT_EQ(chmod(path.c_str(), mode), 0);
@@ -380,9 +426,13 @@ TEST_F(FixWriterTest, PermissionsAreKept) {
         EXPECT_EQ(Stat(path).st_mode & 07777, mode) << std::oct << mode;
         ExpectUntouched(path, kNew);
     }
+#endif
 }
 
 TEST_F(FixWriterTest, RootKeepsTheOwner) {
+#if defined(_WIN32)
+    GTEST_SKIP() << kPosixOnly;
+#else
     if (!RunningAsRoot()) GTEST_SKIP() << "only root can give a file to someone else";
     const std::string path = dir.Write("index.htm", kOld);
     ASSERT_EQ(chown(path.c_str(), 4321, 8765), 0);
@@ -391,6 +441,7 @@ TEST_F(FixWriterTest, RootKeepsTheOwner) {
     EXPECT_EQ(Stat(path).st_uid, 4321u);
     EXPECT_EQ(Stat(path).st_gid, 8765u);
     ExpectUntouched(path, kNew);
+#endif
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -81,7 +83,7 @@ const MemberCheckCase kCases[] = {
 class MemberCheck : public ::testing::TestWithParam<MemberCheckCase> {
 protected:
     static void SetUpTestSuite() {
-        root_ = std::filesystem::temp_directory_path() / ("zentaro-member-check-" + std::to_string(::getpid()));
+        root_ = std::filesystem::temp_directory_path() / ("zentaro-member-check-" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(root_ / "templets");
         std::ofstream(root_ / "templets" / "head.htm") << "<p>head</p>";
         std::ofstream(root_ / "up.htm") << "<p>up</p>";

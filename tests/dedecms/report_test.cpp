@@ -633,6 +633,11 @@ TEST(SarifReportTest, PathsBecomeUris) {
     EXPECT_EQ(PathToUri("/x y/模板.htm"), "file:///x%20y/%E6%A8%A1%E6%9D%BF.htm");
     EXPECT_EQ(PathToUri("c:d#e?%.htm"), "c%3Ad%23e%3F%25.htm");
     EXPECT_EQ(PathToUri("bad\xFF.htm"), "bad%FF.htm");
+#if defined(_WIN32)
+    // Windows' separators and drives.
+    EXPECT_EQ(PathToUri("C:\\网站\\a b.htm"), "file:///C%3A/%E7%BD%91%E7%AB%99/a%20b.htm");
+    EXPECT_EQ(PathToUri("templets\\default/a.htm"), "templets/default/a.htm");
+#endif
 }
 
 // ---- GitHub ----------------------------------------------------------------

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace zentaro::dedecms::testing {
 
@@ -20,10 +20,19 @@ namespace zentaro::dedecms::testing {
 // holds (symlinks are removed, not followed) when the test ends.
 class TempFolder {
 public:
+    // create_directory says whether the folder is new, so a name someone
+    // else has is never used (as mkdtemp, which Windows lacks).
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zentaro-report-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto candidate =
+                std::filesystem::temp_directory_path() / ("zentaro-report-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate)) {
+                path_ = candidate;
+                return;
+            }
+        }
+        throw std::runtime_error("no new temporary folder");
     }
     ~TempFolder() {
         std::error_code ignored;

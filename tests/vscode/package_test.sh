@@ -4,5 +4,5 @@
 # zentaro-check, and checks what is in it.
 set -euo pipefail
 tools=$(cd "$(dirname "$0")/../../tools" && pwd)
-"$tools/make_vsix.sh" "$1" "$2"
-"$tools/check_vsix.sh" "$2"
+"$tools/make_vsix.sh" linux-x64 "$1" "$2"
+"$tools/check_vsix.sh" linux-x64 "$2"

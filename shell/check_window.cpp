@@ -188,7 +188,7 @@ CheckWindow::Impl::Impl(CheckWindow* window, QWidget* mainWindow)
          }},
         window, this);
 
-    BehaveAsToolWindow(window, mainWindow);
+    BehaveAsToolWindow(window, mainWindow, RememberedCheckWindowPlace);
     RestoreCheckWindow(window, parts_.table->horizontalHeader());
     window->setAcceptDrops(true);
     window->installEventFilter(this);

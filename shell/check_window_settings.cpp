@@ -24,6 +24,7 @@ constexpr auto kEditorKey = "editor/command";
 constexpr auto kFolderKey = "checkWindow/lastFolder";
 constexpr auto kSizeKey = "checkWindow/size";
 constexpr auto kColumnsKey = "checkWindow/columns";
+constexpr auto kPlaceKey = "checkWindow/place";  // the frame's top-left corner
 
 QFileDialog* ChineseDialog(QWidget* parent, const QString& title) {
     auto* dialog = new QFileDialog(parent, title, LastFolder());
@@ -102,9 +103,16 @@ void RestoreCheckWindow(QWidget* window, QHeaderView* columns) {
     if (!state.isEmpty()) columns->restoreState(state);
 }
 
+std::optional<QPoint> RememberedCheckWindowPlace() {
+    const QVariant place = QSettings().value(kPlaceKey);
+    if (!place.isValid()) return std::nullopt;
+    return place.toPoint();
+}
+
 void SaveCheckWindow(const QWidget* window, const QHeaderView* columns) {
     QSettings settings;
     settings.setValue(kSizeKey, window->size());
+    settings.setValue(kPlaceKey, window->frameGeometry().topLeft());
     settings.setValue(kColumnsKey, columns->saveState());
 }
 

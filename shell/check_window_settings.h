@@ -1,10 +1,13 @@
 // What the check window keeps between runs (QSettings: the last folder, its
-// size, the table's columns, the editor), its file dialogs in Chinese, and
+// size and place, the table's columns, the editor), its file dialogs in Chinese, and
 // opening a file at a finding in the user's editor.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QHeaderView;
 class QWidget;
@@ -36,6 +39,8 @@ void RememberFolder(const QString& folderOrFile);
 // The window's size and the table's columns, as last left.
 void RestoreCheckWindow(QWidget* window, QHeaderView* columns);
 void SaveCheckWindow(const QWidget* window, const QHeaderView* columns);
+// Where the window's frame stood when it was last closed, if it ever was.
+std::optional<QPoint> RememberedCheckWindowPlace();
 
 // File dialogs with Chinese labels (Qt's own dialog: the same words on every
 // system), starting in the last folder.

@@ -109,6 +109,19 @@ void KeepCentredWhenOpened(QWidget* window) {
     new PlaceWhenOpened(window, [](QSize outer) { return QRect(CentredPosition(outer), outer); });
 }
 
+void KeepRememberedOrCentredWhenOpened(QWidget* window, std::function<std::optional<QPoint>()> remembered) {
+    new PlaceWhenOpened(window, [remembered = std::move(remembered)](QSize outer) {
+        if (const std::optional<QPoint> corner = remembered()) {
+            const QRect frame(*corner, outer);
+            // A screen unplugged since, or a smaller one: centred instead.
+            for (const QScreen* screen : QGuiApplication::screens()) {
+                if (screen->availableGeometry().contains(frame)) return frame;
+            }
+        }
+        return QRect(CentredPosition(outer), outer);
+    });
+}
+
 void KeepBesideWhenOpened(QWidget* window, QWidget* other) {
     new PlaceWhenOpened(window, [window, other = QPointer<QWidget>(other)](QSize outer) {
         const QScreen* screen = other ? other->screen() : QGuiApplication::primaryScreen();

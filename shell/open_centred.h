@@ -3,7 +3,11 @@
 // framed it.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
+
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -12,6 +16,11 @@ namespace zentaro {
 // Centres `window` whenever it is shown (not when it comes back from being
 // minimised); the user may move it anywhere after.
 void KeepCentredWhenOpened(QWidget* window);
+
+// Opens `window` with its frame's top-left corner where `remembered` says
+// (asked at each opening), as long as the frame lies whole on a screen
+// there; else centred, as KeepCentredWhenOpened.
+void KeepRememberedOrCentredWhenOpened(QWidget* window, std::function<std::optional<QPoint>()> remembered);
 
 // Places `window` beside `other` whenever it is shown, as BesidePlace says,
 // on the screen where `other` is.

@@ -93,6 +93,12 @@ void CloseInnermost(QWidget* window) {
     window->close();
 }
 
+void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow, std::function<std::optional<QPoint>()> remembered) {
+    new EscapeClosesInnermost(window);
+    if (mainWindow) new ClosesWithMainWindow(window, mainWindow);
+    KeepRememberedOrCentredWhenOpened(window, std::move(remembered));
+}
+
 void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow, ToolWindowPlace place) {
     new EscapeClosesInnermost(window);
     if (mainWindow) new ClosesWithMainWindow(window, mainWindow);

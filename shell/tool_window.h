@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 namespace zentaro {
 
 // Where a tool window opens.
@@ -18,6 +21,9 @@ enum class ToolWindowPlace : unsigned char {
 // (see CloseInnermost); it is placed whenever it is opened; it closes when
 // the main window closes or is hidden by the program.
 void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow, ToolWindowPlace place = ToolWindowPlace::Centred);
+// The same for a window that opens where it was left (`remembered`: its
+// frame's last top-left corner, if any), else centred.
+void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow, std::function<std::optional<QPoint>()> remembered);
 
 // What Esc closes in `window`, innermost first: an open drop-down or menu;
 // else the text of the search or filter field that has the focus (a field

@@ -9,6 +9,7 @@
 #include "check_window_export.h"
 #include "check_window_settings.h"
 #include "source_document.h"
+#include "window_frame.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -386,6 +387,28 @@ private slots:
         QTest::mouseClick(Find<QPushButton>(window_.get(), "打开文件夹"), Qt::LeftButton);
         QCOMPARE(lookIn, QString("位置："));
         QCOMPARE(directory, Folder());
+    }
+
+    // The next window opens where the last one was closed, as long as it
+    // still fits on a screen there; else centred.
+    void theWindowOpensWhereItWasLeft_data() {
+        QTest::addColumn<QPoint>("leftAt");
+        QTest::addColumn<bool>("comesBackThere");
+        QTest::newRow("on the screen") << QPoint(37, 41) << true;
+        QTest::newRow("off every screen") << QPoint(5000, 4000) << false;
+    }
+    void theWindowOpensWhereItWasLeft() {
+        QFETCH(QPoint, leftAt);
+        QFETCH(bool, comesBackThere);
+        window_->resize(window_->minimumSize());
+        window_->move(leftAt);
+        QTRY_COMPARE(window_->frameGeometry().topLeft(), leftAt);
+        window_->close();
+        window_ = std::make_unique<CheckWindow>(nullptr);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        const QPoint centred = CentredPosition(window_->frameGeometry().size());
+        QTRY_COMPARE(window_->frameGeometry().topLeft(), comesBackThere ? leftAt : centred);
     }
 
     // 导出报告… writes what the table shows, in the format chosen.

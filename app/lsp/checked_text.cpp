@@ -32,22 +32,25 @@ CheckedText::CheckedText(std::string_view utf8, dedecms::Encoding encoding) : en
     }
 }
 
-std::size_t CheckedText::ToEditor(std::size_t checkedOffset) const {
-    const auto after = std::upper_bound(anchors_.begin(), anchors_.end(), checkedOffset,
-                                        [](std::size_t offset, const Anchor& a) { return offset < a.checked; });
-    if (after == anchors_.begin()) return checkedOffset;
+// An offset of one side carried to the other through the anchors (in
+// increasing order on both sides): inside a re-encoded character it goes to
+// that character's start; between them the bytes are the same on both sides.
+std::size_t CheckedText::Carry(std::size_t offset, std::size_t Anchor::*from, std::size_t Anchor::*fromSize,
+                               std::size_t Anchor::*to, std::size_t Anchor::*toSize) const {
+    const auto after = std::upper_bound(anchors_.begin(), anchors_.end(), offset,
+                                        [&](std::size_t o, const Anchor& a) { return o < a.*from; });
+    if (after == anchors_.begin()) return offset;
     const Anchor& a = *std::prev(after);
-    if (checkedOffset < a.checked + a.checkedSize) return a.editor;
-    return a.editor + a.editorSize + (checkedOffset - a.checked - a.checkedSize);
+    if (offset < a.*from + a.*fromSize) return a.*to;
+    return a.*to + a.*toSize + (offset - a.*from - a.*fromSize);
+}
+
+std::size_t CheckedText::ToEditor(std::size_t checkedOffset) const {
+    return Carry(checkedOffset, &Anchor::checked, &Anchor::checkedSize, &Anchor::editor, &Anchor::editorSize);
 }
 
 std::size_t CheckedText::ToChecked(std::size_t editorOffset) const {
-    const auto after = std::upper_bound(anchors_.begin(), anchors_.end(), editorOffset,
-                                        [](std::size_t offset, const Anchor& a) { return offset < a.editor; });
-    if (after == anchors_.begin()) return editorOffset;
-    const Anchor& a = *std::prev(after);
-    if (editorOffset < a.editor + a.editorSize) return a.checked;
-    return a.checked + a.checkedSize + (editorOffset - a.editor - a.editorSize);
+    return Carry(editorOffset, &Anchor::editor, &Anchor::editorSize, &Anchor::checked, &Anchor::checkedSize);
 }
 
 std::string CheckedText::Decode(std::string_view fileBytes) const {

@@ -37,6 +37,8 @@ private:
         std::size_t checked = 0, checkedSize = 0;
         std::size_t editor = 0, editorSize = 0;
     };
+    std::size_t Carry(std::size_t offset, std::size_t Anchor::*from, std::size_t Anchor::*fromSize,
+                      std::size_t Anchor::*to, std::size_t Anchor::*toSize) const;
 
     dedecms::Encoding encoding_;
     std::string bytes_;

@@ -123,11 +123,16 @@ test_windows() {
     export WINEPREFIX=$PWD/$dir/wine-prefix WINEDEBUG=-all DISPLAY=
     # One Wine server for the whole run: one that stops when idle, just as
     # the next test starts, fails that test ("recvmsg: Connection reset by
-    # peer"). Stopped at the end, unless one was running already.
+    # peer"). It starts only in a folder that exists, and it must be the one
+    # wineboot uses, so that the programs wineboot starts (whose output is
+    # thrown away) are the ones that stay, not programs started by a test
+    # that would hold its output open. Stopped at the end, unless one was
+    # running already.
+    mkdir -p "$WINEPREFIX"
     if /usr/lib/wine/wineserver -p 2>/dev/null; then
         trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
     fi
-    # The prefix first: the build runs the tests under Wine to list them.
+    # The prefix before the build, which runs the tests under Wine to list them.
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
     cmake --build "$dir" --parallel "$(nproc)"
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"

@@ -29,7 +29,10 @@ std::vector<Finding> Check(std::string_view fileBytes, Encoding encoding, const 
     const EngineChoice engine = EngineFor(fileBytes, options);
     CheckContext context(fileBytes, encoding, options, findings, engine);
     if (reading) {
-        *reading = EngineReading{{}, fileBytes.size()};  // what stays when no engine reads the text
+        // What stays when no engine reads the text.
+        *reading = EngineReading{};
+        reading->stop = fileBytes.size();
+        reading->engine = engine.engine;
         context.RecordReading(reading);
     }
     if (HasUtf8Bom(fileBytes)) {
@@ -90,6 +93,13 @@ std::vector<Finding> CheckFileInPlace(std::string& fileBytes, Encoding encoding,
 std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding,
                                            const CheckOptions& options) {
     std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options);
+    for (Finding& f : findings) f.fix.reset();
+    return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
+}
+
+std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+                                           EngineReading& reading) {
+    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, reading);
     for (Finding& f : findings) f.fix.reset();
     return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
 }

@@ -22,6 +22,7 @@ struct CheckOptions {
     // reads it (see ChooseEngine). Empty for a text without a file.
     std::string path;
     std::optional<TemplateEngine> engine;  // the engine the user named, if any
+    friend bool operator==(const CheckOptions&, const CheckOptions&) = default;
 };
 
 // The engine that reads the file, as CheckTemplate judges it.
@@ -50,5 +51,8 @@ std::vector<Finding> CheckFileInPlace(std::string& fileBytes, Encoding encoding,
 // it is typed; CheckFile once a fix is asked for (the findings are the same).
 std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding,
                                            const CheckOptions& options = {});
+// The same, also giving the engine's reading of the text (see plain_edit.h).
+std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+                                           EngineReading& reading);
 
 }  // namespace zentaro::dedecms

@@ -19,11 +19,21 @@ namespace zentaro::dedecms {
 struct TagSignature {
     ByteRange whole;
     std::uint64_t value = 0;
+    std::uint64_t head = 0;  // the value before the inner text was added (see WithInner)
 };
 
 struct EngineReading {
     std::vector<TagSignature> tags;  // in order, never overlapping
     std::size_t stop = 0;            // where the engine stops reading tags; the text's size when it reads on
+    TemplateEngine engine = TemplateEngine::Page;  // the engine that reads the text
+    // Tags the page engine read and then dropped (their text is printed as
+    // it stands), in order. Not part of what a fix must keep: recorded so
+    // that an edit elsewhere can be told apart from one inside a tag.
+    std::vector<ByteRange> dropped;
+    // The inner texts of top-level blocks that the page engine prints once
+    // per record with their [field:] tags filled in (not run as PHP), in
+    // order. Recorded, like `dropped`, for telling plain edits apart.
+    std::vector<ByteRange> printedInner;
 
     // `attributes`: key/value pairs as either engine's reader gives them.
     template <typename Attributes>
@@ -35,8 +45,16 @@ struct EngineReading {
             hash.Add(a.key);
             hash.Add(a.value);
         }
+        const std::uint64_t head = hash.value();
         hash.Add(text.substr(inner.begin, inner.end - inner.begin));
-        tags.push_back({whole, hash.value()});
+        tags.push_back({whole, hash.value(), head});
+    }
+
+    // The signature of `tag` with `inner` as its inner text.
+    static std::uint64_t WithInner(const TagSignature& tag, std::string_view inner) {
+        Hash hash(tag.head);
+        hash.Add(inner);
+        return hash.value();
     }
 
 private:
@@ -45,6 +63,8 @@ private:
     // inner texts are most of a page.
     class Hash {
     public:
+        Hash() = default;
+        explicit Hash(std::uint64_t value) : value_(value) {}
         void Add(std::string_view bytes) {
             Mix(std::hash<std::string_view>{}(bytes));
             Mix(bytes.size());

@@ -28,6 +28,11 @@ void CheckScheduler::Schedule(const std::string& uri, long long version, std::st
         // check is not started for every key of it.
         const bool burst = busy_ || !waiting_.empty();
         const auto due = std::chrono::steady_clock::now() + (burst ? delay_ : std::chrono::milliseconds(0));
+        // A whole check asked for and not yet made is still owed by the
+        // change that replaces it.
+        if (const auto waiting = waiting_.find(uri); waiting != waiting_.end() && waiting->second.setup.whole) {
+            setup.whole = true;
+        }
         waiting_[uri] = Job{version, std::move(text), std::move(setup), due};
     }
     changed_.notify_all();
@@ -71,10 +76,14 @@ void CheckScheduler::Run() {
         Job job = std::move(next->second);
         waiting_.erase(next);
         busy_ = true;
+        // The last result, whatever its version: an edit since then that is
+        // plain moves its findings (CheckDocument).
+        const auto last = results_.find(uri);
+        const std::shared_ptr<const CheckedDocument> previous = last == results_.end() ? nullptr : last->second;
         lock.unlock();
         std::shared_ptr<const CheckedDocument> result;
         try {
-            result = CheckDocument(uri, job.version, std::move(job.text), job.setup);
+            result = CheckDocument(uri, job.version, std::move(job.text), job.setup, previous.get());
         } catch (const std::exception& e) {
             std::clog << "zentaro-check: 检查 " << uri << " 时出错：" << e.what() << '\n';
         }

@@ -64,7 +64,7 @@ void ReadInput(std::istream& in, MessageQueue& queue) {
 struct OpenDocument {
     TextDocument text;
     std::string path;
-    std::optional<std::string> diskBytes;  // the file as stored, for its encoding
+    std::optional<dedecms::Encoding> diskEncoding;  // of the file as stored, when it could be read
 };
 
 class LanguageServer {
@@ -250,7 +250,7 @@ private:
             }
         }
         text.SetVersion(params.at("textDocument").value("version", text.version() + 1));
-        Check(uri);
+        Check(uri, CheckScope::Edit);
     }
 
     void Close(const std::string& uri) {
@@ -277,24 +277,30 @@ private:
     }
 
     void ReadDisk(OpenDocument& document) {
-        document.diskBytes.reset();
+        document.diskEncoding.reset();
         if (document.path.empty()) return;
         std::string bytes, reason;
         std::error_code error;
         if (std::filesystem::is_regular_file(document.path, error) &&
             dedecms::ReadTemplateFile(document.path, bytes, reason)) {
-            document.diskBytes = std::move(bytes);
+            document.diskEncoding = dedecms::DetectEncoding(bytes);
         }
     }
 
     DocumentSetup SetupOf(const OpenDocument& document) {
-        return settings_.For(document.path, document.diskBytes ? &*document.diskBytes : nullptr);
+        return settings_.For(document.path, document.diskEncoding);
     }
 
-    void Check(const std::string& uri) {
+    // Whole: what the findings rest on besides the text may have changed
+    // (opened, saved, configuration read again). Edit: only the text did,
+    // so the last findings may be moved over a plain edit (plain_edit.h).
+    enum class CheckScope { Whole, Edit };
+    void Check(const std::string& uri, CheckScope scope = CheckScope::Whole) {
         const OpenDocument& document = documents_.at(uri);
         if (IsConfigPath(document.path)) return;  // not a template
-        scheduler_.Schedule(uri, document.text.version(), document.text.text(), SetupOf(document));
+        DocumentSetup setup = SetupOf(document);
+        setup.whole = scope == CheckScope::Whole;
+        scheduler_.Schedule(uri, document.text.version(), document.text.text(), std::move(setup));
     }
 
     const OpenDocument& Document(const Json& params) {

@@ -2,6 +2,7 @@
 
 #include "checker.h"
 #include "fix_engine.h"
+#include "plain_edit.h"
 #include "suppressions.h"
 
 #include <exception>
@@ -101,7 +102,7 @@ DocumentSettings::DocumentSettings(dedecms::CheckCommandOptions options)
 
 void DocumentSettings::Reload() { source_ = std::make_unique<dedecms::FileSettingsSource>(options_); }
 
-DocumentSetup DocumentSettings::For(const std::string& path, const std::string* diskBytes) {
+DocumentSetup DocumentSettings::For(const std::string& path, std::optional<dedecms::Encoding> diskEncoding) {
     DocumentSetup setup;
     setup.path = path;
     if (path.empty()) {
@@ -112,14 +113,39 @@ DocumentSetup DocumentSettings::For(const std::string& path, const std::string* 
     if (!setup.settings) return setup;
     if (setup.settings->encoding) {
         setup.encoding = *setup.settings->encoding;
-    } else if (diskBytes) {
-        setup.encoding = dedecms::DetectEncoding(*diskBytes);
+    } else if (diskEncoding) {
+        setup.encoding = *diskEncoding;
     }
     return setup;
 }
 
+namespace {
+
+// The previous check's findings moved over the edit since, when it was plain
+// and nothing else changed.
+bool MoveOverPlainEdit(CheckedDocument& document, const CheckedDocument& previous, const DocumentSetup& setup) {
+    const dedecms::FileSettings& settings = *setup.settings;
+    if (setup.whole || previous.skipped || !previous.configError.empty() ||
+        previous.checked.encoding() != document.checked.encoding() || !(previous.options == settings.check) ||
+        previous.severities != settings.severities) {
+        return false;
+    }
+    const std::string& before = previous.checked.bytes();
+    const std::string& after = document.checked.bytes();
+    std::optional<dedecms::CheckedBytes> moved =
+        dedecms::CheckAfterPlainEdit(before, after, dedecms::DifferenceOf(before, after), document.checked.encoding(),
+                                     previous.findings, previous.reading);
+    if (!moved) return false;
+    document.findings = std::move(moved->findings);
+    document.reading = std::move(moved->reading);
+    document.overrides = previous.overrides;  // the findings' checks live there
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<const CheckedDocument> CheckDocument(std::string uri, long long version, std::string text,
-                                                     const DocumentSetup& setup) {
+                                                     const DocumentSetup& setup, const CheckedDocument* previous) {
     auto document = std::make_shared<CheckedDocument>();
     document->uri = std::move(uri);
     document->version = version;
@@ -133,10 +159,12 @@ std::shared_ptr<const CheckedDocument> CheckDocument(std::string uri, long long 
     document->options = settings.check;
     document->skipped = settings.skipped;
     if (document->skipped) return document;
+    document->severities = settings.severities;
+    if (previous && MoveOverPlainEdit(*document, *previous, setup)) return document;
     const std::string& bytes = document->checked.bytes();
     const dedecms::Encoding encoding = document->checked.encoding();
-    std::vector<Finding> findings = dedecms::CheckFileWithoutFixes(bytes, encoding, document->options);
-    document->severities = settings.severities;
+    std::vector<Finding> findings =
+        dedecms::CheckFileWithoutFixes(bytes, encoding, document->options, document->reading);
     document->overrides->Apply(settings.severities, findings);
     document->findings = std::move(findings);
     return document;

@@ -26,6 +26,10 @@ struct DocumentSetup {
     std::optional<dedecms::FileSettings> settings;  // unset: the configuration is bad
     std::string configError;
     dedecms::Encoding encoding = dedecms::Encoding::Utf8;
+    // Whether to check the text from the start rather than move the last
+    // findings over a plain edit: the file, its configuration or the text
+    // around it may have changed.
+    bool whole = true;
 };
 
 // Settings per document, as FileSettingsSource gives them to the command
@@ -34,9 +38,9 @@ class DocumentSettings {
 public:
     explicit DocumentSettings(dedecms::CheckCommandOptions options);
 
-    // `diskBytes`: the file as stored, when it could be read; its encoding
+    // `diskEncoding`: that of the file as stored, when it could be read; it
     // counts where the configuration names none.
-    DocumentSetup For(const std::string& path, const std::string* diskBytes);
+    DocumentSetup For(const std::string& path, std::optional<dedecms::Encoding> diskEncoding);
     // Forgets every configuration read, so that the next For reads them anew.
     void Reload();
 
@@ -56,6 +60,7 @@ struct CheckedDocument {
     bool skipped = false;
     std::string configError;
     std::vector<dedecms::Finding> findings;  // without safe fixes (see FindingsWithFixes)
+    dedecms::EngineReading reading;          // the check's, for moving the findings over the next edit
     std::map<std::string, dedecms::Severity, std::less<>> severities;  // the configuration's
     // Holds the checks whose severity the configuration changed, which the
     // findings point at.
@@ -75,8 +80,11 @@ private:
     mutable std::vector<dedecms::Finding> withFixes_;
 };
 
+// `previous`: the document's last check, if any. Its findings are moved
+// rather than the text checked again when the edit since is plain.
 std::shared_ptr<const CheckedDocument> CheckDocument(std::string uri, long long version, std::string text,
-                                                     const DocumentSetup& setup);
+                                                     const DocumentSetup& setup,
+                                                     const CheckedDocument* previous = nullptr);
 
 Json ToJson(Position position);
 Json RangeJson(const CheckedDocument& document, std::size_t editorBegin, std::size_t editorEnd,

@@ -67,7 +67,11 @@ void TextChecker::Run() {
     std::size_t previousEnd = text_.begin;
     EngineReading* reading = topLevel_ ? context_.reading() : nullptr;
     while (reader.Next(tag)) {
-        if (reading && tag.kept()) reading->Add(file, {tag.start, tag.end}, tag.reading.name, tag.reading.items, tag.inner);
+        if (reading && tag.kept()) {
+            reading->Add(file, {tag.start, tag.end}, tag.reading.name, tag.reading.items, tag.inner);
+        } else if (reading) {
+            reading->dropped.push_back({tag.start, tag.end});
+        }
         ScanClosings({previousEnd, tag.start}, Region::Printed);
         if (tag.ending == TagEnding::ClosingTag) {
             // A block that an earlier "/}" ended hoped for this closing tag;
@@ -122,6 +126,9 @@ void TextChecker::CheckTag(const ReadTag& tag) {
     if (swallows) {
         ScanClosings(tag.inner, Region::Swallowed);
     } else if (use == InnerUse::PrintedAsText) {
+        EngineReading* reading = topLevel_ ? context_.reading() : nullptr;
+        const bool runsPhp = std::ranges::any_of(tag.reading.items, [](const Attribute& a) { return a.key == "runphp"; });
+        if (reading && tag.ending == TagEnding::ClosingTag && !runsPhp) reading->printedInner.push_back(tag.inner);
         recordText_ = tag.inner;
         ScanClosings(tag.inner, Region::Printed);
         recordText_ = {};

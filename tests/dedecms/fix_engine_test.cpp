@@ -175,7 +175,9 @@ TEST(Fixes, VerifiedInTheTextItselfTheSameAsInACopy) {
             EXPECT_EQ(inPlace[i].check, copied[i].check) << c.name;
             EXPECT_EQ(inPlace[i].range.begin, copied[i].range.begin) << c.name;
             ASSERT_EQ(inPlace[i].fix.has_value(), copied[i].fix.has_value()) << c.name;
-            if (copied[i].fix) EXPECT_EQ(inPlace[i].fix->edits, copied[i].fix->edits) << c.name;
+            if (copied[i].fix) {
+                EXPECT_EQ(inPlace[i].fix->edits, copied[i].fix->edits) << c.name;
+            }
         }
     }
 }

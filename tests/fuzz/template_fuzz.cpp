@@ -20,7 +20,10 @@
 //    suggests: the fixed text has no more errors than the original, even
 //    with the suggestions; the bytes outside the edits are the original's,
 //    in order, and the edits give the fixed text; the fixed text's findings
-//    lie inside it, sorted.
+//    lie inside it, sorted;
+//  - a plain edit (plain_edit.h) of the text, a word typed at a line's start
+//    or a byte taken away there, gives the findings and reading of a whole
+//    check of the edited text, wherever the edit is taken as plain.
 #include "ascii_case.h"
 #include "checker.h"
 #include "checks/check_context.h"
@@ -30,6 +33,7 @@
 #include "fix_engine.h"
 #include "fragment_check.h"
 #include "member_reader.h"
+#include "plain_edit.h"
 #include "report/report.h"
 #include "tag_reader.h"
 #include "template_source.h"
@@ -593,6 +597,61 @@ void CheckFixes(std::string_view fileBytes, Encoding encoding, const CheckOption
     Require(errorsSuggested <= errorsBefore, "the suggestions added errors", errorsBefore, errorsSuggested);
 }
 
+bool SameFindings(const std::vector<Finding>& a, const std::vector<Finding>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].check != b[i].check || !(a[i].range == b[i].range) || a[i].message != b[i].message ||
+            a[i].hint != b[i].hint || a[i].suggestions.size() != b[i].suggestions.size()) {
+            return false;
+        }
+        for (std::size_t k = 0; k < a[i].suggestions.size(); ++k) {
+            if (a[i].suggestions[k].title != b[i].suggestions[k].title ||
+                a[i].suggestions[k].edits != b[i].suggestions[k].edits) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool SameReading(const EngineReading& a, const EngineReading& b) {
+    if (a.tags.size() != b.tags.size() || a.stop != b.stop || a.dropped != b.dropped || a.printedInner != b.printedInner) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.tags.size(); ++i) {
+        if (!(a.tags[i].whole == b.tags[i].whole) || a.tags[i].value != b.tags[i].value) return false;
+    }
+    return true;
+}
+
+void CheckPlainEdits(std::string_view fileBytes) {
+    CheckedBytes before;
+    before.findings = CheckFileWithoutFixes(fileBytes, Encoding::Utf8, {}, before.reading);
+    std::size_t lineStart = 0;
+    for (int line = 0; line < 6 && lineStart <= fileBytes.size(); ++line) {
+        for (const bool typing : {true, false}) {
+            if (!typing && lineStart == 0) continue;
+            std::string after(fileBytes);
+            if (typing) {
+                after.insert(lineStart, line % 2 ? "x" : "中");
+            } else {
+                after.erase(lineStart - 1, 1);
+            }
+            const ByteEdit edit = DifferenceOf(fileBytes, after);
+            const std::optional<CheckedBytes> moved =
+                CheckAfterPlainEdit(fileBytes, after, edit, Encoding::Utf8, before.findings, before.reading);
+            if (!moved) continue;
+            CheckedBytes whole;
+            whole.findings = CheckFileWithoutFixes(after, Encoding::Utf8, {}, whole.reading);
+            Require(SameFindings(moved->findings, whole.findings), "a plain edit's moved findings differ", edit.removed.begin);
+            Require(SameReading(moved->reading, whole.reading), "a plain edit's moved reading differs", edit.removed.begin);
+        }
+        const std::size_t next = fileBytes.find('\n', lineStart);
+        if (next == std::string_view::npos) break;
+        lineStart = next + 1;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -617,5 +676,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pageEngine.engine = TemplateEngine::Page;
     CheckFixes(fileBytes, detected, pageEngine);
     CheckFixes(fileBytes, detected, {});
+    CheckPlainEdits(fileBytes);
     return 0;
 }

@@ -73,6 +73,43 @@ TEST(Diagnostics, TheNewestVersionAfterEditsAcrossCjkAndSurrogatePairs) {
     EXPECT_EQ(ranges, (std::vector<Json>{Range(0, 7, 0, 14), Range(1, 8, 1, 15)}));
 }
 
+// A keystroke in plain text moves the last findings instead of checking
+// again; a whole check is made when asked for, or when the edit or the
+// settings leave doubt. The previous result is given a finding of its own
+// here, so that whether it was moved or the text checked again shows.
+TEST(Diagnostics, APlainKeystrokeMovesTheLastFindings) {
+    const std::string page = "<html><body>\n<p>hello</p>{dede:arclsit/}\n<p>the end of the page</p>\n</body></html>\n";
+    DocumentSetup setup;
+    setup.settings.emplace();
+    auto previous = std::const_pointer_cast<CheckedDocument>(CheckDocument(std::string(kUri), 1, page, setup));
+    ASSERT_EQ(previous->findings.size(), 1u);
+    previous->findings[0].message = "the previous check's";
+
+    std::string typed = page;
+    typed.insert(typed.find("hello"), "x");
+    const auto moved = [&](std::string text, const DocumentSetup& s) {
+        const auto document = CheckDocument(std::string(kUri), 2, std::move(text), s, previous.get());
+        EXPECT_EQ(document->findings.size(), 1u);
+        return document->findings.empty() ? std::string() : document->findings[0].message;
+    };
+    DocumentSetup edit = setup;
+    edit.whole = false;
+    EXPECT_EQ(moved(typed, edit), "the previous check's");
+    const auto document = CheckDocument(std::string(kUri), 2, typed, edit, previous.get());
+    EXPECT_EQ(DiagnosticsOf(*document, PositionEncoding::Utf16)["diagnostics"][0]["range"], Range(1, 19, 1, 26));
+
+    EXPECT_NE(moved(typed, setup), "the previous check's");  // asked for a whole check
+    std::string inTag = page;
+    inTag.insert(inTag.find("arclsit"), "x");
+    EXPECT_NE(moved(inTag, edit), "the previous check's");  // not plain
+    DocumentSetup otherOptions = edit;
+    otherOptions.settings->check.engine = dedecms::TemplateEngine::Page;
+    EXPECT_NE(moved(typed, otherOptions), "the previous check's");
+    DocumentSetup otherEncoding = edit;
+    otherEncoding.encoding = dedecms::Encoding::Gbk;
+    EXPECT_NE(moved(typed, otherEncoding), "the previous check's");
+}
+
 TEST(Diagnostics, ClosingClearsThem) {
     const SessionOutput out = Session()
                                   .Initialize()
@@ -101,11 +138,11 @@ TEST(Diagnostics, TheNearestConfigurationIsReadAgainWhenItChanges) {
     const std::string config = folder.Write("site/.zentaro-check.toml", "[checks.D101]\nenabled = false\n");
     const std::string path = PathFromUri(folder.Write("site/templets/default/index.htm", "{dede:arclsit/}"));
     DocumentSettings settings({});
-    EXPECT_TRUE(settings.For(path, nullptr).settings->check.ignored.contains("D101"));
+    EXPECT_TRUE(settings.For(path, std::nullopt).settings->check.ignored.contains("D101"));
     folder.Write("site/.zentaro-check.toml", "[checks.D102]\nenabled = false\n");
-    EXPECT_TRUE(settings.For(path, nullptr).settings->check.ignored.contains("D101"));  // read once ...
+    EXPECT_TRUE(settings.For(path, std::nullopt).settings->check.ignored.contains("D101"));  // read once ...
     settings.Reload();
-    EXPECT_FALSE(settings.For(path, nullptr).settings->check.ignored.contains("D101"));  // ... until it changes
+    EXPECT_FALSE(settings.For(path, std::nullopt).settings->check.ignored.contains("D101"));  // ... until it changes
 
     // A change of the file, watched or saved, checks the open documents again
     // with the file as it now is. (How many times they are published depends

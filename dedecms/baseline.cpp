@@ -29,22 +29,24 @@ bool IsBracket(char c) { return IsOpener(c) || IsCloser(c); }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 // The finding's bytes, or the tag around them: an opening bracket before
-// them with no other bracket between, and a closing one after.
+// them with no other bracket between, and a closing one after. The side
+// after first: most findings outside a tag meet an opening bracket there
+// soon, and need not look back.
 ByteRange TagAround(std::string_view bytes, ByteRange range) {
     range.end = std::min(range.end, bytes.size());
     range.begin = std::min(range.begin, range.end);
-    std::size_t open = std::string_view::npos;
-    for (std::size_t i = range.begin; i > 0 && range.begin - i < kTagWindow; --i) {
-        if (IsBracket(bytes[i - 1])) {
-            if (IsOpener(bytes[i - 1])) open = i - 1;
-            break;
-        }
-    }
-    if (open == std::string_view::npos) return range;
+    std::size_t close = std::string_view::npos;
     const std::size_t limit = std::min(bytes.size(), range.end + kTagWindow);
     for (std::size_t i = range.end; i < limit; ++i) {
         if (IsBracket(bytes[i])) {
-            if (IsCloser(bytes[i])) return {open, i + 1};
+            if (IsCloser(bytes[i])) close = i;
+            break;
+        }
+    }
+    if (close == std::string_view::npos) return range;
+    for (std::size_t i = range.begin; i > 0 && range.begin - i < kTagWindow; --i) {
+        if (IsBracket(bytes[i - 1])) {
+            if (IsOpener(bytes[i - 1])) return {i - 1, close + 1};
             break;
         }
     }
@@ -53,6 +55,7 @@ ByteRange TagAround(std::string_view bytes, ByteRange range) {
 
 std::string CollapseSpaces(std::string_view utf8) {
     std::string text;
+    text.reserve(std::min<std::size_t>(utf8.size(), 64));
     std::size_t chars = 0;
     bool space = false;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -100,7 +103,10 @@ std::string PlaceIn(std::string_view text, std::size_t byte) {
 std::string BaselineText(const TextLocator& file, const Finding& finding) {
     const ByteRange tag = TagAround(file.bytes(), finding.range);
     const std::size_t length = std::min(tag.end - tag.begin, kMaxTextBytes);
-    return CollapseSpaces(file.Decode(file.bytes().substr(tag.begin, length)));
+    const std::string_view bytes = file.bytes().substr(tag.begin, length);
+    // UTF-8 as it stands needs no decoding into a copy first.
+    if (file.encoding() == Encoding::Utf8 && IsValidUtf8(bytes)) return CollapseSpaces(bytes);
+    return CollapseSpaces(file.Decode(bytes));
 }
 
 std::string BaselinePath(std::string_view checkedPath, const std::filesystem::path& baselineFolder) {
@@ -214,8 +220,8 @@ std::optional<Baseline> Baseline::Parse(std::string_view json, std::filesystem::
             return shape(which + "的 count 应当是正整数");
         }
         // A file merged by hand may name the same finding twice: the counts add up.
-        Entry& entry = baseline.entries_[{item["file"].get<std::string>(), item["code"].get<std::string>(),
-                                          item["text"].get<std::string>()}];
+        Entry& entry = baseline.entries_[item["file"].get<std::string>()][Key(
+            item["code"].get_ref<const std::string&>(), item["text"].get_ref<const std::string&>())];
         entry.count += count->get<std::size_t>();
         entry.left = entry.count;
     }
@@ -246,18 +252,24 @@ std::optional<Baseline> Baseline::Load(const std::filesystem::path& file, std::s
     return baseline;
 }
 
+std::string Baseline::Key(std::string_view code, std::string_view text) {
+    std::string key;
+    key.reserve(code.size() + 1 + text.size());
+    key.append(code).append(1, '\x1F').append(text);
+    return key;
+}
+
 std::vector<Finding> Baseline::Filter(std::string_view file, std::string_view bytes, Encoding encoding,
                                       std::vector<Finding> findings) {
     std::string path = BaselinePath(file, folder_);
-    const auto firstOfFile = entries_.lower_bound({path, std::string(), std::string()});
-    const bool known = firstOfFile != entries_.end() && std::get<0>(firstOfFile->first) == path;
+    const auto known = entries_.find(path);
     filtered_.insert(std::move(path));
-    if (!known || findings.empty()) return findings;
-    const std::string& filePath = std::get<0>(firstOfFile->first);
+    if (known == entries_.end() || findings.empty()) return findings;
+    FileEntries& entries = known->second;
     const TextLocator locator(bytes, encoding);
     std::erase_if(findings, [&](const Finding& finding) {
-        const auto it = entries_.find({filePath, std::string(CodeOf(finding)), BaselineText(locator, finding)});
-        if (it == entries_.end() || it->second.left == 0) return false;
+        const auto it = entries.find(Key(CodeOf(finding), BaselineText(locator, finding)));
+        if (it == entries.end() || it->second.left == 0) return false;
         --it->second.left;
         ++matched_;
         return true;
@@ -267,8 +279,9 @@ std::vector<Finding> Baseline::Filter(std::string_view file, std::string_view by
 
 std::size_t Baseline::Gone() const {
     std::size_t gone = 0;
-    for (const auto& [key, entry] : entries_) {
-        if (filtered_.contains(std::get<0>(key))) gone += entry.left;
+    for (const auto& [file, entries] : entries_) {
+        if (!filtered_.contains(file)) continue;
+        for (const auto& [key, entry] : entries) gone += entry.left;
     }
     return gone;
 }

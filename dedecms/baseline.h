@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace zentaro::dedecms {
@@ -93,8 +94,12 @@ private:
         std::size_t count = 0;
         std::size_t left = 0;  // not yet matched
     };
+    // Per file, by code and text joined with a unit separator: looked up
+    // once per finding, so hashed.
+    using FileEntries = std::unordered_map<std::string, Entry>;
+    static std::string Key(std::string_view code, std::string_view text);
     std::filesystem::path folder_;
-    std::map<std::tuple<std::string, std::string, std::string>, Entry> entries_;  // file, code, text
+    std::map<std::string, FileEntries, std::less<>> entries_;
     std::set<std::string, std::less<>> filtered_;
     std::size_t matched_ = 0;
 };

@@ -42,6 +42,14 @@ bool ParseKind(std::string_view lowerWord, SuppressionKind& kind) {
     return false;
 }
 
+// The character at `at`: ASCII (most of what comments hold) without asking
+// the locator; it is one byte in GBK and UTF-8 alike.
+TextCharacter CharacterAt(const TextLocator& locator, std::string_view text, std::size_t at) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c < 0x80) return TextCharacter{1, c};
+    return locator.CharacterAt(text, at);
+}
+
 // Splits [begin, end) of the file at separators, character by character so
 // that a GBK character is never cut.
 template <typename OnWord>
@@ -49,7 +57,7 @@ void ForEachWord(const TextLocator& locator, std::size_t begin, std::size_t end,
     const std::string_view text = locator.bytes().substr(0, end);
     std::size_t wordBegin = npos;
     for (std::size_t at = begin; at < end;) {
-        const TextCharacter ch = locator.CharacterAt(text, at);
+        const TextCharacter ch = CharacterAt(locator, text, at);
         if (IsCodeSeparator(ch.codePoint)) {
             if (wordBegin != npos) onWord(ByteRange{wordBegin, at});
             wordBegin = npos;
@@ -66,7 +74,7 @@ ByteRange FirstWord(const TextLocator& locator, std::size_t begin, std::size_t e
     const std::string_view text = locator.bytes().substr(0, end);
     std::size_t at = begin;
     while (at < end) {
-        const TextCharacter ch = locator.CharacterAt(text, at);
+        const TextCharacter ch = CharacterAt(locator, text, at);
         if (IsCodeSeparator(ch.codePoint)) break;
         at += ch.size;
     }

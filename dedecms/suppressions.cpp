@@ -49,12 +49,12 @@ public:
     ByteRange After(std::size_t commentEnd) {
         if (!known_ || (breakAt_ != npos && breakAt_ < commentEnd)) {
             known_ = true;
-            breakAt_ = bytes_.find_first_of("\r\n", commentEnd);
+            breakAt_ = FindBreak(commentEnd);
             const std::size_t start = PastBreak(breakAt_);
             if (start == npos) {
                 span_ = {bytes_.size(), bytes_.size()};
             } else {
-                const std::size_t end = PastBreak(bytes_.find_first_of("\r\n", start));
+                const std::size_t end = PastBreak(FindBreak(start));
                 span_ = {start, end == npos ? bytes_.size() + 1 : end};  // + 1: a finding at the very end
             }
         }
@@ -62,6 +62,15 @@ public:
     }
 
 private:
+    // The first CR or LF from `from`: lines are short, a plain loop beats
+    // calls to memchr, and find_first_of tests every byte against a set.
+    std::size_t FindBreak(std::size_t from) const {
+        for (std::size_t at = from; at < bytes_.size(); ++at) {
+            if (bytes_[at] == '\n' || bytes_[at] == '\r') return at;
+        }
+        return npos;
+    }
+
     std::size_t PastBreak(std::size_t at) const {
         if (at == npos) return npos;
         if (bytes_[at] == '\r' && at + 1 < bytes_.size() && bytes_[at + 1] == '\n') return at + 2;
@@ -132,6 +141,7 @@ public:
 
     // A D203 for every code that took no finding.
     void ReportUnused() {
+        problems_.reserve(problems_.size() + uses_.size());
         for (const Use& use : uses_) {
             if (use.used) continue;
             const std::string& code = use.code->code;
@@ -142,15 +152,21 @@ public:
                        kUnusedHint);
                 continue;
             }
-            std::string where;
+            // Built in one string: a page may hold thousands of these.
+            std::string message;
+            message.reserve(160);
             switch (use.kind) {
-                case SuppressionKind::NextLine: where = "下一行"; break;
-                case SuppressionKind::File: where = "整个文件"; break;
+                case SuppressionKind::NextLine: message = "下一行"; break;
+                case SuppressionKind::File: message = "整个文件"; break;
                 default:
-                    where = use.closedByEnable ? "从这里到" + LineOf(use.span.end) + "的 zentaro-check-enable 之间"
-                                               : "从这里到文件结尾";
+                    if (use.closedByEnable) {
+                        message.append("从这里到").append(LineOf(use.span.end)).append("的 zentaro-check-enable 之间");
+                    } else {
+                        message = "从这里到文件结尾";
+                    }
             }
-            Report(use.code->range, where + "都没有 " + code + " 的结果，这条抑制注释没有关掉任何东西", kUnusedHint);
+            message.append("都没有 ").append(code).append(" 的结果，这条抑制注释没有关掉任何东西");
+            Report(use.code->range, std::move(message), kUnusedHint);
         }
     }
 
@@ -158,8 +174,8 @@ public:
 
 private:
     void Read(const SuppressionComment& comment) {
-        const std::string written = locator_.Decode(Bytes(comment.name));
         if (comment.codes.empty()) {
+            const std::string written = locator_.Decode(Bytes(comment.name));
             if (comment.kind == SuppressionKind::Enable) {
                 EnableAll(comment);
             } else {
@@ -168,14 +184,16 @@ private:
             }
             return;
         }
-        std::set<std::string, std::less<>> seen;
+        std::vector<std::string_view> seen;  // a comment names a few codes
         for (const SuppressionCode& code : comment.codes) {
+            const bool again = std::find(seen.begin(), seen.end(), code.code) != seen.end();
+            if (!again) seen.push_back(code.code);
             if (!FindCheck(code.code)) {
                 Report(code.range, "没有检查代码 " + code.written + "，这条抑制注释里的它不起作用",
                        "zentaro-check --list-checks 列出全部检查；代码之间用空格或逗号分开");
             } else if (code.code == kUnusedCode) {
                 Report(code.range, "D203 不能用抑制注释关掉", "不想看到 D203 时用 --ignore=D203");
-            } else if (!seen.insert(code.code).second) {
+            } else if (again) {
                 Report(code.range, code.code + " 在这条抑制注释里写了两次", "删掉多写的一个");
             } else if (!ignored_.contains(code.code)) {
                 Add(comment, code);

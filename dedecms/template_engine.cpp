@@ -104,6 +104,15 @@ bool ChooseByPlace(std::string_view path, EngineChoice& choice) {
     return false;
 }
 
+// "<?php" anywhere: looked for as "<?", rare where '<' is everywhere.
+bool HoldsPhp(std::string_view fileBytes) {
+    for (std::size_t p = FindBytePair(fileBytes, 0, '<', '?', '?'); p != std::string_view::npos;
+         p = FindBytePair(fileBytes, p + 1, '<', '?', '?')) {
+        if (fileBytes.substr(p, 5) == "<?php") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string_view EngineName(TemplateEngine engine) {
@@ -163,7 +172,7 @@ EngineChoice ChooseEngine(std::string_view path, std::string_view fileBytes) {
     if (forms.count >= 2) {
         choice.engine = TemplateEngine::Member;
         choice.reason = EngineReason::Forms;
-    } else if (choice.usualForPlace || fileBytes.find("<?php") != std::string_view::npos) {
+    } else if (choice.usualForPlace || HoldsPhp(fileBytes)) {
         // An admin template without a data list, or PHP in a file no page
         // engine was given: a page included as PHP, whose {dede:...} text
         // no engine reads.

@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -169,8 +170,9 @@ enum class Measured {
     Suppressions,
     Baseline,
     Fix,
-    // The whole check of the mix with suppression comments, plain and then
-    // with the comments applied and a baseline of the same text filtering it.
+    // The whole check of the mix with suppression comments, plain and (in
+    // the same iterations) with the comments applied and a baseline of the
+    // same text filtering it.
     SuppressedCheck,
     FilteredCheck,
 };
@@ -178,6 +180,13 @@ enum class Measured {
 std::map<Measured, std::map<std::size_t, double>>& Medians() {
     static std::map<Measured, std::map<std::size_t, double>> medians;
     return medians;
+}
+
+// FilteredCheck: the median of each iteration's filtered time over its plain
+// one, the pairs run back to back.
+std::optional<double>& FilteredRatio() {
+    static std::optional<double> ratio;
+    return ratio;
 }
 
 struct MixContents {
@@ -237,7 +246,31 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
         ownCopy.reserve(mix.size() + mix.size() / 1024 + 256);
         ownCopy = mix;
     }
+    std::vector<double> plainSeconds;  // FilteredCheck: the plain check of each iteration
     for (auto _ : state) {
+        if (measured == Measured::FilteredCheck) {
+            // Both checks in each iteration, each first in turn: the
+            // machine's speed drifts between two runs by more than the
+            // difference measured.
+            const auto time = [&](auto run) {
+                const Clock::time_point start = Clock::now();
+                benchmark::DoNotOptimize(run());
+                return std::chrono::duration<double>(Clock::now() - start).count();
+            };
+            const auto plain = [&] { return WholeCheck(suppressed->text, out); };
+            const auto filtered = [&] { return FilteredWholeCheck(suppressed->text, baselineJson, out); };
+            double elapsed = 0;
+            if (seconds.size() % 2 == 0) {
+                plainSeconds.push_back(time(plain));
+                elapsed = time(filtered);
+            } else {
+                elapsed = time(filtered);
+                plainSeconds.push_back(time(plain));
+            }
+            state.SetIterationTime(elapsed);
+            seconds.push_back(elapsed);
+            continue;
+        }
         // Outside the time: a fresh copy of the findings and of the baseline.
         const bool filtersOnly = measured == Measured::Suppressions || measured == Measured::Baseline;
         std::vector<Finding> findings = filtersOnly ? suppressed->findings : std::vector<Finding>{};
@@ -260,10 +293,8 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
             case Measured::Fix:
                 benchmark::DoNotOptimize(ApplyFixes(mix, DetectEncoding(mix), {}, FixLevel::Safe));
                 break;
-            case Measured::SuppressedCheck: benchmark::DoNotOptimize(WholeCheck(suppressed->text, out)); break;
-            case Measured::FilteredCheck:
-                benchmark::DoNotOptimize(FilteredWholeCheck(suppressed->text, baselineJson, out));
-                break;
+            case Measured::SuppressedCheck:
+            case Measured::FilteredCheck: break;  // both above
         }
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(elapsed);
@@ -271,6 +302,12 @@ void BM_Template(benchmark::State& state, Measured measured, std::size_t mebibyt
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * mix.size()));
     Medians()[measured][mebibytes] = Median(seconds);
+    if (!plainSeconds.empty()) {
+        Medians()[Measured::SuppressedCheck][mebibytes] = Median(plainSeconds);
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < plainSeconds.size(); ++i) ratios.push_back(seconds[i] / plainSeconds[i]);
+        FilteredRatio() = Median(ratios);
+    }
 }
 
 // The check of one file as the command runs it with a baseline: the baseline
@@ -308,16 +345,12 @@ void RegisterBenchmarks() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
-    // One size, its two runs interleaved is not possible with Google
-    // Benchmark; the plain one runs right before the filtered one instead.
-    for (const auto& [measured, name] : {std::pair{Measured::SuppressedCheck, "SuppressedCheck"},
-                                         std::pair{Measured::FilteredCheck, "FilteredCheck"}}) {
-        benchmark::RegisterBenchmark((std::string(name) + "/" + std::to_string(kFilteredCheckMebibytes) + "MiB").c_str(),
-                                     BM_Template, measured, kFilteredCheckMebibytes)
-            ->Iterations(12)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    }
+    // One size; the plain check runs in the same iterations (see BM_Template).
+    benchmark::RegisterBenchmark(("FilteredCheck/" + std::to_string(kFilteredCheckMebibytes) + "MiB").c_str(), BM_Template,
+                                 Measured::FilteredCheck, kFilteredCheckMebibytes)
+        ->Iterations(20)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 // ---------------------------------------------------------------------------
@@ -502,12 +535,14 @@ void RecordSpeeds(Measured measured, const std::string& label, double goalMBps) 
 void RecordFilterCost() {
     const auto& plain = Medians()[Measured::SuppressedCheck];
     const auto& filtered = Medians()[Measured::FilteredCheck];
-    if (!plain.contains(kFilteredCheckMebibytes) || !filtered.contains(kFilteredCheckMebibytes)) return;
+    if (!plain.contains(kFilteredCheckMebibytes) || !filtered.contains(kFilteredCheckMebibytes) || !FilteredRatio()) {
+        return;
+    }
     const double before = plain.at(kFilteredCheckMebibytes);
     const double after = filtered.at(kFilteredCheckMebibytes);
-    const double percent = (after / before - 1) * 100;
+    const double percent = (*FilteredRatio() - 1) * 100;
     Record({Format("whole check + suppression comments + baseline, %zu MiB", kFilteredCheckMebibytes),
-            Format("%+.1f %% (%.0f -> %.0f ms)", percent, before * 1e3, after * 1e3),
+            Format("%+.1f %% (median of pairs; %.0f -> %.0f ms)", percent, before * 1e3, after * 1e3),
             Format("< %.0f %%", kFilteredCheckGoalPercent), percent < kFilteredCheckGoalPercent});
 }
 

@@ -1,5 +1,5 @@
 // Finding a byte followed by one of two others ("<s" or "<S", "{d" or "{/"),
-// 16 bytes a step where the processor allows. Pages hold a '<' or a '{'
+// or any of three bytes, 16 bytes a step where the processor allows. Pages hold a '<' or a '{'
 // every few dozen bytes; stopping at each of them to look at the next byte
 // costs more than the whole search.
 #pragma once
@@ -12,5 +12,9 @@ namespace zentaro::dedecms {
 // The first position at or after `from` holding `first` with `next` or
 // `otherNext` right after it; npos when there is none.
 std::size_t FindBytePair(std::string_view text, std::size_t from, char first, char next, char otherNext);
+
+// The first position at or after `from` holding one of the three bytes;
+// npos when there is none.
+std::size_t FindAnyOf(std::string_view text, std::size_t from, char a, char b, char c);
 
 }  // namespace zentaro::dedecms

@@ -1,5 +1,6 @@
 #include "text_checker.h"
 
+#include "../byte_pairs.h"
 #include "../engine_view.h"
 #include "../inventory.h"
 
@@ -182,12 +183,12 @@ bool TextChecker::CheckRunOver(const ReadTag& tag) {
         return false;
     };
     std::size_t over = npos;
-    for (std::size_t p = tag.head.begin; p < tag.head.end && over == npos; ++p) {
-        const char c = file[p];
-        if (c != '<' && c != '{' && c != '[') continue;
+    const std::string_view upToHeadEnd = file.substr(0, tag.head.end);
+    for (std::size_t p = FindAnyOf(upToHeadEnd, tag.head.begin, '<', '{', '['); p != npos && over == npos;
+         p = FindAnyOf(upToHeadEnd, p + 1, '<', '{', '[')) {
         const std::string_view rest = file.substr(p, std::min<std::size_t>(tag.head.end - p, 8));
         const bool tagStart = rest.starts_with(ownStart) || rest.starts_with(otherStart);
-        const bool markup = !tag.headClosed && IsMarkupAt(file.substr(0, tag.head.end), p);
+        const bool markup = !tag.headClosed && IsMarkupAt(upToHeadEnd, p);
         if ((tagStart || markup) && !quoted(p)) over = p;
     }
     if (over == npos) return false;

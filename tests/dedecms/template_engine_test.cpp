@@ -140,6 +140,19 @@ TEST(BytePairs, FoundAtEveryOffsetOfASixteenByteStep) {
     EXPECT_EQ(FindBytePair("{", 0, '{', 'd', '/'), std::string_view::npos);
 }
 
+TEST(BytePairs, AnyOfThreeBytesAtEveryOffsetOfASixteenByteStep) {
+    for (std::size_t at = 0; at < 50; ++at) {
+        for (const char c : {'<', '{', '['}) {
+            const std::string text = std::string(at, 'a') + c + "bc";
+            EXPECT_EQ(FindAnyOf(text, 0, '<', '{', '['), at) << at << c;
+            EXPECT_EQ(FindAnyOf(text, at + 1, '<', '{', '['), std::string_view::npos) << at << c;
+            // Not past the text given, though the bytes go on.
+            EXPECT_EQ(FindAnyOf(std::string_view(text).substr(0, at), 0, '<', '{', '['), std::string_view::npos) << at;
+        }
+    }
+    EXPECT_EQ(FindAnyOf("", 0, '<', '{', '['), std::string_view::npos);
+}
+
 TEST(HtmlComments, ScriptsAreFoundWhereverTheyStand) {
     // Elements are looked for 16 bytes a step: a "<script" or "<Style" at
     // every offset of those steps, the '<' and the 's' on either side of

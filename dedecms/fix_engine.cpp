@@ -59,6 +59,32 @@ public:
         return false;
     }
 
+    // Map and TouchesAny for places asked in increasing order (the tags of
+    // a reading, in turn): the edit to start from moves on with them, where
+    // a search for it would cost as much again as the rest.
+    class Walk {
+    public:
+        explicit Walk(const EditMap& map) : map_(map) {}
+        std::size_t Map(std::size_t offset) {
+            const std::span<const TextEdit> edits = map_.edits_;
+            while (endingAfter_ < edits.size() && edits[endingAfter_].range.end <= offset) ++endingAfter_;
+            return MapOffset(offset, edits.subspan(endingAfter_), map_.size_) + map_.shiftBefore_[endingAfter_];
+        }
+        bool TouchesAny(ByteRange tag) {
+            const std::span<const TextEdit> edits = map_.edits_;
+            while (reaching_ < edits.size() && edits[reaching_].range.end < tag.begin) ++reaching_;
+            for (std::size_t i = reaching_; i < edits.size() && edits[i].range.begin < tag.end; ++i) {
+                if (Touches(edits[i], tag)) return true;
+            }
+            return false;
+        }
+
+    private:
+        const EditMap& map_;
+        std::size_t endingAfter_ = 0;  // the first edit ending after the last offset mapped
+        std::size_t reaching_ = 0;     // the first edit ending at or after the last tag's start
+    };
+
 private:
     std::size_t FirstEndingAfter(std::size_t offset) const {
         return static_cast<std::size_t>(
@@ -179,8 +205,9 @@ public:
         // fixes touch (top-level tags: in order, never overlapping).
         const std::size_t stop = map.Map(reading_.stop);
         std::vector<ByteRange> touched;
+        EditMap::Walk walk(map);
         for (const TagSignature& t : reading_.tags) {
-            if (map.TouchesAny(t.whole)) touched.push_back({map.Map(t.whole.begin), map.Map(t.whole.end)});
+            if (walk.TouchesAny(t.whole)) touched.push_back({walk.Map(t.whole.begin), walk.Map(t.whole.end)});
         }
         const auto unseen = [&](std::size_t at) {
             if (at >= stop) return true;
@@ -208,11 +235,13 @@ public:
         if (!strict || !blamed.empty()) return {blamed.begin(), blamed.end()};
         // 4. every other tag reads as before
         const std::vector<TagSignature>& now = attempt.reading.tags;  // in order of position
+        EditMap::Walk inTurn(map);
+        std::size_t k = 0;  // the first tag now at or after the place asked
         for (const TagSignature& t : reading_.tags) {
-            if (map.TouchesAny(t.whole)) continue;
-            const std::size_t at = map.Map(t.whole.begin);
-            const auto it = std::ranges::lower_bound(now, at, {}, [](const TagSignature& s) { return s.whole.begin; });
-            if (it == now.end() || it->whole.begin != at || it->value != t.value) blameAt(at);
+            if (inTurn.TouchesAny(t.whole)) continue;
+            const std::size_t at = inTurn.Map(t.whole.begin);
+            while (k < now.size() && now[k].whole.begin < at) ++k;
+            if (k == now.size() || now[k].whole.begin != at || now[k].value != t.value) blameAt(at);
         }
         return {blamed.begin(), blamed.end()};
     }

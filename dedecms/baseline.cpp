@@ -1,5 +1,6 @@
 #include "baseline.h"
 
+#include "byte_pairs.h"
 #include "file_path.h"
 #include "php_json.h"
 #include "report/report.h"
@@ -22,6 +23,8 @@ constexpr std::size_t kMaxTextChars = 200;
 // Enough bytes for kMaxTextChars characters after whitespace runs collapse,
 // in all but the strangest texts (which are still cut at the same place).
 constexpr std::size_t kMaxTextBytes = 4096;
+// Between a finding's code and its text in the keys of a baseline's entries.
+constexpr char kKeySeparator = '\x1F';
 
 bool IsOpener(char c) { return c == '{' || c == '['; }
 bool IsCloser(char c) { return c == '}' || c == ']'; }
@@ -35,15 +38,9 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 ByteRange TagAround(std::string_view bytes, ByteRange range) {
     range.end = std::min(range.end, bytes.size());
     range.begin = std::min(range.begin, range.end);
-    std::size_t close = std::string_view::npos;
     const std::size_t limit = std::min(bytes.size(), range.end + kTagWindow);
-    for (std::size_t i = range.end; i < limit; ++i) {
-        if (IsBracket(bytes[i])) {
-            if (IsCloser(bytes[i])) close = i;
-            break;
-        }
-    }
-    if (close == std::string_view::npos) return range;
+    const std::size_t close = FindAnyOf(bytes.substr(0, limit), range.end, '{', '[', '}', ']');
+    if (close == std::string_view::npos || !IsCloser(bytes[close])) return range;
     for (std::size_t i = range.begin; i > 0 && range.begin - i < kTagWindow; --i) {
         if (IsBracket(bytes[i - 1])) {
             if (IsOpener(bytes[i - 1])) return {i - 1, close + 1};
@@ -53,9 +50,10 @@ ByteRange TagAround(std::string_view bytes, ByteRange range) {
     return range;
 }
 
-std::string CollapseSpaces(std::string_view utf8) {
-    std::string text;
-    text.reserve(std::min<std::size_t>(utf8.size(), 64));
+// `utf8` with whitespace runs as one space, trimmed, cut after
+// kMaxTextChars characters with "…", appended to `out`.
+void AppendCollapsed(std::string_view utf8, std::string& out) {
+    const std::size_t start = out.size();
     std::size_t chars = 0;
     bool space = false;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -65,15 +63,33 @@ std::string CollapseSpaces(std::string_view utf8) {
             continue;
         }
         const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        if (starts && space && !text.empty()) {
-            if (++chars > kMaxTextChars) return text + "…";
-            text += ' ';
+        if (starts && space && out.size() > start) {
+            if (++chars > kMaxTextChars) {
+                out += "…";
+                return;
+            }
+            out += ' ';
         }
-        if (starts && ++chars > kMaxTextChars) return text + "…";
+        if (starts && ++chars > kMaxTextChars) {
+            out += "…";
+            return;
+        }
         space = false;
-        text += c;
+        out += c;
     }
-    return text;
+}
+
+// BaselineText, appended to `out`.
+void AppendBaselineText(const TextLocator& file, const Finding& finding, std::string& out) {
+    const ByteRange tag = TagAround(file.bytes(), finding.range);
+    const std::size_t length = std::min(tag.end - tag.begin, kMaxTextBytes);
+    const std::string_view bytes = file.bytes().substr(tag.begin, length);
+    // UTF-8 as it stands needs no decoding into a copy first.
+    if (file.encoding() == Encoding::Utf8 && IsValidUtf8(bytes)) {
+        AppendCollapsed(bytes, out);
+    } else {
+        AppendCollapsed(file.Decode(bytes), out);
+    }
 }
 
 std::string PathText(const std::filesystem::path& path) {
@@ -101,12 +117,9 @@ std::string PlaceIn(std::string_view text, std::size_t byte) {
 }  // namespace
 
 std::string BaselineText(const TextLocator& file, const Finding& finding) {
-    const ByteRange tag = TagAround(file.bytes(), finding.range);
-    const std::size_t length = std::min(tag.end - tag.begin, kMaxTextBytes);
-    const std::string_view bytes = file.bytes().substr(tag.begin, length);
-    // UTF-8 as it stands needs no decoding into a copy first.
-    if (file.encoding() == Encoding::Utf8 && IsValidUtf8(bytes)) return CollapseSpaces(bytes);
-    return CollapseSpaces(file.Decode(bytes));
+    std::string text;
+    AppendBaselineText(file, finding, text);
+    return text;
 }
 
 std::string BaselinePath(std::string_view checkedPath, const std::filesystem::path& baselineFolder) {
@@ -255,7 +268,7 @@ std::optional<Baseline> Baseline::Load(const std::filesystem::path& file, std::s
 std::string Baseline::Key(std::string_view code, std::string_view text) {
     std::string key;
     key.reserve(code.size() + 1 + text.size());
-    key.append(code).append(1, '\x1F').append(text);
+    key.append(code).append(1, kKeySeparator).append(text);
     return key;
 }
 
@@ -267,8 +280,11 @@ std::vector<Finding> Baseline::Filter(std::string_view file, std::string_view by
     if (known == entries_.end() || findings.empty()) return findings;
     FileEntries& entries = known->second;
     const TextLocator locator(bytes, encoding);
+    std::string key;  // Key(code, BaselineText), made in place: one string for all the findings
     std::erase_if(findings, [&](const Finding& finding) {
-        const auto it = entries.find(Key(CodeOf(finding), BaselineText(locator, finding)));
+        key.assign(CodeOf(finding)).append(1, kKeySeparator);
+        AppendBaselineText(locator, finding, key);
+        const auto it = entries.find(key);
         if (it == entries.end() || it->second.left == 0) return false;
         --it->second.left;
         ++matched_;

@@ -27,21 +27,26 @@ std::size_t FindBytePair(std::string_view text, std::size_t from, char first, ch
 }
 
 std::size_t FindAnyOf(std::string_view text, std::size_t from, char a, char b, char c) {
+    return FindAnyOf(text, from, a, b, c, c);
+}
+
+std::size_t FindAnyOf(std::string_view text, std::size_t from, char a, char b, char c, char d) {
     std::size_t p = from;
 #if defined(__SSE2__)
     const __m128i as = _mm_set1_epi8(a);
     const __m128i bs = _mm_set1_epi8(b);
     const __m128i cs = _mm_set1_epi8(c);
+    const __m128i ds = _mm_set1_epi8(d);
     for (; p + 16 <= text.size(); p += 16) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + p));
         const __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(here, as), _mm_cmpeq_epi8(here, bs)),
-                                         _mm_cmpeq_epi8(here, cs));
+                                         _mm_or_si128(_mm_cmpeq_epi8(here, cs), _mm_cmpeq_epi8(here, ds)));
         const int mask = _mm_movemask_epi8(any);
         if (mask != 0) return p + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
     }
 #endif
     for (; p < text.size(); ++p) {
-        if (text[p] == a || text[p] == b || text[p] == c) return p;
+        if (text[p] == a || text[p] == b || text[p] == c || text[p] == d) return p;
     }
     return std::string_view::npos;
 }

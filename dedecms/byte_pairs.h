@@ -13,8 +13,9 @@ namespace zentaro::dedecms {
 // `otherNext` right after it; npos when there is none.
 std::size_t FindBytePair(std::string_view text, std::size_t from, char first, char next, char otherNext);
 
-// The first position at or after `from` holding one of the three bytes;
-// npos when there is none.
+// The first position at or after `from` holding one of the three (or four)
+// bytes; npos when there is none.
 std::size_t FindAnyOf(std::string_view text, std::size_t from, char a, char b, char c);
+std::size_t FindAnyOf(std::string_view text, std::size_t from, char a, char b, char c, char d);
 
 }  // namespace zentaro::dedecms

@@ -26,7 +26,9 @@ bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view lo
     return true;
 }
 
-bool ParseKind(std::string_view lowerWord, SuppressionKind& kind) {
+// The directive `name` spells, in any case (its bytes as they stand: a
+// directive is ASCII, in GBK and UTF-8 alike).
+bool ParseKind(std::string_view bytes, ByteRange name, SuppressionKind& kind) {
     static constexpr std::array<std::pair<std::string_view, SuppressionKind>, 4> kKinds{{
         {"zentaro-check-disable-next-line", SuppressionKind::NextLine},
         {"zentaro-check-disable", SuppressionKind::Disable},
@@ -34,7 +36,7 @@ bool ParseKind(std::string_view lowerWord, SuppressionKind& kind) {
         {"zentaro-check-disable-file", SuppressionKind::File},
     }};
     for (const auto& [word, k] : kKinds) {
-        if (word == lowerWord) {
+        if (name.end - name.begin == word.size() && StartsWithNoCase(bytes, name.begin, word)) {
             kind = k;
             return true;
         }
@@ -116,14 +118,15 @@ SuppressionScan FindSuppressionComments(const TextLocator& locator) {
         const std::size_t close = findClose(at);
         const std::size_t contentEnd = close == npos ? bytes.size() : close;
         const ByteRange name = FirstWord(locator, at, contentEnd);
-        const std::string written = locator.Decode(bytes.substr(name.begin, name.end - name.begin));
         SuppressionKind kind{};
-        if (close == npos || !ParseKind(LowerAscii(written), kind)) {
-            scan.malformed.push_back({name, written, close == npos});
+        if (close == npos || !ParseKind(bytes, name, kind)) {
+            scan.malformed.push_back(
+                {name, locator.Decode(bytes.substr(name.begin, name.end - name.begin)), close == npos});
             open = name.end;
             continue;
         }
         SuppressionComment comment{kind, {open, close + 3}, name, {}};
+        comment.codes.reserve(4);  // a comment names a few
         ForEachWord(locator, name.end, close, [&](ByteRange word) {
             std::string text = locator.Decode(bytes.substr(word.begin, word.end - word.begin));
             std::string code = text;

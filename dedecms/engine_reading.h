@@ -19,7 +19,14 @@ namespace zentaro::dedecms {
 struct TagSignature {
     ByteRange whole;
     std::uint64_t value = 0;
-    std::uint64_t head = 0;  // the value before the inner text was added (see WithInner)
+};
+
+// A block's inner text that the page engine prints once per record, and the
+// rest of its tag's signature: the value before the inner text was added.
+struct RecordText {
+    ByteRange inner;
+    std::uint64_t head = 0;
+    friend bool operator==(const RecordText&, const RecordText&) = default;
 };
 
 struct EngineReading {
@@ -33,26 +40,28 @@ struct EngineReading {
     // The inner texts of top-level blocks that the page engine prints once
     // per record with their [field:] tags filled in (not run as PHP), in
     // order. Recorded, like `dropped`, for telling plain edits apart.
-    std::vector<ByteRange> printedInner;
+    std::vector<RecordText> printedInner;
 
     // `attributes`: key/value pairs as either engine's reader gives them.
     template <typename Attributes>
     void Add(std::string_view text, ByteRange whole, std::string_view name, const Attributes& attributes,
              ByteRange inner) {
+        tags.push_back({whole, WithInner(HeadValue(name, attributes), text.substr(inner.begin, inner.end - inner.begin))});
+    }
+
+    // A tag's signature: its name and attributes (HeadValue), then its inner text.
+    template <typename Attributes>
+    static std::uint64_t HeadValue(std::string_view name, const Attributes& attributes) {
         Hash hash;
         hash.Add(name);
         for (const auto& a : attributes) {
             hash.Add(a.key);
             hash.Add(a.value);
         }
-        const std::uint64_t head = hash.value();
-        hash.Add(text.substr(inner.begin, inner.end - inner.begin));
-        tags.push_back({whole, hash.value(), head});
+        return hash.value();
     }
-
-    // The signature of `tag` with `inner` as its inner text.
-    static std::uint64_t WithInner(const TagSignature& tag, std::string_view inner) {
-        Hash hash(tag.head);
+    static std::uint64_t WithInner(std::uint64_t head, std::string_view inner) {
+        Hash hash(head);
         hash.Add(inner);
         return hash.value();
     }

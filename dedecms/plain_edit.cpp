@@ -204,9 +204,11 @@ bool IsPlainEdit(std::string_view before, std::string_view after, const ByteEdit
     }
     const TagSignature* block = TagHolding(reading, removed);
     if (block == nullptr) return true;
-    const auto inner = std::find_if(reading.printedInner.begin(), reading.printedInner.end(),
-                                    [&](ByteRange r) { return Holds(r, removed) && Holds(block->whole, r); });
-    if (inner == reading.printedInner.end() || !IsPlainInRecordText(before, after, edit, findings, *block, *inner)) {
+    const auto inner = std::find_if(reading.printedInner.begin(), reading.printedInner.end(), [&](const RecordText& r) {
+        return Holds(r.inner, removed) && Holds(block->whole, r.inner);
+    });
+    if (inner == reading.printedInner.end() ||
+        !IsPlainInRecordText(before, after, edit, findings, *block, inner->inner)) {
         return false;
     }
     holder = {static_cast<std::size_t>(block - reading.tags.data()),
@@ -253,15 +255,15 @@ std::optional<CheckedBytes> CheckAfterPlainEdit(std::string_view before, std::st
     moved.reading = reading;
     for (TagSignature& t : moved.reading.tags) t.whole = mover.Move(t.whole);
     for (ByteRange& r : moved.reading.dropped) r = mover.Move(r);
-    for (ByteRange& r : moved.reading.printedInner) r = mover.Move(r);
+    for (RecordText& r : moved.reading.printedInner) r.inner = mover.Move(r.inner);
     if (holder.tag != npos) {
         // Its inner text is what changed, also where the edit is at its very
         // start or end.
-        const ByteRange was = reading.printedInner[holder.inner];
-        const ByteRange inner{was.begin, was.end - edit.removed.end + edit.inserted.end};
-        moved.reading.printedInner[holder.inner] = inner;
-        TagSignature& changed = moved.reading.tags[holder.tag];
-        changed.value = EngineReading::WithInner(changed, after.substr(inner.begin, inner.end - inner.begin));
+        RecordText& record = moved.reading.printedInner[holder.inner];
+        const ByteRange was = reading.printedInner[holder.inner].inner;
+        record.inner = {was.begin, was.end - edit.removed.end + edit.inserted.end};
+        moved.reading.tags[holder.tag].value =
+            EngineReading::WithInner(record.head, after.substr(record.inner.begin, record.inner.end - record.inner.begin));
     }
     moved.reading.stop = after.size();
     return moved;

@@ -129,7 +129,10 @@ void TextChecker::CheckTag(const ReadTag& tag) {
     } else if (use == InnerUse::PrintedAsText) {
         EngineReading* reading = topLevel_ ? context_.reading() : nullptr;
         const bool runsPhp = std::ranges::any_of(tag.reading.items, [](const Attribute& a) { return a.key == "runphp"; });
-        if (reading && tag.ending == TagEnding::ClosingTag && !runsPhp) reading->printedInner.push_back(tag.inner);
+        if (reading && tag.ending == TagEnding::ClosingTag && !runsPhp) {
+            reading->printedInner.push_back(
+                {tag.inner, EngineReading::HeadValue(tag.reading.name, tag.reading.items)});
+        }
         recordText_ = tag.inner;
         ScanClosings(tag.inner, Region::Printed);
         recordText_ = {};

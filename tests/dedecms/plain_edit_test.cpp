@@ -40,7 +40,7 @@ std::string Described(const EngineReading& reading) {
     out << "| dropped";
     for (ByteRange r : reading.dropped) out << ' ' << r.begin << '-' << r.end;
     out << " | printed";
-    for (ByteRange r : reading.printedInner) out << ' ' << r.begin << '-' << r.end;
+    for (const RecordText& r : reading.printedInner) out << ' ' << r.inner.begin << '-' << r.inner.end << ':' << r.head;
     out << " | stop " << reading.stop;
     return out.str();
 }

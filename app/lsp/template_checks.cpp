@@ -95,6 +95,27 @@ Json DisableNextLineAction(const CheckedDocument& document, const Finding& findi
                 {"edit", WorkspaceEditOf(document, Json::array({std::move(edit)}))}};
 }
 
+// The previous check's findings moved over the edit since, when it was plain
+// and nothing else changed.
+bool MoveOverPlainEdit(CheckedDocument& document, const CheckedDocument& previous, const DocumentSetup& setup) {
+    const dedecms::FileSettings& settings = *setup.settings;
+    if (setup.whole || previous.skipped || !previous.configError.empty() ||
+        previous.checked.encoding() != document.checked.encoding() || !(previous.options == settings.check) ||
+        previous.severities != settings.severities) {
+        return false;
+    }
+    const std::string& before = previous.checked.bytes();
+    const std::string& after = document.checked.bytes();
+    std::optional<dedecms::CheckedBytes> moved =
+        dedecms::CheckAfterPlainEdit(before, after, dedecms::DifferenceOf(before, after), document.checked.encoding(),
+                                     previous.findings, previous.reading);
+    if (!moved) return false;
+    document.findings = std::move(moved->findings);
+    document.reading = std::move(moved->reading);
+    document.overrides = previous.overrides;  // the findings' checks live there
+    return true;
+}
+
 }  // namespace
 
 DocumentSettings::DocumentSettings(dedecms::CheckCommandOptions options)
@@ -118,31 +139,6 @@ DocumentSetup DocumentSettings::For(const std::string& path, std::optional<dedec
     }
     return setup;
 }
-
-namespace {
-
-// The previous check's findings moved over the edit since, when it was plain
-// and nothing else changed.
-bool MoveOverPlainEdit(CheckedDocument& document, const CheckedDocument& previous, const DocumentSetup& setup) {
-    const dedecms::FileSettings& settings = *setup.settings;
-    if (setup.whole || previous.skipped || !previous.configError.empty() ||
-        previous.checked.encoding() != document.checked.encoding() || !(previous.options == settings.check) ||
-        previous.severities != settings.severities) {
-        return false;
-    }
-    const std::string& before = previous.checked.bytes();
-    const std::string& after = document.checked.bytes();
-    std::optional<dedecms::CheckedBytes> moved =
-        dedecms::CheckAfterPlainEdit(before, after, dedecms::DifferenceOf(before, after), document.checked.encoding(),
-                                     previous.findings, previous.reading);
-    if (!moved) return false;
-    document.findings = std::move(moved->findings);
-    document.reading = std::move(moved->reading);
-    document.overrides = previous.overrides;  // the findings' checks live there
-    return true;
-}
-
-}  // namespace
 
 std::shared_ptr<const CheckedDocument> CheckDocument(std::string uri, long long version, std::string text,
                                                      const DocumentSetup& setup, const CheckedDocument* previous) {

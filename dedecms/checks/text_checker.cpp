@@ -30,12 +30,17 @@ bool IsMarkupAt(std::string_view text, std::size_t p) {
     return next == '/' && p + 2 < text.size() && IsAsciiLetter(text[p + 2]);
 }
 
+// A runphp attribute, whatever its value: the inner text may be PHP code.
+bool HasRunPhp(const ReadTag& tag) {
+    return std::ranges::any_of(tag.reading.items, [](const Attribute& a) { return a.key == "runphp"; });
+}
+
 }  // namespace
 
 // A tag that is never a block: "/" is all its end lacks. Tags whose inner
 // text only runphp code uses ({dede:field}, [field:x]) are single without it.
 bool TextChecker::IsSingleOnly(const ReadTag& tag) const {
-    const bool runsPhp = std::ranges::any_of(tag.reading.items, [](const Attribute& a) { return a.key == "runphp"; });
+    const bool runsPhp = HasRunPhp(tag);
     if (syntax_.open == '[') return !runsPhp;
     const std::span<const TagInfo> entries = FindTag(tag.reading.name);
     return !entries.empty() && std::ranges::all_of(entries, [&](const TagInfo& e) {
@@ -128,8 +133,7 @@ void TextChecker::CheckTag(const ReadTag& tag) {
         ScanClosings(tag.inner, Region::Swallowed);
     } else if (use == InnerUse::PrintedAsText) {
         EngineReading* reading = topLevel_ ? context_.reading() : nullptr;
-        const bool runsPhp = std::ranges::any_of(tag.reading.items, [](const Attribute& a) { return a.key == "runphp"; });
-        if (reading && tag.ending == TagEnding::ClosingTag && !runsPhp) {
+        if (reading && tag.ending == TagEnding::ClosingTag && !HasRunPhp(tag)) {
             reading->printedInner.push_back(
                 {tag.inner, EngineReading::HeadValue(tag.reading.name, tag.reading.items)});
         }

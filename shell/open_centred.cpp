@@ -65,11 +65,13 @@ private:
             wiggled_ = false;
         }
         if (Framed()) {
-            // A move made while the frame was unknown, or crossing the
-            // window manager's framing, may leave the window off by its
-            // frame's offset. Seen so, it is placed again.
+            // A move made while the frame was unknown may be taken for the
+            // client's place rather than the frame's: the client then stands
+            // where the frame should. Seen so, it is centred again.
             const QPoint target = place_(window_->frameGeometry().size()).topLeft();
-            if (!centredFramed_ || (OffByItsFrame(window_, target) && centrings_ < kMaxCentrings)) {
+            const bool clientWhereFrameShouldBe =
+                window_->geometry().topLeft() == target && window_->frameGeometry().topLeft() != target;
+            if (!centredFramed_ || (clientWhereFrameShouldBe && centrings_ < kMaxCentrings)) {
                 centredFramed_ = true;
                 Place();
             }

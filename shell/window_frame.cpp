@@ -68,9 +68,16 @@ private:
     void SettleStep() {
         FitToFrame();
         // A move made while the frame was unknown, or crossing the window
-        // manager's framing, may leave the window off by its frame's offset:
-        // seen so, it is centred again (a user's drag is left alone).
-        if (frameKnown_ && centrings_ < kMaxCentrings && OffByItsFrame(window_, CentredPosition(outer_))) Centre();
+        // manager's framing, may be taken for the client's place instead of
+        // the frame's: the client then stands where the frame should. Seen
+        // so, the window is centred again (a user's drag ends there hardly
+        // ever, and is left alone anywhere else).
+        if (frameKnown_ && centrings_ < kMaxCentrings) {
+            const QPoint centre = CentredPosition(outer_);
+            const bool clientWhereFrameShouldBe =
+                window_->geometry().topLeft() == centre && window_->frameGeometry().topLeft() != centre;
+            if (clientWhereFrameShouldBe) Centre();
+        }
         if (asksForFrame_ && !frameKnown_ && settleSteps_ == nextAskStep_) {
             window_->setFixedSize(outer_ - QSize(0, ++asks_ % 2));
             nextAskStep_ = 2 * nextAskStep_ + 1;
@@ -129,12 +136,6 @@ QPoint CentredPosition(QSize outerSize) {
     const QRect area = screen->geometry();
     // Integer division rounds towards zero, also for a screen smaller than the window.
     return {area.x() + (area.width() - outerSize.width()) / 2, area.y() + (area.height() - outerSize.height()) / 2};
-}
-
-bool OffByItsFrame(const QWidget* window, QPoint target) {
-    const QPoint frame = window->frameGeometry().topLeft(), client = window->geometry().topLeft();
-    if (frame == target) return false;
-    return client == target || frame == target + (client - frame);
 }
 
 void MakeFixedFrame(QWidget* window, QSize outerSize) {

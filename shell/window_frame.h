@@ -18,10 +18,4 @@ void MakeFixedFrame(QWidget* window, QSize outerSize);
 // Top-left corner of a window of that outer size centred on the primary screen.
 QPoint CentredPosition(QSize outerSize);
 
-// Whether a framed window placed with its frame at `target` stands off it by
-// its frame's offset, as a move crossing the window manager's framing may
-// leave it: its client where the frame should be, or its frame where the
-// client should be. A user's drag ends so hardly ever.
-bool OffByItsFrame(const QWidget* window, QPoint target);
-
 }  // namespace zentaro

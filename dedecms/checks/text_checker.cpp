@@ -79,6 +79,11 @@ void TextChecker::Run() {
             reading->dropped.push_back({tag.start, tag.end});
         }
         ScanClosings({previousEnd, tag.start}, Region::Printed);
+        if (!leftovers_.empty()) {
+            // A closing tag after this one is this tag's, never a leftover.
+            const auto leftover = leftovers_.find(tag.rawName);
+            if (leftover != leftovers_.end()) leftovers_.erase(leftover);
+        }
         if (tag.ending == TagEnding::ClosingTag) {
             // A block that an earlier "/}" ended hoped for this closing tag;
             // it belongs to this block instead.
@@ -296,15 +301,30 @@ void TextChecker::CheckNestedSameName(const ReadTag& tag) {
         if (!EndsName(file[p + mark.size()], syntax_.close)) continue;
         const std::size_t close = inner.find(syntax_.close, p + mark.size());
         if (close == npos || close >= tag.endMark || file[close - 1] == '/') continue;  // a single tag
+        // The inner block's closing tag ended the outer one; the outer's own
+        // comes after, unless the next block of that name claims it first.
+        const std::string closing = ClosingTag(tag.rawName);
+        const std::size_t extra = file.find(closing, tag.end);
+        const bool extraPrinted = extra != npos && NextStartOf(tag.rawName, tag.end) > extra;
         context_.Add(CheckId::D006, {p, p + mark.size()},
                      Written(tag) + "（" + context_.LineOf(tag.start) + "）里又套了一个同名的块 " + mark +
                          syntax_.close + "：DedeCMS 不能嵌套同名块，外层在" + context_.LineOf(tag.endMark) +
-                         "的 " + ClosingTag(tag.rawName) + " 处就结束了，后面多出的 " + ClosingTag(tag.rawName) +
-                         " 原样输出",
+                         "的 " + closing + " 处就结束了" +
+                         (extraPrinted ? "，后面多出的 " + closing + " 原样输出" : ""),
                      "同名块标签不能直接嵌套；把内层的块移出去，或换用别的标签");
-        ++leftovers_[std::string(tag.rawName)];
+        if (extraPrinted) ++leftovers_[std::string(tag.rawName)];
         return;
     }
+}
+
+// Where the next tag named `rawName` starts at or after `from` (npos: none).
+std::size_t TextChecker::NextStartOf(std::string_view rawName, std::size_t from) const {
+    const std::string_view file = context_.file();
+    const std::string mark = OpenMark(rawName);
+    for (std::size_t p = file.find(mark, from); p != npos; p = file.find(mark, p + 1)) {
+        if (p + mark.size() >= file.size() || EndsName(file[p + mark.size()], syntax_.close)) return p;
+    }
+    return npos;
 }
 
 void TextChecker::ReportStop(const ReaderStop& stop) {

@@ -73,10 +73,11 @@ private:
     std::string Quote(const EarlyEnd& early) const;
     const OpenBlock* SimilarOpenBlock(std::string_view name) const;
     std::size_t CountStarts(ByteRange range, std::vector<std::size_t>* firstFew) const;
+    std::size_t NextStartOf(std::string_view rawName, std::size_t from) const;
 
     std::vector<OpenBlock> openBlocks_;          // recent blocks that never met their closing tag
     std::map<std::size_t, EarlyEnd> earlyEnds_;  // by the offset of their closing tag
-    std::map<std::string, int> leftovers_;       // closing tags already explained by D006, by name
+    std::map<std::string, int, std::less<>> leftovers_;  // closing tags already explained by D006, by name
     ByteRange recordText_;                       // the inner text printed once per record being scanned
 };
 

@@ -87,6 +87,12 @@ const CheckCase kCases[] = {
      {{"D006", "{dede:arclist", 2}}},
     {"D006_near_miss_one_after_the_other",
      "{dede:channel type='top'}A{/dede:channel}{dede:channel type='son'}B{/dede:channel}", {}},
+    // No closing tag is left over here: the next block of that name takes the
+    // next one, and a later stray one is stray.
+    {"D006_then_a_stray_closing_after_the_next_block",
+     "{dede:arclist row='1'}<li>x</li>{dede:field.title/}{dede:arclist row='2'}[field:title/]{/dede:arclist}"
+     "{dede:arclist row='3'}[field:title/]{/dede:arclist}<p>{/dede:arclist}</p>{dede:field.title/}",
+     {{"D006", "{dede:arclist", 2}, {"D007", "{/dede:arclist}", 3}}},
 
     // D007: a closing tag that closes nothing.
     {"D007_stray_closing", "<div>{/dede:arclist}</div>{dede:field.title/}", {{"D007", "{/dede:arclist}"}}},
@@ -275,6 +281,10 @@ const std::map<std::string_view, std::vector<std::string>> kEngineReadings = {
      {R"~({"name":"channel","attrs":{"type":"top"},"inner":"A{dede:channel type='son'}B","start":0,"end":67})~"}},
     {"D006_second_block_before_the_first_ends",
      {R"~({"name":"arclist","attrs":{"row":"1"},"inner":"<li>x</li>{dede:field.title/}{dede:arclist row='2'}[field:title/]","start":0,"end":102})~"}},
+    {"D006_then_a_stray_closing_after_the_next_block",
+     {R"~({"name":"arclist","attrs":{"row":"1"},"inner":"<li>x</li>{dede:field.title/}{dede:arclist row='2'}[field:title/]","start":0,"end":102})~",
+      R"~({"name":"arclist","attrs":{"row":"3"},"inner":"[field:title/]","start":102,"end":153})~",
+      R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":175,"end":194})~"}},
     {"D006_near_miss_one_after_the_other",
      {R"~({"name":"channel","attrs":{"type":"top"},"inner":"A","start":0,"end":41})~",
       R"~({"name":"channel","attrs":{"type":"son"},"inner":"B","start":41,"end":82})~"}},
@@ -488,6 +498,26 @@ TEST_P(Checks, ReadAsTheEngineRead) {
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     EXPECT_EQ(lines, engine->second);
+}
+
+// D006 tells of a closing tag printed as text only where one is left over.
+TEST(NestedBlocks, TellOfALeftOverClosingTagOnlyWhereThereIsOne) {
+    const struct {
+        std::string_view text;
+        bool leftOver;
+    } cases[] = {
+        {"{dede:channel type='top'}A{dede:channel type='son'}B{/dede:channel}C{/dede:channel}", true},
+        {"{dede:arclist row='1'}<li>x</li>{dede:field.title/}{dede:arclist row='2'}[field:title/]{/dede:arclist}", false},
+        {"{dede:arclist row='1'}{dede:field.title/}{dede:arclist row='2'}x{/dede:arclist}"
+         "{dede:arclist row='3'}y{/dede:arclist}",
+         false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Finding> findings = CheckTemplate(c.text, Encoding::Utf8);
+        const auto nested = std::ranges::find_if(findings, [](const Finding& f) { return f.check->code == "D006"; });
+        ASSERT_NE(nested, findings.end()) << c.text;
+        EXPECT_EQ(nested->message.find("多出的") != std::string::npos, c.leftOver) << nested->message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCheck, Checks, ::testing::ValuesIn(kCases),

@@ -2,10 +2,10 @@
 
 #include "checks/check_context.h"
 #include "checks/member_checker.h"
+#include "checks/page_parts.h"
 #include "file_path.h"
 #include "fix_engine.h"
 #include "suppressions.h"
-#include "checks/template_checker.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -59,7 +59,7 @@ std::vector<Finding> Check(std::string_view fileBytes, Encoding encoding, const 
             CheckMemberTemplate(context, &folder);
         }
     } else {
-        PageTextChecker(context, {0, fileBytes.size()}).Run();
+        CheckPageText(context);
     }
     SortFindings(findings);
     return findings;

@@ -28,14 +28,15 @@ private:
     bool valid_ = false;
 };
 
-// Every closing tag "{/dede:NAME}" of the text, by name, found in one pass on
-// first use. Each name keeps a cursor that only moves forward.
+// Every closing tag "{/dede:NAME}" of the text from the first place asked on,
+// by name, found in one pass on first use (a reader that starts late in a
+// text never looks before). Each name keeps a cursor that only moves forward.
 class TagReader::ClosingTags {
 public:
     ClosingTags(std::string_view text, const TagSyntax& syntax) : text_(text), syntax_(syntax) {}
 
     std::size_t FirstFrom(std::string_view name, std::size_t from) {
-        if (!indexed_) Index();
+        if (!indexed_) Index(from);
         const auto it = byName_.find(name);
         if (it == byName_.end()) return std::string_view::npos;
         Positions& p = it->second;
@@ -49,10 +50,10 @@ private:
         std::size_t next = 0;
     };
 
-    void Index() {
+    void Index(std::size_t from) {
         indexed_ = true;
         const std::string mark = syntax_.ClosingMark();
-        for (std::size_t p = text_.find(mark); p != std::string_view::npos; p = text_.find(mark, p + 1)) {
+        for (std::size_t p = text_.find(mark, from); p != std::string_view::npos; p = text_.find(mark, p + 1)) {
             const std::size_t nameStart = p + mark.size();
             // A name read after a start mark holds at most 64 bytes and never
             // the close character; longer candidates can match no tag.
@@ -153,6 +154,10 @@ bool TagReader::Next(ReadTag& tag) {
     ReadHead(text_.substr(h, headEnd - h), base_ + h, tag.reading);
     pos_ = endMark + endLength;
     return true;
+}
+
+void TagReader::SkipTo(std::size_t offset) {
+    if (offset - base_ > pos_) pos_ = offset - base_;
 }
 
 std::string_view EngineText(std::string_view fileBytes) {

@@ -73,6 +73,10 @@ public:
     // Returns false at the end; stop() then tells why reading ended.
     bool Next(ReadTag& tag);
     const ReaderStop& stop() const { return stop_; }
+    // Reads on from `offset` (as reported, at or after where reading stands)
+    // as if the tag before had ended there: the engine's reading depends on
+    // nothing before it.
+    void SkipTo(std::size_t offset);
 
 private:
     class Finder;

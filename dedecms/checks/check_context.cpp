@@ -1,6 +1,7 @@
 #include "check_context.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zentaro::dedecms {
 namespace {
@@ -24,6 +25,18 @@ Finding* CheckContext::Add(CheckId id, ByteRange range, std::string message, std
     if (!Enabled(id)) return nullptr;
     findings_.push_back({&Check(id), range, std::move(message), std::move(hint), {}, {}});
     return &findings_.back();
+}
+
+std::vector<Finding> CheckContext::TakeFindings(std::size_t from) {
+    std::vector<Finding> taken(std::make_move_iterator(findings_.begin() + static_cast<std::ptrdiff_t>(from)),
+                               std::make_move_iterator(findings_.end()));
+    findings_.resize(from);
+    return taken;
+}
+
+void CheckContext::AddFindings(std::vector<Finding> findings) {
+    findings_.insert(findings_.end(), std::make_move_iterator(findings.begin()),
+                     std::make_move_iterator(findings.end()));
 }
 
 std::string CheckContext::Quote(ByteRange range, std::size_t maxChars) const {

@@ -23,11 +23,17 @@ public:
     std::string_view file() const { return file_; }
     Encoding encoding() const { return encoding_; }
     const EngineChoice& engine() const { return engine_; }
+    const CheckOptions& options() const { return options_; }
 
     bool Enabled(CheckId id) const { return !options_.ignored.contains(Check(id).code); }
     // The finding added, to attach fixes to right away (the pointer is good
     // until the next Add), or null when the check is turned off.
     Finding* Add(CheckId id, ByteRange range, std::string message, std::string hint = {});
+    std::size_t FindingCount() const { return findings_.size(); }
+    // The findings from the `from`th on, moved out (for joining a text's parts).
+    std::vector<Finding> TakeFindings(std::size_t from);
+    // Adds findings made elsewhere of this file, in order.
+    void AddFindings(std::vector<Finding> findings);
 
     // Source bytes as message text: decoded, whitespace runs shown as one
     // space, cut after `maxChars` characters with "…".

@@ -1,5 +1,7 @@
 #include "gbk_bytes.h"
 
+#include <algorithm>
+
 namespace zentaro::dedecms {
 
 std::size_t GbkCharacterLength(std::string_view bytes, std::size_t pos) {
@@ -16,6 +18,19 @@ std::size_t GbkCharacterLength(std::string_view bytes, std::size_t pos) {
     }
     if ((second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFE)) return 2;
     return 1;
+}
+
+void GbkCursor::StartNear(std::size_t pos) {
+    // Every byte of a two- or four-byte character is 0x30 or above; a
+    // kilobyte back always has one below in a page (a space, a line break).
+    constexpr std::size_t kLookBack = 1024;
+    pos = std::min(pos, bytes_.size());
+    for (std::size_t p = pos; p > 0 && pos - p < kLookBack; --p) {
+        if (static_cast<unsigned char>(bytes_[p - 1]) < 0x30) {
+            if (p > boundary_) boundary_ = p;
+            return;
+        }
+    }
 }
 
 std::size_t GbkCursor::CharacterStart(std::size_t pos) {

@@ -20,6 +20,10 @@ public:
     // The start of the character holding `pos`.
     std::size_t CharacterStart(std::size_t pos);
     bool IsSecondByte(std::size_t pos) { return CharacterStart(pos) != pos; }
+    // Starts reading at or before `pos`, where a character surely starts
+    // (after a byte below 0x30, which no character holds but as itself),
+    // instead of at the text's start.
+    void StartNear(std::size_t pos);
 
 private:
     std::string_view bytes_;

@@ -21,6 +21,7 @@ public:
 private:
     void OnKeptTag(const ReadTag& tag) override;
     InnerUse InnerUseOf(const ReadTag& tag) const override;
+    bool HoldsOver(std::size_t at) override { return comments_ && comments_->Holds(at); }
     void CheckCommentedOut(const ReadTag& tag);
 
     int depth_;

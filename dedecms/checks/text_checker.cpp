@@ -64,13 +64,23 @@ std::string TextChecker::Written(const ReadTag& tag) const {
     return context_.Quote(ByteRange{tag.start, end});
 }
 
-void TextChecker::Run() {
+void TextChecker::Run() { Read(text_.begin, text_.end, nullptr); }
+
+bool TextChecker::HoldsNothingOver(std::size_t at) {
+    return earlyEnds_.empty() && openBlocks_.empty() &&
+           std::ranges::all_of(leftovers_, [](const auto& leftover) { return leftover.second == 0; }) &&
+           !HoldsOver(at);
+}
+
+bool TextChecker::Read(std::size_t from, std::size_t watchFrom,
+                       const std::function<bool(const CleanPlace&)>& atCleanPlace) {
     const std::string_view file = context_.file();
     const std::string_view held = EngineText(file.substr(text_.begin, text_.end - text_.begin));
     const std::size_t heldEnd = text_.begin + held.size();
     TagReader reader(held, syntax_, text_.begin);
+    reader.SkipTo(from);
     ReadTag tag;
-    std::size_t previousEnd = text_.begin;
+    std::size_t previousEnd = from;
     EngineReading* reading = topLevel_ ? context_.reading() : nullptr;
     while (reader.Next(tag)) {
         if (reading && tag.kept()) {
@@ -101,6 +111,15 @@ void TextChecker::Run() {
         }
         CheckTag(tag);
         previousEnd = tag.end;
+        if (atCleanPlace && previousEnd >= watchFrom && HoldsNothingOver(previousEnd)) {
+            CleanPlace place{previousEnd, context_.FindingCount()};
+            if (reading) {
+                place.tags = reading->tags.size();
+                place.dropped = reading->dropped.size();
+                place.printedInner = reading->printedInner.size();
+            }
+            if (atCleanPlace(place)) return false;
+        }
     }
     const ReaderStop& stop = reader.stop();
     if (reading) reading->stop = stop.kind == StopKind::None ? file.size() : stop.at;
@@ -113,6 +132,7 @@ void TextChecker::Run() {
     }
     for (const auto& [at, early] : earlyEnds_) ReportEarlyEnd(early, false);
     earlyEnds_.clear();
+    return true;
 }
 
 std::string TextChecker::Quote(const EarlyEnd& e) const { return context_.Quote(e.written); }

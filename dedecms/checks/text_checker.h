@@ -11,6 +11,7 @@
 #include "../tag_reader.h"
 #include "check_context.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,12 +27,33 @@ public:
 
     void Run();
 
+    // A place right after a tag where the checker holds nothing over to the
+    // text after it: no block waiting for its closing tag, no closing tag
+    // already explained, no HTML comment open. Whoever read up to there, the
+    // text after it reads and checks the same. With how many findings and
+    // recorded tags (CheckContext::reading) there were by then.
+    struct CleanPlace {
+        std::size_t at = 0;
+        std::size_t findings = 0;
+        std::size_t tags = 0;
+        std::size_t dropped = 0;
+        std::size_t printedInner = 0;
+    };
+    // Run, for a text read in parts: from `from` (a tag's start, or the
+    // text's start) on. After each tag that leaves a clean place at or after
+    // `watchFrom`, `atCleanPlace` is asked whether reading ends there (the
+    // rest being another part's); returns false when it did.
+    bool Read(std::size_t from, std::size_t watchFrom, const std::function<bool(const CleanPlace&)>& atCleanPlace);
+
 protected:
     virtual void OnKeptTag(const ReadTag& tag) = 0;
 
     // How the text after a kept tag's attribute text is used by the page.
     enum class InnerUse { Ignored, PrintedAsText, ReadAgain };  // ReadAgain: by a checker of its own
     virtual InnerUse InnerUseOf(const ReadTag& tag) const = 0;
+    // Whether the text around `at` holds something the checker carries past
+    // it (an HTML comment it reports once). Asked with increasing places.
+    virtual bool HoldsOver(std::size_t) { return false; }
 
     // "{dede:arclist", "{/dede:arclist}", "[field:title/]" for messages.
     std::string OpenMark(std::string_view raw) const;
@@ -60,6 +82,7 @@ private:
     enum class Region { Printed, Swallowed, AfterStop, UnusedInner };
 
     void CheckTag(const ReadTag& tag);
+    bool HoldsNothingOver(std::size_t at);
     void CheckDropped(const ReadTag& tag);
     bool CheckSwallowing(const ReadTag& tag);  // true when the tag swallows its inner text
     bool CheckRunOver(const ReadTag& tag);     // true when its attribute text ran over the page

@@ -23,11 +23,14 @@
 //    lie inside it, sorted;
 //  - a plain edit (plain_edit.h) of the text, a word typed at a line's start
 //    or a byte taken away there, gives the findings and reading of a whole
-//    check of the edited text, wherever the edit is taken as plain.
+//    check of the edited text, wherever the edit is taken as plain;
+//  - a page read in parts side by side (checks/page_parts.h), parts of a
+//    fifth of the text, gives the findings and reading of one reading.
 #include "ascii_case.h"
 #include "checker.h"
 #include "checks/check_context.h"
 #include "checks/member_checker.h"
+#include "checks/page_parts.h"
 #include "dump.h"
 #include "engine_view.h"
 #include "fix_engine.h"
@@ -652,6 +655,22 @@ void CheckPlainEdits(std::string_view fileBytes) {
     }
 }
 
+// A page read in parts side by side gives what one reading gives.
+void CheckPageParts(std::string_view fileBytes) {
+    const CheckOptions options;
+    const auto read = [&](std::size_t cores, std::size_t minPartBytes, CheckedBytes& out) {
+        out.reading.stop = fileBytes.size();
+        CheckContext context(fileBytes, DetectEncoding(fileBytes), options, out.findings);
+        context.RecordReading(&out.reading);
+        CheckPageText(context, cores, minPartBytes);
+    };
+    CheckedBytes whole, parts;
+    read(1, kMinPartBytes, whole);
+    read(3, std::max<std::size_t>(fileBytes.size() / 5, 8), parts);
+    Require(SameFindings(parts.findings, whole.findings), "a page read in parts has other findings");
+    Require(SameReading(parts.reading, whole.reading), "a page read in parts has another reading");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -677,5 +696,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckFixes(fileBytes, detected, pageEngine);
     CheckFixes(fileBytes, detected, {});
     CheckPlainEdits(fileBytes);
+    CheckPageParts(fileBytes);
     return 0;
 }

@@ -19,7 +19,7 @@
 namespace zentaro::dedecms {
 
 // Below this many bytes a part costs more to start than it saves.
-inline constexpr std::size_t kMinPartBytes = 1 << 20;
+inline constexpr std::size_t kMinPartBytes = 256 << 10;
 
 // Checks `context`'s whole file as the top level of a page template.
 // `cores`: how many parts may be read at once (0: as many as the machine

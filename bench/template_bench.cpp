@@ -317,8 +317,9 @@ std::size_t FilteredWholeCheck(std::string_view fileBytes, const std::string& ba
     std::string error;
     std::optional<Baseline> baseline = Baseline::Parse(baselineJson, "/site", error);
     const Encoding encoding = DetectEncoding(fileBytes);
-    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding);
-    findings = ApplySuppressions(fileBytes, encoding, std::move(findings));
+    // As the faces check a file: its suppression comments applied in the
+    // same call (read meanwhile, for a large file).
+    std::vector<Finding> findings = CheckFileWithoutFixes(fileBytes, encoding);
     findings = baseline->Filter("/site/mix.htm", fileBytes, encoding, std::move(findings));
     WriteGccReport({"mix.htm", fileBytes, encoding, findings}, out);
     return findings.size();

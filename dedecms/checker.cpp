@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 
 namespace zentaro::dedecms {
 
@@ -65,6 +66,18 @@ std::vector<Finding> Check(std::string_view fileBytes, Encoding encoding, const 
     return findings;
 }
 
+// The suppression comments depend on the text alone: for a file large
+// enough to be checked in parts they are read on a core of their own
+// meanwhile; else when asked for.
+std::future<PreparedSuppressions> ReadSuppressions(std::string_view fileBytes, Encoding encoding,
+                                                   const CheckOptions& options) {
+    const auto read = [fileBytes, encoding, &ignored = options.ignored] {
+        return PreparedSuppressions(fileBytes, encoding, ignored);
+    };
+    const bool alongside = fileBytes.size() >= 2 * kMinPartBytes;
+    return std::async(alongside ? std::launch::async : std::launch::deferred, read);
+}
+
 }  // namespace
 
 std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
@@ -77,31 +90,40 @@ std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding
 }
 
 std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
+    std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
     EngineReading reading;
     std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, reading);
     VerifyFixes(fileBytes, encoding, options, findings, &reading);
-    return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
+    return suppressions.get().Apply(std::move(findings));
 }
 
 std::vector<Finding> CheckFileInPlace(std::string& fileBytes, Encoding encoding, const CheckOptions& options) {
+    std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
     EngineReading reading;
     std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, reading);
+    // Read before the fixes are tried in the text: they change it for a while.
+    PreparedSuppressions prepared = suppressions.get();
+    const char* const readFrom = fileBytes.data();
     VerifyFixesInPlace(fileBytes, encoding, options, findings, &reading);
-    return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
+    // The same bytes, but perhaps moved to a larger buffer: read again there.
+    if (fileBytes.data() != readFrom) prepared = PreparedSuppressions(fileBytes, encoding, options.ignored);
+    return prepared.Apply(std::move(findings));
 }
 
 std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding,
                                            const CheckOptions& options) {
+    std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
     std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options);
     for (Finding& f : findings) f.fix.reset();
-    return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
+    return suppressions.get().Apply(std::move(findings));
 }
 
 std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
                                            EngineReading& reading) {
+    std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
     std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, reading);
     for (Finding& f : findings) f.fix.reset();
-    return ApplySuppressions(fileBytes, encoding, std::move(findings), options.ignored);
+    return suppressions.get().Apply(std::move(findings));
 }
 
 }  // namespace zentaro::dedecms

@@ -24,6 +24,8 @@ struct Use {
     bool closedByEnable = false;    // a region ended by an enable, not by the file's end
     bool used = false;
     std::size_t coveredBy = npos;   // the broader use that took a finding this one covers
+    std::string unused;             // D203's message and hint should it take nothing, made in advance
+    std::string unusedHint;
 };
 
 // The uses of one code. Regions never overlap (a code already disabled is
@@ -102,6 +104,12 @@ public:
         for (auto& [code, scopes] : byCode_) {
             if (scopes.openRegion != npos) uses_[scopes.openRegion].span.end = locator_.bytes().size() + 1;
         }
+        // Made now, before the findings are known: this may run while the
+        // text is checked, and a page may hold thousands of unused codes.
+        for (Use& use : uses_) {
+            use.unused = UnusedMessage(use);
+            use.unusedHint = kUnusedHint;
+        }
     }
 
     // Whether a comment takes the finding; marks the comments that cover it.
@@ -142,7 +150,7 @@ public:
     // A D203 for every code that took no finding.
     void ReportUnused() {
         problems_.reserve(problems_.size() + uses_.size());
-        for (const Use& use : uses_) {
+        for (Use& use : uses_) {
             if (use.used) continue;
             const std::string& code = use.code->code;
             if (use.coveredBy != npos) {
@@ -152,27 +160,31 @@ public:
                        kUnusedHint);
                 continue;
             }
-            // Built in one string: a page may hold thousands of these.
-            std::string message;
-            message.reserve(160);
-            switch (use.kind) {
-                case SuppressionKind::NextLine: message = "下一行"; break;
-                case SuppressionKind::File: message = "整个文件"; break;
-                default:
-                    if (use.closedByEnable) {
-                        message.append("从这里到").append(LineOf(use.span.end)).append("的 zentaro-check-enable 之间");
-                    } else {
-                        message = "从这里到文件结尾";
-                    }
-            }
-            message.append("都没有 ").append(code).append(" 的结果，这条抑制注释没有关掉任何东西");
-            Report(use.code->range, std::move(message), kUnusedHint);
+            Report(use.code->range, std::move(use.unused), std::move(use.unusedHint));
         }
     }
 
     std::vector<Finding> TakeProblems() { return std::move(problems_); }
 
 private:
+    // Built in one string: a page may hold thousands of these.
+    std::string UnusedMessage(const Use& use) const {
+        std::string message;
+        message.reserve(160);
+        switch (use.kind) {
+            case SuppressionKind::NextLine: message = "下一行"; break;
+            case SuppressionKind::File: message = "整个文件"; break;
+            default:
+                if (use.closedByEnable) {
+                    message.append("从这里到").append(LineOf(use.span.end)).append("的 zentaro-check-enable 之间");
+                } else {
+                    message = "从这里到文件结尾";
+                }
+        }
+        message.append("都没有 ").append(use.code->code).append(" 的结果，这条抑制注释没有关掉任何东西");
+        return message;
+    }
+
     void Read(const SuppressionComment& comment) {
         if (comment.codes.empty()) {
             const std::string written = locator_.Decode(Bytes(comment.name));
@@ -276,17 +288,39 @@ private:
 
 }  // namespace
 
-std::vector<Finding> ApplySuppressions(std::string_view fileBytes, Encoding encoding, std::vector<Finding> findings,
-                                       const std::set<std::string, std::less<>>& ignoredCodes) {
-    const TextLocator locator(fileBytes, encoding);
-    const SuppressionScan scan = FindSuppressionComments(locator);
-    Suppressor suppressor(locator, ignoredCodes);
-    suppressor.Read(scan);
+// The comments read, holding what the suppressor points into.
+struct PreparedSuppressions::Comments {
+    Comments(std::string_view fileBytes, Encoding encoding, const std::set<std::string, std::less<>>& ignoredCodes)
+        : ignored(ignoredCodes), locator(fileBytes, encoding), scan(FindSuppressionComments(locator)),
+          suppressor(locator, ignored) {
+        suppressor.Read(scan);
+    }
+    const std::set<std::string, std::less<>> ignored;  // a copy: the caller's may be a temporary
+    const TextLocator locator;
+    const SuppressionScan scan;
+    Suppressor suppressor;
+};
+
+PreparedSuppressions::PreparedSuppressions(std::string_view fileBytes, Encoding encoding,
+                                           const std::set<std::string, std::less<>>& ignoredCodes)
+    : comments_(std::make_unique<Comments>(fileBytes, encoding, ignoredCodes)) {}
+
+PreparedSuppressions::~PreparedSuppressions() = default;
+PreparedSuppressions::PreparedSuppressions(PreparedSuppressions&&) noexcept = default;
+PreparedSuppressions& PreparedSuppressions::operator=(PreparedSuppressions&&) noexcept = default;
+
+std::vector<Finding> PreparedSuppressions::Apply(std::vector<Finding> findings) {
+    Suppressor& suppressor = comments_->suppressor;
     SortFindings(findings);
     std::erase_if(findings, [&](const Finding& f) { return suppressor.Suppresses(f); });
     suppressor.ReportUnused();
     MergeFindings(findings, suppressor.TakeProblems());
     return findings;
+}
+
+std::vector<Finding> ApplySuppressions(std::string_view fileBytes, Encoding encoding, std::vector<Finding> findings,
+                                       const std::set<std::string, std::less<>>& ignoredCodes) {
+    return PreparedSuppressions(fileBytes, encoding, ignoredCodes).Apply(std::move(findings));
 }
 
 }  // namespace zentaro::dedecms

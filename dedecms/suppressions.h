@@ -18,6 +18,7 @@
 #include "checks.h"
 #include "template_source.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,5 +34,24 @@ namespace zentaro::dedecms {
 // file's size and the findings' number (apart from sorting the findings).
 std::vector<Finding> ApplySuppressions(std::string_view fileBytes, Encoding encoding, std::vector<Finding> findings,
                                        const std::set<std::string, std::less<>>& ignoredCodes = {});
+
+// ApplySuppressions in two steps: the comments depend on the text alone, so
+// they can be read while the text is checked (on another core), and then
+// applied to its findings. The bytes must outlive it.
+class PreparedSuppressions {
+public:
+    PreparedSuppressions(std::string_view fileBytes, Encoding encoding,
+                         const std::set<std::string, std::less<>>& ignoredCodes = {});
+    ~PreparedSuppressions();
+    PreparedSuppressions(PreparedSuppressions&&) noexcept;
+    PreparedSuppressions& operator=(PreparedSuppressions&&) noexcept;
+
+    // ApplySuppressions' result for these findings; once only.
+    std::vector<Finding> Apply(std::vector<Finding> findings);
+
+private:
+    struct Comments;
+    std::unique_ptr<Comments> comments_;
+};
 
 }  // namespace zentaro::dedecms

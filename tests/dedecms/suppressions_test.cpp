@@ -164,6 +164,48 @@ TEST_P(Suppressions, KeepAndReportExactlyTheExpected) {
     }));
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected);
+
+    // Read first, applied later, with the codes given as a temporary: the same.
+    PreparedSuppressions prepared(c.input, c.encoding, std::set<std::string, std::less<>>(c.ignored));
+    const std::vector<Finding> applied = prepared.Apply(checked);
+    ASSERT_EQ(applied.size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(applied[i].check, kept[i].check);
+        EXPECT_EQ(applied[i].range, kept[i].range);
+        EXPECT_EQ(applied[i].message, kept[i].message);
+    }
+}
+
+// A large file's comments are read while it is checked; the command's check
+// tries fixes in the text itself, which may move it to a larger buffer.
+TEST(SuppressionsOfALargeFile, AreTheSameReadAlongsideTheCheck) {
+    // The file-wide comment covers every next-line one: their D203 names its line.
+    std::string text = "<!-- zentaro-check-disable-file D101 -->\n";
+    for (int i = 0; text.size() < (1u << 20); ++i) {
+        text += "<!-- zentaro-check-disable-next-line D101 -->\n<p>{dede:foo" + std::to_string(i) + "/}</p>\n";
+        text += "<!-- zentaro-check-disable-next-line D102 -->\n<p>{dede:field.title</h1>{dede:bar/}</p>\n";
+        text += "<meta content=\"{dede:field.description}\">\n";
+    }
+    const auto described = [](const std::vector<Finding>& findings) {
+        std::string out;
+        for (const Finding& f : findings) {
+            out += std::string(f.check->code) + "@" + std::to_string(f.range.begin) + (f.fix ? "+fix " : " ") +
+                   f.message + "\n";
+        }
+        return out;
+    };
+    std::vector<Finding> checked = CheckTemplate(text, Encoding::Utf8);
+    for (Finding& f : checked) f.fix.reset();
+    const std::vector<Finding> withoutFixes = CheckFileWithoutFixes(text, Encoding::Utf8);
+    EXPECT_GT(withoutFixes.size(), 100u);
+    EXPECT_TRUE(described(withoutFixes) == described(ApplySuppressions(text, Encoding::Utf8, checked)));
+
+    std::string own = text;
+    own.shrink_to_fit();  // no room: trying a fix moves the text
+    const std::vector<Finding> inPlace = CheckFileInPlace(own, Encoding::Utf8);
+    EXPECT_TRUE(own == text);
+    EXPECT_TRUE(described(inPlace) == described(CheckFile(text, Encoding::Utf8)));
+    EXPECT_TRUE(std::ranges::any_of(inPlace, [](const Finding& f) { return f.fix.has_value(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachForm, Suppressions, ::testing::ValuesIn(kCases),

@@ -201,6 +201,8 @@ void TextChecker::CheckDropped(const ReadTag& tag) {
 // HTML counts only when no close character ended the attribute text; when
 // one did, the designer closed the tag and HTML there is a quoting fault
 // (D106), while a tag start there still means the "}" was forgotten before it.
+// HTML the name itself runs into ("{dede:field.title</h1>") counts always:
+// no attribute was written yet.
 bool TextChecker::CheckRunOver(const ReadTag& tag) {
     const std::string_view file = context_.file();
     const std::vector<WrittenAttribute>& written = tag.reading.written;
@@ -220,7 +222,8 @@ bool TextChecker::CheckRunOver(const ReadTag& tag) {
          p = FindAnyOf(upToHeadEnd, p + 1, '<', '{', '[')) {
         const std::string_view rest = file.substr(p, std::min<std::size_t>(tag.head.end - p, 8));
         const bool tagStart = rest.starts_with(ownStart) || rest.starts_with(otherStart);
-        const bool markup = !tag.headClosed && IsMarkupAt(upToHeadEnd, p);
+        const bool inName = p < tag.head.begin + tag.rawName.size();
+        const bool markup = (!tag.headClosed || inName) && IsMarkupAt(upToHeadEnd, p);
         if ((tagStart || markup) && !quoted(p)) over = p;
     }
     if (over == npos) return false;

@@ -186,6 +186,11 @@ const CheckCase kCases[] = {
 
     {"D009_field_without_its_end", "<h1>{dede:field.title</h1>\n<div>{dede:field.body/}</div>",
      {{"D009", "{dede:field.title", 1, "{dede:field.title/}"}}},
+    // A later tag's "}" closes the swallowed attribute text: the HTML the
+    // name runs into still tells where the end was forgotten.
+    {"D009_name_runs_into_html_before_a_closed_tag",
+     "<h1>{dede:field.title</h1>\n{dede:arclist row='5'}<li>[field:title/]</li>{/dede:arclist}<p>{dede:global.cfg_powerby/}</p>",
+     {{"D009", "{dede:field.title", 1, "写成 {dede:field.title/}"}}},
     {"D009_slash_without_brace", "<a>{dede:field.source/ </a>作者：{dede:field.writer/}</p>",
      {{"D009", "{dede:field.source", 1, "{dede:field.source/}"}}},
     {"D009_runs_over_a_tag", "{dede:global.cfg_webname/ - {dede:field.title/}",
@@ -392,6 +397,8 @@ const std::map<std::string_view, std::vector<std::string>> kEngineReadings = {
     {"D201_second_engine",
      {R"~({"name":"datalist","attrs":{},"inner":"<li>{dede:field.title/}</li>","start":0,"end":59})~",
       R"~({"stop":"array.x","at":59})~"}},
+    {"D009_name_runs_into_html_before_a_closed_tag",
+     {R"~({"name":"field","attrs":{"name":"title</h1>","{dede:arclist row":"5"},"inner":"<li>[field:title/]</li>{/dede:arclist}<p>{dede:global.cfg_powerby","start":4,"end":116})~"}},
     {"D009_field_without_its_end",
      {R"~({"name":"field","attrs":{"name":"title</h1>"," <div>{dede:field.body":""},"inner":"","start":4,"end":50})~"}},
     {"D009_slash_without_brace",

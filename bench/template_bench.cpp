@@ -446,6 +446,7 @@ struct SiteRun {
     std::size_t bytes = 0;
     double withConfig = -1;     // median seconds; negative: the command failed
     double withoutConfig = -1;
+    double ratio = 0;           // the median of each pair's with / without, the pair run back to back
 };
 
 SiteRun MeasureSite(const std::string& checker) {
@@ -470,16 +471,21 @@ SiteRun MeasureSite(const std::string& checker) {
         SecondsOfProcess(withoutConfig, kCheckerFoundSomething) < 0) {
         return run;
     }
-    std::vector<double> with, without;
+    // Each pair back to back, each first in turn: the machine's speed drifts
+    // between runs by more than the difference measured.
+    std::vector<double> with, without, ratios;
     for (int i = 0; i < kSiteRuns; ++i) {
-        with.push_back(SecondsOfProcess(withConfig, kCheckerFoundSomething));
-        without.push_back(SecondsOfProcess(withoutConfig, kCheckerFoundSomething));
-    }
-    if (*std::min_element(with.begin(), with.end()) < 0 || *std::min_element(without.begin(), without.end()) < 0) {
-        return run;
+        const bool withFirst = i % 2 == 0;
+        const double first = SecondsOfProcess(withFirst ? withConfig : withoutConfig, kCheckerFoundSomething);
+        const double second = SecondsOfProcess(withFirst ? withoutConfig : withConfig, kCheckerFoundSomething);
+        with.push_back(withFirst ? first : second);
+        without.push_back(withFirst ? second : first);
+        if (with.back() < 0 || without.back() < 0) return run;
+        ratios.push_back(with.back() / without.back());
     }
     run.withConfig = Median(with);
     run.withoutConfig = Median(without);
+    run.ratio = Median(ratios);
     return run;
 }
 
@@ -496,9 +502,9 @@ void RecordSite(const SiteRun& run) {
     }
     Record({what, Format("%.0f ms (%.0f MB/s)", run.withConfig * 1e3, static_cast<double>(run.bytes) / 1e6 / run.withConfig),
             "", std::nullopt});
-    const double percent = (run.withConfig / run.withoutConfig - 1) * 100;
+    const double percent = (run.ratio - 1) * 100;
     Record({"  what the configuration adds (against --no-config)",
-            Format("%+.1f %% (%.0f -> %.0f ms)", percent, run.withoutConfig * 1e3, run.withConfig * 1e3),
+            Format("%+.1f %% (median of pairs; %.0f -> %.0f ms)", percent, run.withoutConfig * 1e3, run.withConfig * 1e3),
             Format("< %.0f %%", kConfigCostGoalPercent), percent < kConfigCostGoalPercent});
 }
 

@@ -422,7 +422,7 @@ int RunCheckFile(const char* path) {
 // with the configuration and with --no-config, runs alternating.
 
 constexpr int kSiteTemplates = 2000;
-constexpr int kSiteRuns = 7;
+constexpr int kSiteRuns = 20;  // pairs, half of them with the configuration first: each pair alone varies by ±30 %
 constexpr double kConfigCostGoalPercent = 10;
 
 constexpr std::string_view kSiteConfig = R"(# a site's shared settings
@@ -446,7 +446,7 @@ struct SiteRun {
     std::size_t bytes = 0;
     double withConfig = -1;     // median seconds; negative: the command failed
     double withoutConfig = -1;
-    double ratio = 0;           // the median of each pair's with / without, the pair run back to back
+    double ratio = 0;           // with / without, from pairs run back to back (see MeasureSite)
 };
 
 SiteRun MeasureSite(const std::string& checker) {
@@ -483,9 +483,14 @@ SiteRun MeasureSite(const std::string& checker) {
         if (with.back() < 0 || without.back() < 0) return run;
         ratios.push_back(with.back() / without.back());
     }
+    // Whichever runs second in a pair gains or loses a little (caches, the
+    // processor's clock): each two pairs, one in each order, give one ratio
+    // (their geometric mean), in which that cancels out.
+    std::vector<double> balanced;
+    for (std::size_t i = 0; i + 1 < ratios.size(); i += 2) balanced.push_back(std::sqrt(ratios[i] * ratios[i + 1]));
     run.withConfig = Median(with);
     run.withoutConfig = Median(without);
-    run.ratio = Median(ratios);
+    run.ratio = Median(balanced);
     return run;
 }
 

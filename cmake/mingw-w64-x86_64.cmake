@@ -22,8 +22,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Debian's wine64 package puts the loader outside PATH.
 find_program(ZENTARO_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 # Headless and quiet, in a Wine prefix of the build's own (./build.sh test
-# --windows makes it with wineboot first).
+# --windows makes it with wineboot first); run_under_wine.sh starts a program
+# again when Wine failed to start it.
 if(ZENTARO_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all DISPLAY= ${ZENTARO_WINE})
+        env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all DISPLAY=
+        sh ${CMAKE_CURRENT_LIST_DIR}/run_under_wine.sh ${ZENTARO_WINE})
 endif()

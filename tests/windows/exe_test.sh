@@ -25,9 +25,11 @@ fail() {
 windows_path() { local p=$1; p=${p//\//\\}; printf 'Z:%s' "$p"; }
 
 # Runs the program; its exit code in $status, its output in $work/out and $work/err.
+# Through the build's Wine runner, which starts it again if Wine failed to.
+run_under_wine=$(dirname "$0")/../../cmake/run_under_wine.sh
 run() {
     status=0
-    "$wine" "$program" "$@" >"$work/out" 2>"$work/err" </dev/null || status=$?
+    sh "$run_under_wine" "$wine" "$program" "$@" >"$work/out" 2>"$work/err" </dev/null || status=$?
 }
 
 expect_status() {

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -66,12 +67,15 @@ private:
         }
         if (Framed()) {
             // A move made while the frame was unknown may be taken for the
-            // client's place rather than the frame's: the client then stands
-            // where the frame should. Seen so, it is centred again.
-            const QPoint target = place_(window_->frameGeometry().size()).topLeft();
-            const bool clientWhereFrameShouldBe =
-                window_->geometry().topLeft() == target && window_->frameGeometry().topLeft() != target;
-            if (!centredFramed_ || (clientWhereFrameShouldBe && centrings_ < kMaxCentrings)) {
+            // client's place rather than the frame's, or the client's place
+            // for the frame's: the frame then stands off by its own margins,
+            // one way or the other. Seen so, it is placed again.
+            const QRect frame = window_->frameGeometry();
+            const QPoint target = place_(frame.size()).topLeft();
+            const QPoint margins = window_->geometry().topLeft() - frame.topLeft();
+            const QPoint off = frame.topLeft() - target;
+            const bool offByItsMargins = off != QPoint() && (off == margins || off == -margins);
+            if (!centredFramed_ || (offByItsMargins && centrings_ < kMaxCentrings)) {
                 centredFramed_ = true;
                 Place();
             }
@@ -85,6 +89,14 @@ private:
 
     void Place() {
         ++centrings_;
+        // The window system layer marks its frame margins unknown when the
+        // window is mapped again, and reads them again only when asked. While
+        // unknown, a move of a window it created with its frame's corner as
+        // the reference point is handed to the window manager as the client's
+        // corner for the frame's: the frame lands off by its own margins (a
+        // window closed and opened again). Asking for them first makes the
+        // move exact.
+        if (QWindow* handle = window_->windowHandle()) handle->frameMargins();
         const QRect frame = window_->frameGeometry();
         const QRect target = place_(frame.size());
         // A place may narrow the window (never below its minimum): the frame's

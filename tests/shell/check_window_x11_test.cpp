@@ -78,8 +78,24 @@ private slots:
         QVERIFY(SettledGeometry(main_.get()).isValid());
         check_ = ShowCheckWindow(main_.get());
         QVERIFY(QTest::qWaitForWindowExposed(check_));
+        // No test here opens a dialog. A real click that lands elsewhere than
+        // meant (a window still moving) may open one, whose exec() would hold
+        // the test until it is killed: it is closed, and the test fails.
+        strayDialog_.clear();
+        dialogGuard_.callOnTimeout(this, [this] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                strayDialog_ = dialog->windowTitle().isEmpty() ? dialog->metaObject()->className() : dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        dialogGuard_.start(500);
     }
-    void cleanup() { main_.reset(); }  // the check window goes with it
+    void cleanup() {
+        dialogGuard_.stop();
+        dialogGuard_.disconnect();
+        main_.reset();  // the check window goes with it
+        QVERIFY2(strayDialog_.isEmpty(), qPrintable(QStringLiteral("a dialog opened: ") + strayDialog_));
+    }
 
     void opensCentredAndResizableWithoutBlockingTheMainWindow() {
         const QRect outer = SettledGeometry(check_);
@@ -128,6 +144,7 @@ private slots:
     // With the level drop-down opened by a real click, a real Esc closes
     // the drop-down only; the next one the window.
     void escWithTheDropDownOpenClosesOnlyTheDropDown() {
+        QVERIFY(SettledGeometry(check_).isValid());  // where the drop-down stays
         QVERIFY(BecomesActive(check_));
         auto* level = Find<QComboBox>(check_, "级别筛选");
         ScreenClick(level->mapToGlobal(level->rect().center()));
@@ -192,6 +209,8 @@ private slots:
     }
 
 private:
+    QTimer dialogGuard_;
+    QString strayDialog_;
     std::unique_ptr<MainWindow> main_;
     QPointer<CheckWindow> check_;
 };

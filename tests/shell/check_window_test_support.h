@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <string>
 #include <string_view>
@@ -27,8 +29,13 @@ inline QTableView* TableOf(const QWidget* window) { return Find<QTableView>(wind
 inline SourceView* SourceOf(const QWidget* window) { return Find<SourceView>(window, "源文本"); }
 inline QString SummaryOf(const QWidget* window) { return Find<QLabel>(window, "检查摘要")->text(); }
 
-// What the window remembers goes to a test folder, never the user's settings.
+// What the window remembers goes to a folder of this test process's own, never
+// the user's settings, nor those of another test run at the same time (which
+// would open the window where that one left it).
 inline void UseTestSettings() {
+    static const QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("zentaro-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("check-window-tests"));

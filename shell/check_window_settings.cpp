@@ -1,5 +1,7 @@
 #include "check_window_settings.h"
 
+#include "open_centred.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -112,7 +114,7 @@ std::optional<QPoint> RememberedCheckWindowPlace() {
 void SaveCheckWindow(const QWidget* window, const QHeaderView* columns) {
     QSettings settings;
     settings.setValue(kSizeKey, window->size());
-    settings.setValue(kPlaceKey, window->frameGeometry().topLeft());
+    if (const std::optional<QPoint> place = PlaceToRemember(window)) settings.setValue(kPlaceKey, *place);
     settings.setValue(kColumnsKey, columns->saveState());
 }
 

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -67,15 +66,12 @@ private:
         }
         if (Framed()) {
             // A move made while the frame was unknown may be taken for the
-            // client's place rather than the frame's, or the client's place
-            // for the frame's: the frame then stands off by its own margins,
-            // one way or the other. Seen so, it is placed again.
-            const QRect frame = window_->frameGeometry();
-            const QPoint target = place_(frame.size()).topLeft();
-            const QPoint margins = window_->geometry().topLeft() - frame.topLeft();
-            const QPoint off = frame.topLeft() - target;
-            const bool offByItsMargins = off != QPoint() && (off == margins || off == -margins);
-            if (!centredFramed_ || (offByItsMargins && centrings_ < kMaxCentrings)) {
+            // client's place rather than the frame's: the client then stands
+            // where the frame should. Seen so, it is centred again.
+            const QPoint target = place_(window_->frameGeometry().size()).topLeft();
+            const bool clientWhereFrameShouldBe =
+                window_->geometry().topLeft() == target && window_->frameGeometry().topLeft() != target;
+            if (!centredFramed_ || (clientWhereFrameShouldBe && centrings_ < kMaxCentrings)) {
                 centredFramed_ = true;
                 Place();
             }
@@ -87,22 +83,26 @@ private:
         if (++steps_ >= kLookSteps) look_.stop();  // without a window manager it stays as placed
     }
 
+public:
+    // Where the window's frame stands, unless the window still waits to be
+    // placed with its frame: put where it went as it opened, before its frame
+    // was known, it stands with its client (not its frame) there, and
+    // nobody chose that place (a window closed as soon as it opens).
+    std::optional<QPoint> KnownPlace() const {
+        if (look_.isActive() && !centredFramed_ && window_->geometry().topLeft() == placedAt_) return std::nullopt;
+        return window_->frameGeometry().topLeft();
+    }
+
+private:
     void Place() {
         ++centrings_;
-        // The window system layer marks its frame margins unknown when the
-        // window is mapped again, and reads them again only when asked. While
-        // unknown, a move of a window it created with its frame's corner as
-        // the reference point is handed to the window manager as the client's
-        // corner for the frame's: the frame lands off by its own margins (a
-        // window closed and opened again). Asking for them first makes the
-        // move exact.
-        if (QWindow* handle = window_->windowHandle()) handle->frameMargins();
         const QRect frame = window_->frameGeometry();
         const QRect target = place_(frame.size());
         // A place may narrow the window (never below its minimum): the frame's
         // margins stay as they are.
         if (target.size() != frame.size()) window_->resize(window_->size() + target.size() - frame.size());
         window_->move(target.topLeft());
+        placedAt_ = target.topLeft();
     }
 
     QWidget* window_;
@@ -113,6 +113,7 @@ private:
     bool wiggled_ = false;
     bool centredFramed_ = false;
     int centrings_ = 0;
+    QPoint placedAt_;
 };
 
 }  // namespace
@@ -142,6 +143,13 @@ void KeepBesideWhenOpened(QWidget* window, QWidget* other) {
         const int minimum = window->minimumWidth() + outer.width() - window->width();
         return BesidePlace(other->frameGeometry(), outer, minimum, screen->availableGeometry());
     });
+}
+
+std::optional<QPoint> PlaceToRemember(const QWidget* window) {
+    for (QObject* child : window->children()) {
+        if (const auto* placer = dynamic_cast<const PlaceWhenOpened*>(child)) return placer->KnownPlace();
+    }
+    return window->frameGeometry().topLeft();
 }
 
 QRect BesidePlace(QRect other, QSize outer, int minimum, QRect area) {

@@ -22,6 +22,11 @@ void KeepCentredWhenOpened(QWidget* window);
 // there; else centred, as KeepCentredWhenOpened.
 void KeepRememberedOrCentredWhenOpened(QWidget* window, std::function<std::optional<QPoint>()> remembered);
 
+// The frame's top-left corner of `window` to remember for its next opening:
+// none while it stands where it was put as it opened and the window manager
+// has not framed it yet (its frame's corner is not known then).
+std::optional<QPoint> PlaceToRemember(const QWidget* window);
+
 // Places `window` beside `other` whenever it is shown, as BesidePlace says,
 // on the screen where `other` is.
 void KeepBesideWhenOpened(QWidget* window, QWidget* other);

@@ -141,6 +141,20 @@ private slots:
         QCOMPARE(outer.topLeft(), CentredOnScreen(outer.size()));
     }
 
+    // Closed as soon as it opens, before the window manager has framed it,
+    // it remembers no place of its own (its frame's corner was not known):
+    // opened again, it is centred, its frame included.
+    void closedAsItOpensItOpensCentredAgain() {
+        check_->close();
+        QVERIFY(QTest::qWaitFor([&] { return !check_->isVisible(); }, 5000));
+        QCOMPARE(ShowCheckWindow(main_.get()), check_.data());
+        check_->close();
+        QCOMPARE(ShowCheckWindow(main_.get()), check_.data());
+        const QRect outer = SettledGeometry(check_);
+        QVERIFY(outer.isValid());
+        QCOMPARE(outer.topLeft(), CentredOnScreen(outer.size()));
+    }
+
     // With the level drop-down opened by a real click, a real Esc closes
     // the drop-down only; the next one the window.
     void escWithTheDropDownOpenClosesOnlyTheDropDown() {

@@ -3,7 +3,6 @@
 #include "template_checker.h"
 
 #include <algorithm>
-#include <exception>
 #include <future>
 #include <iterator>
 #include <memory>
@@ -133,30 +132,22 @@ std::size_t CheckPageText(CheckContext& context, std::size_t cores, std::size_t 
     }
     std::vector<std::unique_ptr<Part>> parts;
     for (const std::size_t from : starts) parts.push_back(std::make_unique<Part>(context, from, parts.empty(), CleanPlaceSpacing(minPartBytes)));
-    std::vector<std::promise<void>> done(parts.size());
-    std::vector<std::shared_future<void>> doneFutures;
-    for (std::promise<void>& p : done) doneFutures.push_back(p.get_future().share());
-    const auto read = [&](std::size_t i) {
+    // done[i]: part i has read (for i >= 1, each on a thread of its own).
+    // Started from the last: a part waits on its next part's future, which
+    // must be there before it reads. Leaving early (an exception) waits for
+    // the threads all the same: the last reference to an std::async result
+    // waits for its task.
+    std::vector<std::shared_future<void>> done(parts.size());
+    for (std::size_t i = parts.size(); i-- > 1;) {
         const bool last = i + 1 == parts.size();
-        parts[i]->Read(last ? nullptr : parts[i + 1].get(), last ? nullptr : &doneFutures[i + 1]);
-    };
-    {
-        // Declared after what they use: leaving this block waits for them.
-        std::vector<std::jthread> threads;
-        for (std::size_t i = 1; i < parts.size(); ++i) {
-            threads.emplace_back([&, i] {
-                try {
-                    read(i);
-                    done[i].set_value();
-                } catch (...) {
-                    done[i].set_exception(std::current_exception());
-                }
-            });
-        }
-        read(0);
+        Part* next = last ? nullptr : parts[i + 1].get();
+        const std::shared_future<void>* nextDone = last ? nullptr : &done[i + 1];
+        done[i] = std::async(std::launch::async, [part = parts[i].get(), next, nextDone] { part->Read(next, nextDone); })
+                      .share();
     }
+    parts[0]->Read(parts[1].get(), &done[1]);
     // A part that read to the end without meeting the next never asked it.
-    for (std::size_t i = 1; i < parts.size(); ++i) doneFutures[i].get();
+    for (std::size_t i = 1; i < parts.size(); ++i) done[i].get();
     std::size_t taken = 0;
     for (std::size_t i = 0; i + 1 < parts.size() && parts[i]->joined(); ++i) ++taken;
     return taken;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check_command.h"
+#include "command/check_command.h"
 #include "process_setup.h"
 
 int main(int argc, char* argv[]) {

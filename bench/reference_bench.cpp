@@ -6,7 +6,7 @@
 #include "qt_text.h"
 #include "reference_window.h"
 #include "results_table.h"
-#include "tag_reference.h"
+#include "dedecms/reference/tag_reference.h"
 
 #include <benchmark/benchmark.h>
 

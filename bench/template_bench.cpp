@@ -13,15 +13,15 @@
 #include "peak_memory.h"
 #include "private_folder.h"
 #include "progress_reporter.h"
-#include "baseline.h"
-#include "checker.h"
-#include "fix_engine.h"
-#include "report/report.h"
+#include "dedecms/checks/baseline.h"
+#include "dedecms/checks/checker.h"
+#include "dedecms/fixes/fix_engine.h"
+#include "dedecms/report/report.h"
 #include "results_table.h"
-#include "suppressions.h"
-#include "tag_reader.h"
+#include "dedecms/checks/suppressions.h"
+#include "dedecms/reading/tag_reader.h"
 #include "template_mix.h"
-#include "template_source.h"
+#include "text/template_source.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 // boxes "属性值_NAME_OPTION").
 #pragma once
 
-#include "tag_reference.h"
+#include "dedecms/reference/tag_reference.h"
 
 #include <QWidget>
 

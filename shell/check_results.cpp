@@ -1,11 +1,11 @@
 #include "check_results.h"
 
-#include "checker.h"
+#include "dedecms/checks/checker.h"
 #include "fix_preview.h"
-#include "fragment_check.h"
+#include "dedecms/checks/fragment_check.h"
 #include "piece_fixes.h"
 #include "qt_text.h"
-#include "report/template_files.h"
+#include "dedecms/files/template_files.h"
 
 #include <QFile>
 

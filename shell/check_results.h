@@ -4,10 +4,10 @@
 // the file's bytes are not kept (the source view reads them again).
 #pragma once
 
-#include "checks.h"
+#include "dedecms/checks/check_table.h"
 #include "template_settings.h"
-#include "report/report.h"
-#include "template_source.h"
+#include "dedecms/report/report.h"
+#include "text/template_source.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "check_runner.h"
 
-#include "report/template_files.h"
+#include "dedecms/files/template_files.h"
 
 #include "background_threads.h"
 

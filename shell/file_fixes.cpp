@@ -1,11 +1,11 @@
 #include "file_fixes.h"
 
 #include "check_results.h"
-#include "fix_engine.h"
-#include "fixes/file_replacer.h"
+#include "dedecms/fixes/fix_engine.h"
+#include "dedecms/fixes/file_replacer.h"
 #include "qt_text.h"
-#include "report/report.h"
-#include "report/template_files.h"
+#include "dedecms/report/report.h"
+#include "dedecms/files/template_files.h"
 #include "template_settings.h"
 
 #include <QFile>

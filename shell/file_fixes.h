@@ -5,7 +5,7 @@
 // file saved meanwhile by an editor is never overwritten.
 #pragma once
 
-#include "checks.h"
+#include "dedecms/checks/check_table.h"
 
 #include <QString>
 

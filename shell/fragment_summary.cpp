@@ -1,7 +1,7 @@
 #include "fragment_summary.h"
 
-#include "fragment_check.h"
-#include "report/report.h"
+#include "dedecms/checks/fragment_check.h"
+#include "dedecms/report/report.h"
 
 namespace zentaro {
 

@@ -1,6 +1,6 @@
 #include "piece_fixes.h"
 
-#include "fragment_check.h"
+#include "dedecms/checks/fragment_check.h"
 
 #include <algorithm>
 #include <map>

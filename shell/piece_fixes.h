@@ -2,7 +2,7 @@
 // piece check judges it.
 #pragma once
 
-#include "checks.h"
+#include "dedecms/checks/check_table.h"
 
 #include <string>
 #include <string_view>

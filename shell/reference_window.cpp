@@ -1,12 +1,12 @@
 #include "reference_window.h"
 
 #include "attribute_editor.h"
-#include "fragment_check.h"
+#include "dedecms/checks/fragment_check.h"
 #include "output.h"
 #include "qt_output.h"
 #include "qt_text.h"
 #include "reference_window_parts.h"
-#include "report/report.h"
+#include "dedecms/report/report.h"
 #include "tool_window.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // attributes all come from dedecms (tag_reference.h, inventory.h).
 #pragma once
 
-#include "checks.h"
-#include "tag_reference.h"
+#include "dedecms/checks/check_table.h"
+#include "dedecms/reference/tag_reference.h"
 
 #include <QString>
 

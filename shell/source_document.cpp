@@ -1,9 +1,9 @@
 #include "source_document.h"
 
 #include "check_results.h"
-#include "checker.h"
-#include "fragment_check.h"
-#include "report/template_files.h"
+#include "dedecms/checks/checker.h"
+#include "dedecms/checks/fragment_check.h"
+#include "dedecms/files/template_files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -10,8 +10,8 @@
 // A UTF-8 byte-order mark is not shown.
 #pragma once
 
-#include "engine_view.h"
-#include "template_source.h"
+#include "dedecms/reading/engine_view.h"
+#include "text/template_source.h"
 
 #include <QFont>
 #include <QRgb>

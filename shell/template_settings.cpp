@@ -1,6 +1,6 @@
 #include "template_settings.h"
 
-#include "checker.h"
+#include "dedecms/checks/checker.h"
 
 namespace zentaro {
 

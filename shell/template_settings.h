@@ -4,7 +4,7 @@
 // left out), and the findings read the way the command line reports them.
 #pragma once
 
-#include "file_settings.h"
+#include "command/file_settings.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "attribute_checks.h"
+#include "dedecms/checks/attribute_checks.h"
 
-#include "../inventory.h"
+#include "dedecms/inventory/inventory.h"
 
 #include <algorithm>
 #include <array>

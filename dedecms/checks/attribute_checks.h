@@ -4,9 +4,9 @@
 // field (D105).
 #pragma once
 
-#include "../inventory.h"
-#include "../tag_reader.h"
-#include "check_context.h"
+#include "dedecms/inventory/inventory.h"
+#include "dedecms/reading/tag_reader.h"
+#include "dedecms/checks/check_context.h"
 
 #include <string>
 #include <vector>

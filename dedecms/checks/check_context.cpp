@@ -1,4 +1,4 @@
-#include "check_context.h"
+#include "dedecms/checks/check_context.h"
 
 #include <algorithm>
 #include <iterator>

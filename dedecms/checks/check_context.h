@@ -2,11 +2,11 @@
 // put findings, and the helpers that turn bytes into readable message text.
 #pragma once
 
-#include "../ascii_case.h"
-#include "../checker.h"
-#include "../engine_reading.h"
-#include "../template_source.h"
-#include "gbk_bytes.h"
+#include "dedecms/reading/ascii_case.h"
+#include "dedecms/checks/checker.h"
+#include "dedecms/reading/engine_reading.h"
+#include "text/template_source.h"
+#include "dedecms/checks/gbk_bytes.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "gbk_bytes.h"
+#include "dedecms/checks/gbk_bytes.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "member_checker.h"
+#include "dedecms/checks/member_checker.h"
 
-#include "../inventory/member_tags.h"
-#include "../member_reader.h"
-#include "../tag_syntax.h"
+#include "dedecms/inventory/member_tags.h"
+#include "dedecms/reading/member_reader.h"
+#include "dedecms/reading/tag_syntax.h"
 
 #include <system_error>
 #include <vector>

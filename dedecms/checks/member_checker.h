@@ -11,7 +11,7 @@
 // checked the same way, up to the engine's ten rounds.
 #pragma once
 
-#include "check_context.h"
+#include "dedecms/checks/check_context.h"
 
 #include <filesystem>
 

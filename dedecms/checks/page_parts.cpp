@@ -1,6 +1,6 @@
-#include "page_parts.h"
+#include "dedecms/checks/page_parts.h"
 
-#include "template_checker.h"
+#include "dedecms/checks/template_checker.h"
 
 #include <algorithm>
 #include <future>

@@ -12,7 +12,7 @@
 // from the top, in the same order.
 #pragma once
 
-#include "check_context.h"
+#include "dedecms/checks/check_context.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
-#include "template_checker.h"
+#include "dedecms/checks/template_checker.h"
 
-#include "../inventory.h"
-#include "attribute_checks.h"
+#include "dedecms/inventory/inventory.h"
+#include "dedecms/checks/attribute_checks.h"
 
 namespace zentaro::dedecms {
 namespace {

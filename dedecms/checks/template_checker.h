@@ -3,9 +3,9 @@
 // [field:...] tags (or, for a few blocks, as a page of its own).
 #pragma once
 
-#include "../html_comments.h"
-#include "../inventory.h"
-#include "text_checker.h"
+#include "dedecms/reading/html_comments.h"
+#include "dedecms/inventory/inventory.h"
+#include "dedecms/checks/text_checker.h"
 
 #include <optional>
 #include <span>

@@ -1,8 +1,8 @@
-#include "text_checker.h"
+#include "dedecms/checks/text_checker.h"
 
-#include "../byte_pairs.h"
-#include "../engine_view.h"
-#include "../inventory.h"
+#include "dedecms/reading/byte_pairs.h"
+#include "dedecms/reading/engine_view.h"
+#include "dedecms/inventory/inventory.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,8 +8,8 @@
 // backslash (D008). Kept tags go to OnKeptTag.
 #pragma once
 
-#include "../tag_reader.h"
-#include "check_context.h"
+#include "dedecms/reading/tag_reader.h"
+#include "dedecms/checks/check_context.h"
 
 #include <functional>
 #include <map>

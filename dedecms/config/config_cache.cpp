@@ -1,4 +1,4 @@
-#include "config_cache.h"
+#include "dedecms/config/config_cache.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // configuration file read once, however many templates it serves.
 #pragma once
 
-#include "configuration.h"
+#include "dedecms/config/configuration.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "configuration.h"
+#include "dedecms/config/configuration.h"
 
-#include "../ascii_case.h"
-#include "../checks/check_context.h"
-#include "../file_path.h"
-#include "../report/template_files.h"
+#include "dedecms/reading/ascii_case.h"
+#include "dedecms/checks/check_context.h"
+#include "dedecms/files/file_path.h"
+#include "dedecms/files/template_files.h"
 
 // Header-only, so that no shared library has to be shipped with the command
 // (nor built for Windows); without exceptions, so that a bad file is a

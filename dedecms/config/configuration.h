@@ -18,10 +18,10 @@
 // misspelt setting never goes unnoticed.
 #pragma once
 
-#include "../checks.h"
-#include "../template_engine.h"
-#include "../template_source.h"
-#include "glob.h"
+#include "dedecms/checks/check_table.h"
+#include "dedecms/reading/template_engine.h"
+#include "text/template_source.h"
+#include "dedecms/config/glob.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "glob.h"
+#include "dedecms/config/glob.h"
 
-#include "../ascii_case.h"
+#include "dedecms/reading/ascii_case.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "dedecms/config/settings.h"
 
-#include "../file_path.h"
+#include "dedecms/files/file_path.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // these, so every setting the file leaves out stays unset.
 #pragma once
 
-#include "configuration.h"
+#include "dedecms/config/configuration.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "file_replacer.h"
+#include "dedecms/fixes/file_replacer.h"
 
-#include "file_path.h"
-#include "report/template_files.h"
+#include "dedecms/files/file_path.h"
+#include "dedecms/files/template_files.h"
 
 namespace zentaro::dedecms {
 namespace {

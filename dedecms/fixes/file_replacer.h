@@ -4,7 +4,7 @@
 // link to the file it points to (the link stays a link).
 #pragma once
 
-#include "replace_file_system.h"
+#include "dedecms/fixes/replace_file_system.h"
 
 #include <filesystem>
 #include <string>

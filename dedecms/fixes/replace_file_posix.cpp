@@ -1,7 +1,7 @@
 // ReplaceFileSystem on POSIX systems: a temporary file made with mkostemp
 // (O_EXCL, so never someone else's file), fsync, then rename() over the
 // original, which replaces it in one step within a folder.
-#include "replace_file_system.h"
+#include "dedecms/fixes/replace_file_system.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

@@ -1,7 +1,7 @@
 // ReplaceFileSystem for systems that are neither POSIX nor Windows: every
 // file is reported as not written, so that --fix never writes a file by a way
 // not made for the system.
-#include "replace_file_system.h"
+#include "dedecms/fixes/replace_file_system.h"
 
 namespace zentaro::dedecms {
 namespace {

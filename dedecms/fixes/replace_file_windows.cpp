@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "replace_file_system.h"
+#include "dedecms/fixes/replace_file_system.h"
 
 namespace zentaro::dedecms {
 namespace {

@@ -1,4 +1,4 @@
-#include "text_edits.h"
+#include "dedecms/fixes/text_edits.h"
 
 #include <cstring>
 #include <utility>

@@ -5,7 +5,7 @@
 // of one) stay as they were.
 #pragma once
 
-#include "attribute_reader.h"
+#include "dedecms/reading/attribute_reader.h"
 
 #include <cstddef>
 #include <span>

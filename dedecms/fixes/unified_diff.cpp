@@ -1,4 +1,4 @@
-#include "unified_diff.h"
+#include "dedecms/fixes/unified_diff.h"
 
 #include <algorithm>
 #include <string>

@@ -4,8 +4,8 @@
 // not run again by the build).
 #pragma once
 
-#include "inventory.h"
-#include "fields_shared_runs.h"
+#include "dedecms/inventory/inventory.h"
+#include "dedecms/inventory/fields_shared_runs.h"
 
 namespace zentaro::dedecms::inventory_data {
 

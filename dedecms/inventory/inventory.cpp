@@ -1,10 +1,10 @@
 // Lookups over the inventory's tables, and the checks the tables must pass
 // while compiling.
-#include "inventory.h"
+#include "dedecms/inventory/inventory.h"
 
-#include "ascii_case.h"
+#include "dedecms/reading/ascii_case.h"
 
-#include "tables.h"
+#include "dedecms/inventory/tables.h"
 
 #include <algorithm>
 #include <functional>

@@ -5,7 +5,7 @@
 // defaults (second-engine.md of the DedeCMS facts). Written by hand.
 #pragma once
 
-#include "inventory.h"
+#include "dedecms/inventory/inventory.h"
 
 #include <span>
 #include <string_view>

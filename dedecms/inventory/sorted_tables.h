@@ -4,7 +4,7 @@
 // runs several lists share, so that a run is written, and corrected, once.
 #pragma once
 
-#include "inventory.h"
+#include "dedecms/inventory/inventory.h"
 
 #include <algorithm>
 #include <array>

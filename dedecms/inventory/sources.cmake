@@ -1,6 +1,6 @@
 # The inventory's constant tables, one file per group of tags.
 set(ZENTARO_INVENTORY_SOURCES
-    inventory.cpp
+    inventory.h inventory.cpp
     sorted_tables.h
     tables.h
     fields_shared_runs.h

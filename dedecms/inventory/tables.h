@@ -4,20 +4,20 @@
 // not run again by the build).
 #pragma once
 
-#include "sorted_tables.h"
-#include "tags_document_lists.h"
-#include "tags_channels.h"
-#include "tags_general.h"
-#include "tags_modules.h"
-#include "tags_engine.h"
-#include "tags_page_lists.h"
-#include "tags_stored_formats.h"
-#include "fields_document_lists.h"
-#include "fields_list_pages.h"
-#include "fields_search_free_rss.h"
-#include "fields_page_fields.h"
-#include "fields_channels_queries.h"
-#include "fields_modules.h"
+#include "dedecms/inventory/sorted_tables.h"
+#include "dedecms/inventory/tags_document_lists.h"
+#include "dedecms/inventory/tags_channels.h"
+#include "dedecms/inventory/tags_general.h"
+#include "dedecms/inventory/tags_modules.h"
+#include "dedecms/inventory/tags_engine.h"
+#include "dedecms/inventory/tags_page_lists.h"
+#include "dedecms/inventory/tags_stored_formats.h"
+#include "dedecms/inventory/fields_document_lists.h"
+#include "dedecms/inventory/fields_list_pages.h"
+#include "dedecms/inventory/fields_search_free_rss.h"
+#include "dedecms/inventory/fields_page_fields.h"
+#include "dedecms/inventory/fields_channels_queries.h"
+#include "dedecms/inventory/fields_modules.h"
 
 namespace zentaro::dedecms::inventory_data {
 

@@ -4,7 +4,7 @@
 // not run again by the build).
 #pragma once
 
-#include "inventory.h"
+#include "dedecms/inventory/inventory.h"
 
 namespace zentaro::dedecms::inventory_data {
 

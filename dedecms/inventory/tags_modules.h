@@ -4,8 +4,8 @@
 // not run again by the build).
 #pragma once
 
-#include "inventory.h"
-#include "sorted_tables.h"
+#include "dedecms/inventory/inventory.h"
+#include "dedecms/inventory/sorted_tables.h"
 
 namespace zentaro::dedecms::inventory_data {
 

@@ -1,4 +1,4 @@
-#include "report.h"
+#include "dedecms/report/report.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "php_json.h"
-#include "report.h"
+#include "dedecms/reading/php_json.h"
+#include "dedecms/report/report.h"
 
 namespace zentaro::dedecms {
 namespace {

@@ -1,6 +1,6 @@
-#include "php_json.h"
-#include "report.h"
-#include "writers.h"
+#include "dedecms/reading/php_json.h"
+#include "dedecms/report/report.h"
+#include "dedecms/report/writers.h"
 
 #include <sstream>
 

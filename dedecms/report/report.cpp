@@ -1,6 +1,6 @@
-#include "report.h"
+#include "dedecms/report/report.h"
 
-#include "writers.h"
+#include "dedecms/report/writers.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,9 +8,9 @@
 // SARIF's endColumn. Offsets and lengths are bytes of the file as stored.
 #pragma once
 
-#include "checks.h"
-#include "template_engine.h"
-#include "template_source.h"
+#include "dedecms/checks/check_table.h"
+#include "dedecms/reading/template_engine.h"
+#include "text/template_source.h"
 
 #include <cstddef>
 #include <map>

@@ -1,7 +1,7 @@
-#include "php_json.h"
-#include "report.h"
-#include "file_path.h"
-#include "writers.h"
+#include "dedecms/reading/php_json.h"
+#include "dedecms/report/report.h"
+#include "dedecms/files/file_path.h"
+#include "dedecms/report/writers.h"
 
 #include <nlohmann/json.hpp>
 

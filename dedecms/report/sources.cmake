@@ -1,4 +1,4 @@
-# Reading template files (encodings, lines and columns) and the report formats.
+# The report formats: plain lines, GitHub annotations, JSON, CSV, HTML, SARIF.
 set(ZENTARO_REPORT_SOURCES
     report.h report.cpp writers.h
     gcc_report.cpp
@@ -7,6 +7,5 @@ set(ZENTARO_REPORT_SOURCES
     csv_report.cpp
     html_report.cpp
     sarif_report.cpp
-    template_files.h template_files.cpp
 )
 list(TRANSFORM ZENTARO_REPORT_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -1,7 +1,7 @@
 // The report writers that keep state between files (internal to report/).
 #pragma once
 
-#include "report.h"
+#include "dedecms/report/report.h"
 
 namespace zentaro::dedecms {
 

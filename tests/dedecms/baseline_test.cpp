@@ -1,7 +1,7 @@
 // The baseline on real findings: written, read back and matched against the
 // site after edits. The baseline stands in /site; its files are named from there.
-#include "baseline.h"
-#include "checker.h"
+#include "dedecms/checks/baseline.h"
+#include "dedecms/checks/checker.h"
 #include "report_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // zentaro-check's fixing, configuration, suppression comments and baseline,
 // run in-process on files in a temporary folder.
-#include "check_command.h"
+#include "command/check_command.h"
 #include "command_test_support.h"
 #include "report_test_support.h"
 

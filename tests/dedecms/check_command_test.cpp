@@ -3,8 +3,8 @@
 // and every output format parsed back. Findings used are ones that already
 // work (D108 for a byte-order mark, D001 for "{dede:list}x" with no end);
 // the tests are about the command and the formats, not the checks.
-#include "checks.h"
-#include "check_command.h"
+#include "dedecms/checks/check_table.h"
+#include "command/check_command.h"
 #include "command_test_support.h"
 #include "report_test_support.h"
 

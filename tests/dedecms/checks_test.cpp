@@ -2,9 +2,9 @@
 // finding points is given by the text it starts at (its first occurrence, or
 // the n-th). The engine's own reading of every template is recorded too, so
 // the reader is held to it on each check's trigger.
-#include "checker.h"
-#include "dump.h"
-#include "tag_syntax.h"
+#include "dedecms/checks/checker.h"
+#include "dedecms/reading/dump.h"
+#include "dedecms/reading/tag_syntax.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Running zentaro-check in-process, for the command's tests.
 #pragma once
 
-#include "check_command.h"
+#include "command/check_command.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,10 +1,10 @@
 // The configuration file: path patterns, reading the file (every key, and
 // every kind of mistake with its line and column), the settings one template
 // gets, the nearest file winning, and the --print-config listing.
-#include "config/config_cache.h"
-#include "config/configuration.h"
-#include "config/glob.h"
-#include "config/settings.h"
+#include "dedecms/config/config_cache.h"
+#include "dedecms/config/configuration.h"
+#include "dedecms/config/glob.h"
+#include "dedecms/config/settings.h"
 #include "report_test_support.h"
 
 #include <gtest/gtest.h>

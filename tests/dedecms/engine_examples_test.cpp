@@ -2,9 +2,9 @@
 // engine's rules, with the lines its parser printed for the same bytes (tags
 // with attributes, inner text and byte range; a last "stop" line where it
 // printed its error and stopped), and the length of the text as it held it.
-#include "dump.h"
-#include "tag_reader.h"
-#include "tag_syntax.h"
+#include "dedecms/reading/dump.h"
+#include "dedecms/reading/tag_reader.h"
+#include "dedecms/reading/tag_syntax.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The engine's view of a template, for shading: what it reads as tags, what a
 // tag swallows, what it skips, and what it prints raw after it stops.
-#include "engine_view.h"
+#include "dedecms/reading/engine_view.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // parser reads from the text after (recorded with the engine's own parser).
 // Near misses: a fix that would close nothing, guess a block's end or pick
 // between two names is not offered.
-#include "dump.h"
-#include "fix_engine.h"
-#include "suppressions.h"
-#include "tag_syntax.h"
+#include "dedecms/reading/dump.h"
+#include "dedecms/fixes/fix_engine.h"
+#include "dedecms/checks/suppressions.h"
+#include "dedecms/reading/tag_syntax.h"
 
 #include <gtest/gtest.h>
 

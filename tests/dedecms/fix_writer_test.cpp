@@ -6,9 +6,9 @@
 // wrapping the system's operations. The Windows build runs the same tests;
 // those about POSIX files (named pipes, permission bits, owners) are skipped
 // there, and fix_writer_windows_test.cpp adds Windows' own.
-#include "fixes/file_replacer.h"
-#include "fixes/text_edits.h"
-#include "report/template_files.h"
+#include "dedecms/fixes/file_replacer.h"
+#include "dedecms/fixes/text_edits.h"
+#include "dedecms/files/template_files.h"
 #include "report_test_support.h"
 
 #include <gtest/gtest.h>

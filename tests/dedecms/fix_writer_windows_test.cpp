@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "fixes/file_replacer.h"
+#include "dedecms/fixes/file_replacer.h"
 #include "report_test_support.h"
 
 namespace zentaro::dedecms {

@@ -3,7 +3,7 @@
 // a fault a designer typically makes by hand are not.
 #include "../catalogue/test_support.h"
 #include "../catalogue/typical_values.h"
-#include "fragment_check.h"
+#include "dedecms/checks/fragment_check.h"
 
 #include <gtest/gtest.h>
 

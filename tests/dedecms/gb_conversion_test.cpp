@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "encoding/gb18030_four_byte.h"
-#include "encoding/gb_converter.h"
-#include "template_source.h"
+#include "text/encoding/gb18030_four_byte.h"
+#include "text/encoding/gb_converter.h"
+#include "text/template_source.h"
 
 #if defined(_WIN32)
-#include "encoding/gb_converter_windows.h"
+#include "text/encoding/gb_converter_windows.h"
 #endif
 
 namespace zentaro::dedecms {

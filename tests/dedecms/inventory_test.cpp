@@ -3,7 +3,7 @@
 // attributes), the judgement calls on inner text and field sets, and the
 // notation of accepted values. The suites' names start with "inventory" so
 // that `ctest -R inventory` picks them out (ctest matches case-sensitively).
-#include "inventory.h"
+#include "dedecms/inventory/inventory.h"
 
 #include <gtest/gtest.h>
 

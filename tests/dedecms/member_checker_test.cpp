@@ -1,9 +1,9 @@
 // The checks for templates of the second engine (DedeTemplate), called
 // directly: for every check one row where it fires and a near miss where it
 // must not. Where the engine stops was confirmed with dedeparse2.php.
-#include "checks/check_context.h"
-#include "checks/member_checker.h"
-#include "inventory/member_tags.h"
+#include "dedecms/checks/check_context.h"
+#include "dedecms/checks/member_checker.h"
+#include "dedecms/inventory/member_tags.h"
 
 #include <gtest/gtest.h>
 

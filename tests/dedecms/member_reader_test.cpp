@@ -3,8 +3,8 @@
 // the same bytes (tags with attributes, inner text and byte range, a last
 // "stop" line where the engine printed its error), and the byte ranges of a
 // few tags.
-#include "dump.h"
-#include "member_reader.h"
+#include "dedecms/reading/dump.h"
+#include "dedecms/reading/member_reader.h"
 
 #include <gtest/gtest.h>
 

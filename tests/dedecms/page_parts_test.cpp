@@ -2,8 +2,8 @@
 // top gives: the same findings in the same order, word for word, and the
 // same recorded reading. Parts are made small here so that templates of a
 // few kilobytes are cut in many places.
-#include "checks/check_context.h"
-#include "checks/page_parts.h"
+#include "dedecms/checks/check_context.h"
+#include "dedecms/checks/page_parts.h"
 #include "template_mix.h"
 
 #include <gtest/gtest.h>

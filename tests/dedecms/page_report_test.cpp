@@ -1,7 +1,7 @@
 // The CSV and HTML reports, on findings made here: quoting and escaping of
 // what a template or its path may hold, the excerpt and caret, unreadable
 // paths, and that a spreadsheet cannot be made to run a formula.
-#include "report/report.h"
+#include "dedecms/report/report.h"
 
 #include <gtest/gtest.h>
 

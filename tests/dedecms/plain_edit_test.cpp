@@ -2,7 +2,7 @@
 // a check could read differently is checked again. Every accepted edit here
 // is held to a whole check of the text after it: the findings must be the
 // same in every byte (place, message, hint, suggestions).
-#include "plain_edit.h"
+#include "dedecms/checks/plain_edit.h"
 
 #include "template_mix.h"
 

@@ -1,8 +1,8 @@
 // Reading template text (lines, columns, decoding) and the four report
 // formats, on findings made here, so that they do not depend on the checks.
-#include "report/report.h"
+#include "dedecms/report/report.h"
 #include "report_test_support.h"
-#include "template_source.h"
+#include "text/template_source.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 // Suppression comments on real findings: each form, the ones that turn
 // nothing off (reported as D203), malformed ones, GBK text and CR LF lines.
 // {dede:foo/}, {dede:bar/}, ... are unknown tags: D101 at their names.
-#include "checker.h"
-#include "suppressions.h"
+#include "dedecms/checks/checker.h"
+#include "dedecms/checks/suppressions.h"
 
 #include <gtest/gtest.h>
 

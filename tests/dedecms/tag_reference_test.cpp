@@ -1,9 +1,9 @@
 // The tag reference: every tag composed from its defaults and typical inner
 // text is clean and reads back as composed; accepted values compose clean;
 // quoting, tag forms and dotted names; search ranking; value controls; groups.
-#include "fragment_check.h"
-#include "tag_reader.h"
-#include "tag_reference.h"
+#include "dedecms/checks/fragment_check.h"
+#include "dedecms/reading/tag_reader.h"
+#include "dedecms/reference/tag_reference.h"
 
 #include <gtest/gtest.h>
 

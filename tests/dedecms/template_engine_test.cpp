@@ -1,10 +1,10 @@
 // Which engine reads a template: the place decides, the text only where the
 // place says nothing, and then only forms of the member engine outside HTML
 // comments, more than one.
-#include "checker.h"
-#include "byte_pairs.h"
-#include "html_comments.h"
-#include "template_engine.h"
+#include "dedecms/checks/checker.h"
+#include "dedecms/reading/byte_pairs.h"
+#include "dedecms/reading/html_comments.h"
+#include "dedecms/reading/template_engine.h"
 
 #include <gtest/gtest.h>
 

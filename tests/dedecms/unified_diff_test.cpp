@@ -1,7 +1,7 @@
 // The diff of --fix --dry-run, compared with what GNU diff writes for the same
 // two files (`diff -u` with the same labels): hunks, context, line counts,
 // CRLF and GBK lines, the last line's missing newline.
-#include "fixes/unified_diff.h"
+#include "dedecms/fixes/unified_diff.h"
 #include "report_test_support.h"
 
 #include <gtest/gtest.h>

@@ -26,20 +26,20 @@
 //    check of the edited text, wherever the edit is taken as plain;
 //  - a page read in parts side by side (checks/page_parts.h), parts of a
 //    fifth of the text, gives the findings and reading of one reading.
-#include "ascii_case.h"
-#include "checker.h"
-#include "checks/check_context.h"
-#include "checks/member_checker.h"
-#include "checks/page_parts.h"
-#include "dump.h"
-#include "engine_view.h"
-#include "fix_engine.h"
-#include "fragment_check.h"
-#include "member_reader.h"
-#include "plain_edit.h"
-#include "report/report.h"
-#include "tag_reader.h"
-#include "template_source.h"
+#include "dedecms/reading/ascii_case.h"
+#include "dedecms/checks/checker.h"
+#include "dedecms/checks/check_context.h"
+#include "dedecms/checks/member_checker.h"
+#include "dedecms/checks/page_parts.h"
+#include "dedecms/reading/dump.h"
+#include "dedecms/reading/engine_view.h"
+#include "dedecms/fixes/fix_engine.h"
+#include "dedecms/checks/fragment_check.h"
+#include "dedecms/reading/member_reader.h"
+#include "dedecms/checks/plain_edit.h"
+#include "dedecms/report/report.h"
+#include "dedecms/reading/tag_reader.h"
+#include "text/template_source.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 // When the checking thread checks a change: at once while it is idle, the
 // newest version only.
-#include "lsp/check_scheduler.h"
+#include "language_server/check_scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "lsp_session.h"
 
 #include "lsp/document_uri.h"
-#include "lsp/template_checks.h"
-#include "lsp/request_handlers.h"
+#include "language_server/template_checks.h"
+#include "language_server/request_handlers.h"
 #include "lsp/text_document.h"
 
 #include <filesystem>

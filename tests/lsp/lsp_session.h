@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lsp/json_rpc.h"
-#include "lsp/language_server.h"
+#include "language_server/language_server.h"
 #include "lsp/message_framing.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Positions and edits in the editor's units, and the map between the
 // editor's UTF-8 text and the GBK bytes DedeCMS reads.
-#include "lsp/checked_text.h"
+#include "language_server/checked_text.h"
 #include "lsp/text_document.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 
 #include "check_indicator.h"
 #include "check_window.h"
-#include "fragment_check.h"
-#include "report/report.h"
+#include "dedecms/checks/fragment_check.h"
+#include "dedecms/report/report.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

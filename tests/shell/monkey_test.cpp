@@ -18,7 +18,7 @@
 #include "shell_test_support.h"
 
 #include "check_indicator.h"
-#include "fragment_check.h"
+#include "dedecms/checks/fragment_check.h"
 #include "windows.h"
 
 #include <QClipboard>

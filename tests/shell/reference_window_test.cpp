@@ -6,7 +6,7 @@
 
 #include "output.h"
 #include "reference_window.h"
-#include "tag_reference.h"
+#include "dedecms/reference/tag_reference.h"
 
 #include <QCheckBox>
 #include <QClipboard>

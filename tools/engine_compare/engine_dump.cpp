@@ -13,9 +13,9 @@
 //
 // Exit status: 0 after printing (also when the engine would stop with its
 // error: that is the last line {"stop":NAME,"at":N}); 2 on a usage error.
-#include "dump.h"
-#include "tag_reader.h"
-#include "tag_syntax.h"
+#include "dedecms/reading/dump.h"
+#include "dedecms/reading/tag_reader.h"
+#include "dedecms/reading/tag_syntax.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,0 +1,119 @@
+#include "dedecms/checks/fragment_check.h"
+
+#include "dedecms/reading/ascii_case.h"
+#include "dedecms/checks/attribute_checks.h"
+#include "dedecms/checks/check_context.h"
+#include "dedecms/checks/template_checker.h"
+#include "dedecms/reading/tag_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+#include <string>
+
+namespace zentaro::dedecms {
+namespace {
+
+bool HasTagMark(std::string_view text) {
+    const std::string lower = LowerAscii(text);
+    for (std::string_view mark : {"{dede:", "/dede:", "[field:", "/field:", "/}"}) {
+        if (lower.find(mark) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A few attributes and nothing else: "  row='10'", " currentstyle=\"…\"",
+// "  noflag titlelen='30'".
+bool IsAttributeText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos || text.find('=') == std::string_view::npos) return false;
+    const unsigned char c = static_cast<unsigned char>(text[first]);
+    return std::isalpha(c) || c == '_';
+}
+
+// The inner texts of the blocks the piece holds whole, start and closing tag:
+// nothing around the piece can complete a tag inside them.
+std::vector<ByteRange> WholeInnerTexts(std::string_view piece) {
+    std::vector<ByteRange> inners;
+    TagReader reader(piece);
+    ReadTag tag;
+    while (reader.Next(tag)) {
+        if (tag.kept() && tag.ending == TagEnding::ClosingTag) inners.push_back(tag.inner);
+    }
+    return inners;
+}
+
+// A start tag whose end the piece does not hold: the engine stopped there.
+// Returns the text that ends it as the rest of the template would, or empty
+// when nothing could (it stands inside a block the piece holds whole).
+std::string EndFor(const Finding& f, std::string_view text, std::span<const ByteRange> wholeInners) {
+    if (f.check->code != "D001") return {};
+    for (const ByteRange& inner : wholeInners) {
+        if (inner.begin <= f.range.begin && f.range.begin < inner.end) return {};
+    }
+    const bool field = text.substr(f.range.begin).starts_with('[');
+    const std::size_t mark = field ? 7 : 6;
+    if (f.range.end <= f.range.begin + mark) return {};  // no name: stops the engine wherever it stands
+    const std::string raw(text.substr(f.range.begin + mark, f.range.end - f.range.begin - mark));
+    if (raw.find_first_of(" \t\r\n/}]") != std::string::npos) return {};  // no name: "{dede: x}"
+    return (field ? "[/field:" : "{/dede:") + raw + (field ? "]" : "}");
+}
+
+std::vector<Finding> Check(std::string_view text, std::string_view padded) {
+    std::vector<Finding> findings;
+    const CheckOptions options;
+    CheckContext context(padded, Encoding::Utf8, options, findings);
+    if (HasTagMark(text)) {
+        PageTextChecker(context, {0, padded.size()}).Run();
+        // Field tags outside any block (a lone "[field:title/]") are read as
+        // the inner text of a block would read them.
+        if (text.find("[field:") != std::string_view::npos || text.find("[/field:") != std::string_view::npos) {
+            FieldTextChecker(context, {0, padded.size()}, {}).Run();
+        }
+    } else if (IsAttributeText(text)) {
+        CheckAttributeText(context, text);
+    }
+    return findings;
+}
+
+}  // namespace
+
+bool IsFieldPiece(std::string_view text) {
+    const std::string lower = LowerAscii(text);
+    return lower.find("{dede:") == std::string::npos && lower.find("[field:") != std::string::npos;
+}
+
+std::vector<Finding> CheckFragment(std::string_view text) {
+    // The engine reads nothing in a text of nine bytes or fewer, and a last
+    // line "0" loses its "0": rules of whole files that a piece must not
+    // inherit. A line break after it keeps both away and adds no finding.
+    std::string padded = std::string(text) + '\n';
+    const std::vector<ByteRange> wholeInners = WholeInnerTexts(padded);
+    std::vector<Finding> findings = Check(text, padded);
+    // A start tag alone is checked as if the rest of the template ended it:
+    // its name and attributes still count.
+    for (int round = 0; round < 8; ++round) {
+        std::string ends;
+        for (const Finding& f : findings) ends += EndFor(f, padded, wholeInners);
+        if (ends.empty()) break;
+        padded += ends;
+        findings = Check(text, padded);
+    }
+    std::erase_if(findings, [&](const Finding& f) {
+        return f.check->code == "D007" || f.check->severity == Severity::Info || !EndFor(f, padded, wholeInners).empty() ||
+               f.range.begin >= text.size() + 1;  // about the ends added above
+    });
+    SortFindings(findings);
+    // A field tag inside a block of the piece is read by both passes.
+    const auto same = [](const Finding& a, const Finding& b) {
+        return a.check == b.check && a.range == b.range && a.message == b.message;
+    };
+    findings.erase(std::unique(findings.begin(), findings.end(), same), findings.end());
+    for (Finding& f : findings) {  // nothing may point past the piece
+        f.range.end = std::min(f.range.end, text.size());
+        f.range.begin = std::min(f.range.begin, f.range.end);
+    }
+    return findings;
+}
+
+}  // namespace zentaro::dedecms

@@ -1,0 +1,19 @@
+# The checks: their table, the checks of both engines' readings, the check of
+# a piece of text, suppression comments and the baseline.
+set(ZENTARO_CHECKS_SOURCES
+    check_table.h check_table.cpp
+    check_context.h check_context.cpp
+    gbk_bytes.h gbk_bytes.cpp
+    text_checker.h text_checker.cpp
+    attribute_checks.h attribute_checks.cpp
+    template_checker.h template_checker.cpp
+    page_parts.h page_parts.cpp
+    member_checker.h member_checker.cpp
+    checker.h checker.cpp
+    plain_edit.h plain_edit.cpp
+    fragment_check.h fragment_check.cpp
+    suppression_comments.h suppression_comments.cpp
+    suppressions.h suppressions.cpp
+    baseline.h baseline.cpp
+)
+list(TRANSFORM ZENTARO_CHECKS_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -1,0 +1,18 @@
+# Reading a template as each engine reads it: the tag reader of the page
+# engine, the member engine's reader, which engine reads a file, HTML
+# comments, the reading recorded for other layers, and the dump.
+set(ZENTARO_READING_SOURCES
+    ascii_case.h
+    tag_syntax.h
+    byte_pairs.h byte_pairs.cpp
+    attribute_reader.h attribute_reader.cpp
+    tag_reader.h tag_reader.cpp
+    member_reader.h member_reader.cpp
+    template_engine.h template_engine.cpp
+    html_comments.h html_comments.cpp
+    engine_reading.h engine_reading.cpp
+    engine_view.h engine_view.cpp
+    php_json.h php_json.cpp
+    dump.h dump.cpp
+)
+list(TRANSFORM ZENTARO_READING_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

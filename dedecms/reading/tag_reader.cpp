@@ -1,0 +1,172 @@
+#include "dedecms/reading/tag_reader.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zentaro::dedecms {
+
+// The first occurrence of a fixed text at or after a position. The positions
+// asked for never decrease, so a found occurrence is reused until it lies
+// behind: every byte is searched at most once.
+class TagReader::Finder {
+public:
+    Finder(std::string_view text, std::string needle) : text_(text), needle_(std::move(needle)) {}
+
+    std::size_t FirstFrom(std::size_t from) {
+        if (!valid_ || (found_ != std::string_view::npos && found_ < from)) {
+            found_ = text_.find(needle_, from);
+            valid_ = true;
+        }
+        return found_;
+    }
+
+private:
+    std::string_view text_;
+    std::string needle_;
+    std::size_t found_ = std::string_view::npos;
+    bool valid_ = false;
+};
+
+// Every closing tag "{/dede:NAME}" of the text from the first place asked on,
+// by name, found in one pass on first use (a reader that starts late in a
+// text never looks before). Each name keeps a cursor that only moves forward.
+class TagReader::ClosingTags {
+public:
+    ClosingTags(std::string_view text, const TagSyntax& syntax) : text_(text), syntax_(syntax) {}
+
+    std::size_t FirstFrom(std::string_view name, std::size_t from) {
+        if (!indexed_) Index(from);
+        const auto it = byName_.find(name);
+        if (it == byName_.end()) return std::string_view::npos;
+        Positions& p = it->second;
+        while (p.next < p.at.size() && p.at[p.next] < from) ++p.next;
+        return p.next < p.at.size() ? p.at[p.next] : std::string_view::npos;
+    }
+
+private:
+    struct Positions {
+        std::vector<std::size_t> at;
+        std::size_t next = 0;
+    };
+
+    void Index(std::size_t from) {
+        indexed_ = true;
+        const std::string mark = syntax_.ClosingMark();
+        for (std::size_t p = text_.find(mark, from); p != std::string_view::npos; p = text_.find(mark, p + 1)) {
+            const std::size_t nameStart = p + mark.size();
+            // A name read after a start mark holds at most 64 bytes and never
+            // the close character; longer candidates can match no tag.
+            const std::string_view window = text_.substr(nameStart, kMaxRawNameBytes + 1);
+            const std::size_t close = window.find(syntax_.close);
+            if (close == std::string_view::npos || close == 0 || close > kMaxRawNameBytes) continue;
+            byName_[window.substr(0, close)].at.push_back(p);
+        }
+    }
+
+    std::string_view text_;
+    TagSyntax syntax_;
+    bool indexed_ = false;
+    std::unordered_map<std::string_view, Positions> byName_;
+};
+
+TagReader::TagReader(std::string_view text, const TagSyntax& syntax, std::size_t base)
+    : text_(text),
+      syntax_(syntax),
+      base_(base),
+      startMark_(syntax.StartMark()),
+      starts_(std::make_unique<Finder>(text, startMark_)),
+      selfEnds_(std::make_unique<Finder>(text, syntax.SelfEndMark())),
+      closings_(std::make_unique<ClosingTags>(text, syntax)) {
+    // The engine does not look at a text of at most "{dede:" plus three bytes.
+    done_ = text_.size() <= startMark_.size() + 3;
+}
+
+TagReader::~TagReader() = default;
+
+bool TagReader::Next(ReadTag& tag) {
+    if (done_) return false;
+    const std::size_t s = starts_->FirstFrom(pos_);
+    if (s == std::string_view::npos) {
+        done_ = true;
+        return false;
+    }
+    const std::size_t h = s + startMark_.size();
+    std::size_t rawEnd = h;
+    while (rawEnd < text_.size() && rawEnd < h + kMaxRawNameBytes) {
+        const char c = text_[rawEnd];
+        if (c == '/' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == syntax_.close) break;
+        ++rawEnd;
+    }
+    const std::string_view raw = text_.substr(h, rawEnd - h);
+    if (raw.empty()) {
+        stop_ = {StopKind::EmptyName, base_ + s, {}};
+        done_ = true;
+        return false;
+    }
+    const std::size_t npos = std::string_view::npos;
+    const std::size_t selfEnd = selfEnds_->FirstFrom(h);
+    const std::size_t nextStart = starts_->FirstFrom(h);
+    const std::size_t closing = closings_->FirstFrom(raw, h);
+    std::size_t endMark = npos;
+    std::size_t endLength = 0;
+    TagEnding ending = TagEnding::SelfEnd;
+    const bool selfEndWins = closing == npos ||
+                             (selfEnd != npos && nextStart != npos && selfEnd < nextStart && selfEnd < closing);
+    if (selfEndWins) {
+        endMark = selfEnd;
+        endLength = 2;
+    } else {
+        endMark = closing;
+        endLength = syntax_.ClosingMark().size() + raw.size() + 1;
+        ending = TagEnding::ClosingTag;
+    }
+    if (endMark == npos) {
+        stop_ = {StopKind::NoEnd, base_ + s, raw};
+        done_ = true;
+        return false;
+    }
+    // The attribute text ends at the first close character not directly
+    // after a backslash; that character belongs to neither part.
+    std::size_t k = h;
+    for (;;) {
+        k = text_.find(syntax_.close, k);
+        if (k == npos || k >= endMark) {
+            k = npos;
+            break;
+        }
+        if (text_[k - 1] != '\\') break;
+        ++k;
+    }
+    tag.start = base_ + s;
+    tag.end = base_ + endMark + endLength;
+    tag.endMark = base_ + endMark;
+    tag.ending = ending;
+    tag.rawName = raw;
+    tag.headClosed = k != npos;
+    const auto absolute = [&](std::size_t at) { return at == npos ? npos : base_ + at; };
+    tag.firstSelfEnd = absolute(selfEnd);
+    tag.nextStart = absolute(nextStart);
+    tag.firstClosing = absolute(closing);
+    const std::size_t headEnd = tag.headClosed ? k : endMark;
+    tag.head = {base_ + h, base_ + headEnd};
+    tag.inner = tag.headClosed ? ByteRange{base_ + k + 1, base_ + endMark} : ByteRange{base_ + endMark, base_ + endMark};
+    ReadHead(text_.substr(h, headEnd - h), base_ + h, tag.reading);
+    pos_ = endMark + endLength;
+    return true;
+}
+
+void TagReader::SkipTo(std::size_t offset) {
+    if (offset - base_ > pos_) pos_ = offset - base_;
+}
+
+std::string_view EngineText(std::string_view fileBytes) {
+    const std::size_t lastNewline = fileBytes.rfind('\n');
+    const std::size_t lastLine = lastNewline == std::string_view::npos ? 0 : lastNewline + 1;
+    const std::size_t length = fileBytes.size() - lastLine;
+    constexpr std::size_t kPiece = 1023;
+    if (length % kPiece == 1 && fileBytes.back() == '0') fileBytes.remove_suffix(1);
+    return fileBytes;
+}
+
+}  // namespace zentaro::dedecms

@@ -1,0 +1,370 @@
+#include "language_server/language_server.h"
+
+#include "zentaro_version.h"
+#include "language_server/check_scheduler.h"
+#include "lsp/document_uri.h"
+#include "lsp/message_framing.h"
+#include "lsp/message_queue.h"
+#include "language_server/request_handlers.h"
+#include "language_server/template_checks.h"
+#include "lsp/text_document.h"
+
+#include "dedecms/files/template_files.h"
+
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace zentaro::lsp {
+namespace {
+
+constexpr std::string_view kConfigName = ".zentaro-check.toml";
+
+bool IsConfigPath(std::string_view path) {
+    return path.ends_with(kConfigName) &&
+           (path.size() == kConfigName.size() || path[path.size() - kConfigName.size() - 1] == '/' ||
+            path[path.size() - kConfigName.size() - 1] == '\\');
+}
+
+// A request the server cannot answer, with the JSON-RPC error to send.
+struct RequestError {
+    ErrorCode code;
+    std::string message;
+};
+
+// Reads messages on a thread of its own until the input ends.
+void ReadInput(std::istream& in, MessageQueue& queue) {
+    while (true) {
+        IncomingMessage read = ReadMessage(in);
+        if (read.status == IncomingMessage::Status::End) break;
+        if (read.status == IncomingMessage::Status::BadHeader) {
+            queue.Push({Incoming::Kind::BadHeader, nullptr, std::move(read.error)});
+            continue;
+        }
+        Json message = Json::parse(read.body, nullptr, false);
+        if (message.is_discarded()) {
+            queue.Push({Incoming::Kind::BadJson, nullptr, "消息不是合法的 JSON"});
+            continue;
+        }
+        if (message.is_object() && message.value("method", "") == "$/cancelRequest") {
+            const auto params = message.find("params");
+            if (params != message.end() && params->is_object() && params->contains("id")) queue.Cancel((*params)["id"]);
+            continue;
+        }
+        queue.Push({Incoming::Kind::Message, std::move(message), {}});
+    }
+    queue.Push({Incoming::Kind::End, nullptr, {}});
+}
+
+struct OpenDocument {
+    TextDocument text;
+    std::string path;
+    std::optional<dedecms::Encoding> diskEncoding;  // of the file as stored, when it could be read
+};
+
+class LanguageServer {
+public:
+    LanguageServer(MessageQueue& queue, std::ostream& out, std::ostream& log, const LanguageServerOptions& options)
+        : out_(out), log_(log), queue_(queue), settings_(options.command), scheduler_(options.checkDelay, [this](const CheckedDocument& document) {
+              Send(Notification("textDocument/publishDiagnostics", DiagnosticsOf(document, encoding_)));
+          }) {}
+
+    // Answers one message; the exit status once the server should end.
+    std::optional<int> Handle(const Incoming& incoming) {
+        switch (incoming.kind) {
+            case Incoming::Kind::End:
+                log_ << "zentaro-check: 输入已结束，服务退出\n";
+                return shutDown_ ? 0 : 1;
+            case Incoming::Kind::BadHeader:
+            case Incoming::Kind::BadJson:
+                log_ << "zentaro-check: " << incoming.error << '\n';
+                Send(ErrorResponse(nullptr, ErrorCode::ParseError, incoming.error));
+                return std::nullopt;
+            case Incoming::Kind::Message: break;
+        }
+        return Dispatch(incoming.message);
+    }
+
+private:
+    std::optional<int> Dispatch(const Json& message) {
+        if (!message.is_object()) {
+            Send(ErrorResponse(nullptr, ErrorCode::InvalidRequest, "消息应是一个 JSON 对象"));
+            return std::nullopt;
+        }
+        const auto id = message.find("id");
+        const bool validId = id != message.end() && (id->is_number_integer() || id->is_string());
+        const auto method = message.find("method");
+        if (method == message.end() || !method->is_string()) {
+            // A response to a request of ours (registerCapability): nothing to do.
+            if (validId && (message.contains("result") || message.contains("error"))) return std::nullopt;
+            Send(ErrorResponse(validId ? *id : Json(nullptr), ErrorCode::InvalidRequest, "消息没有 method"));
+            return std::nullopt;
+        }
+        const Json params = message.value("params", Json::object());
+        const std::string& name = method->get_ref<const std::string&>();
+        if (id == message.end()) return Notify(name, params);
+        if (!validId) {
+            Send(ErrorResponse(nullptr, ErrorCode::InvalidRequest, "id 只能是整数或字符串"));
+            return std::nullopt;
+        }
+        if (queue_.TakeCancelled(*id)) {
+            Send(ErrorResponse(*id, ErrorCode::RequestCancelled, "请求已取消"));
+            return std::nullopt;
+        }
+        try {
+            Send(ResponseTo(*id, Request(name, params)));
+        } catch (const RequestError& error) {
+            Send(ErrorResponse(*id, error.code, error.message));
+        } catch (const Json::exception& e) {
+            Send(ErrorResponse(*id, ErrorCode::InvalidParams, std::string("参数有误：") + e.what()));
+        } catch (const std::exception& e) {
+            log_ << "zentaro-check: " << name << " 出错：" << e.what() << '\n';
+            Send(ErrorResponse(*id, ErrorCode::InternalError, e.what()));
+        }
+        return std::nullopt;
+    }
+
+    Json Request(const std::string& method, const Json& params) {
+        if (!initialized_ && method != "initialize") {
+            throw RequestError{ErrorCode::ServerNotInitialized, "还没有 initialize"};
+        }
+        if (shutDown_) throw RequestError{ErrorCode::InvalidRequest, "已经 shutdown，只等 exit"};
+        if (method == "initialize") {
+            if (initialized_) throw RequestError{ErrorCode::InvalidRequest, "已经 initialize 过了"};
+            return Initialize(params);
+        }
+        if (method == "shutdown") {
+            // Diagnostics of checks under way are published before the answer.
+            scheduler_.Drain();
+            shutDown_ = true;
+            return nullptr;
+        }
+        if (method == "textDocument/codeAction") return CodeAction(params);
+        if (method == "textDocument/hover" || method == "textDocument/completion" ||
+            method == "textDocument/documentLink" || method == "textDocument/definition") {
+            const OpenDocument& document = Document(params);
+            return AnswerAboutText(method, params, document.text, document.path, encoding_);
+        }
+        throw RequestError{ErrorCode::MethodNotFound, "不支持的方法：" + method};
+    }
+
+    std::optional<int> Notify(const std::string& method, const Json& params) {
+        if (method == "exit") return shutDown_ ? 0 : 1;
+        if (!initialized_ || shutDown_) return std::nullopt;
+        try {
+            if (method == "textDocument/didOpen") {
+                Open(params.at("textDocument"));
+            } else if (method == "textDocument/didChange") {
+                Change(params);
+            } else if (method == "textDocument/didClose") {
+                Close(params.at("textDocument").at("uri").get<std::string>());
+            } else if (method == "textDocument/didSave") {
+                Saved(params.at("textDocument").at("uri").get<std::string>());
+            } else if (method == "workspace/didChangeWatchedFiles") {
+                for (const Json& change : params.at("changes")) {
+                    if (IsConfigPath(PathFromUri(change.at("uri").get<std::string>()))) {
+                        ConfigurationChanged();
+                        break;
+                    }
+                }
+            } else if (method == "initialized") {
+                WatchConfigurationFiles();
+            }
+            // Other notifications ($/ ones included) need nothing from us.
+        } catch (const std::exception& e) {
+            log_ << "zentaro-check: " << method << " 的参数有误：" << e.what() << '\n';
+        }
+        return std::nullopt;
+    }
+
+    Json Initialize(const Json& params) {
+        initialized_ = true;
+        encoding_ = PositionEncoding::Utf16;
+        const Json* offered = nullptr;
+        if (const auto general = params.find("capabilities"); general != params.end() && general->is_object()) {
+            if (const auto g = general->find("general"); g != general->end() && g->is_object()) {
+                if (const auto e = g->find("positionEncodings"); e != g->end()) offered = &*e;
+            }
+            const Json* dynamic = general->contains("workspace") ? &(*general)["workspace"] : nullptr;
+            watchDynamically_ = dynamic && dynamic->is_object() &&
+                                dynamic->value("/didChangeWatchedFiles/dynamicRegistration"_json_pointer, false);
+        }
+        if (offered && offered->is_array()) {
+            for (const Json& e : *offered) {
+                if (e == "utf-8") encoding_ = PositionEncoding::Utf8;
+            }
+        }
+        Json capabilities = {
+            {"positionEncoding", encoding_ == PositionEncoding::Utf8 ? "utf-8" : "utf-16"},
+            {"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
+            {"hoverProvider", true},
+            {"completionProvider", {{"triggerCharacters", {":", ".", " ", "=", "'", "\"", "[", "/"}}}},
+            {"codeActionProvider", {{"codeActionKinds", {"quickfix", std::string(kFixAllKind)}}}},
+            {"documentLinkProvider", {{"resolveProvider", false}}},
+            {"definitionProvider", true},
+            {"workspace", {{"workspaceFolders", {{"supported", true}, {"changeNotifications", true}}}}},
+        };
+        return Json{{"capabilities", std::move(capabilities)},
+                    {"serverInfo", {{"name", "zentaro-check"}, {"version", ZENTARO_VERSION}}}};
+    }
+
+    // Asks the client to tell of changed configuration files, where it can.
+    void WatchConfigurationFiles() {
+        if (!watchDynamically_) return;
+        const Json watcher = {{"globPattern", "**/" + std::string(kConfigName)}};
+        Send(Json{{"jsonrpc", "2.0"},
+                  {"id", "zentaro-watch-configuration"},
+                  {"method", "client/registerCapability"},
+                  {"params",
+                   {{"registrations",
+                     {{{"id", "zentaro-configuration"},
+                       {"method", "workspace/didChangeWatchedFiles"},
+                       {"registerOptions", {{"watchers", {watcher}}}}}}}}}});
+    }
+
+    void Open(const Json& item) {
+        const std::string uri = item.at("uri").get<std::string>();
+        OpenDocument document{TextDocument(uri, item.at("text").get<std::string>(), item.value("version", 0LL)),
+                              PathFromUri(uri), std::nullopt};
+        ReadDisk(document);
+        documents_.insert_or_assign(uri, std::move(document));
+        Check(uri);
+    }
+
+    void Change(const Json& params) {
+        const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+        const auto it = documents_.find(uri);
+        if (it == documents_.end()) return;
+        TextDocument& text = it->second.text;
+        for (const Json& change : params.at("contentChanges")) {
+            if (const auto range = change.find("range"); range != change.end()) {
+                text.Replace(PositionOf(range->at("start")), PositionOf(range->at("end")),
+                             change.at("text").get_ref<const std::string&>(), encoding_);
+            } else {
+                text.SetText(change.at("text").get<std::string>());
+            }
+        }
+        text.SetVersion(params.at("textDocument").value("version", text.version() + 1));
+        Check(uri, CheckScope::Edit);
+    }
+
+    void Close(const std::string& uri) {
+        if (documents_.erase(uri) == 0) return;
+        scheduler_.Forget(uri);
+        Send(Notification("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", Json::array()}}));
+    }
+
+    void Saved(const std::string& uri) {
+        if (IsConfigPath(PathFromUri(uri))) {
+            ConfigurationChanged();
+            return;
+        }
+        const auto it = documents_.find(uri);
+        if (it == documents_.end()) return;
+        ReadDisk(it->second);  // the file as now stored tells its encoding
+        Check(uri);
+    }
+
+    void ConfigurationChanged() {
+        log_ << "zentaro-check: 配置文件有变化，重新读取\n";
+        settings_.Reload();
+        for (const auto& [uri, document] : documents_) Check(uri);
+    }
+
+    void ReadDisk(OpenDocument& document) {
+        document.diskEncoding.reset();
+        if (document.path.empty()) return;
+        std::string bytes, reason;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(document.path, error) &&
+            dedecms::ReadTemplateFile(document.path, bytes, reason)) {
+            document.diskEncoding = dedecms::DetectEncoding(bytes);
+        }
+    }
+
+    DocumentSetup SetupOf(const OpenDocument& document) {
+        return settings_.For(document.path, document.diskEncoding);
+    }
+
+    // Whole: what the findings rest on besides the text may have changed
+    // (opened, saved, configuration read again). Edit: only the text did,
+    // so the last findings may be moved over a plain edit (plain_edit.h).
+    enum class CheckScope { Whole, Edit };
+    void Check(const std::string& uri, CheckScope scope = CheckScope::Whole) {
+        const OpenDocument& document = documents_.at(uri);
+        if (IsConfigPath(document.path)) return;  // not a template
+        DocumentSetup setup = SetupOf(document);
+        setup.whole = scope == CheckScope::Whole;
+        scheduler_.Schedule(uri, document.text.version(), document.text.text(), std::move(setup));
+    }
+
+    const OpenDocument& Document(const Json& params) {
+        const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+        const auto it = documents_.find(uri);
+        if (it == documents_.end()) throw RequestError{ErrorCode::InvalidParams, "文档没有打开：" + uri};
+        return it->second;
+    }
+
+    Json CodeAction(const Json& params) {
+        const OpenDocument& document = Document(params);
+        const std::string& uri = document.text.uri();
+        std::shared_ptr<const CheckedDocument> checked = scheduler_.ResultFor(uri, document.text.version());
+        if (!checked) {
+            // Asked before the newest version was checked: checked here, for the text the edits apply to.
+            checked = CheckDocument(uri, document.text.version(), document.text.text(), SetupOf(document));
+        }
+        const Json& range = params.at("range");
+        const std::size_t begin = document.text.OffsetAt(PositionOf(range.at("start")), encoding_);
+        const std::size_t end = document.text.OffsetAt(PositionOf(range.at("end")), encoding_);
+        const Json context = params.value("context", Json::object());
+        return CodeActionsFor(*checked, begin, end, context.value("only", Json(nullptr)), encoding_);
+    }
+
+    void Send(const Json& message) {
+        const std::string body = Serialize(message);
+        std::lock_guard lock(outMutex_);
+        WriteMessage(out_, body);
+    }
+
+    std::ostream& out_;
+    std::ostream& log_;
+    std::mutex outMutex_;
+    MessageQueue& queue_;
+    bool initialized_ = false;
+    bool shutDown_ = false;
+    bool watchDynamically_ = false;
+    PositionEncoding encoding_ = PositionEncoding::Utf16;
+    DocumentSettings settings_;
+    std::map<std::string, OpenDocument> documents_;
+    CheckScheduler scheduler_;  // last: its thread publishes through the members above
+};
+
+}  // namespace
+
+int RunLanguageServer(std::istream& in, std::ostream& out, std::ostream& log, const LanguageServerOptions& options) {
+    // Shared with the reader, which may still wait for input after `exit`.
+    auto queue = std::make_shared<MessageQueue>();
+    // std::cin is tied to std::cout: each read would flush the output from
+    // the reader's thread, unlocked, racing the thread that publishes (bytes
+    // of a message written twice or lost). Only Send touches the output.
+    in.tie(nullptr);
+    std::thread reader([&in, queue] { ReadInput(in, *queue); });
+    std::optional<int> status;
+    {
+        LanguageServer server(*queue, out, log, options);
+        while (!status) status = server.Handle(queue->Pop());
+    }
+    if (options.joinReader) {
+        reader.join();
+    } else {
+        reader.detach();
+    }
+    return *status;
+}
+
+}  // namespace zentaro::lsp

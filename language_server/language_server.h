@@ -1,0 +1,35 @@
+// zentaro-check --lsp: the checks, their fixes and the tag knowledge for any
+// editor, as a language server (LSP 3.17) on standard input and output.
+#pragma once
+
+#include "command/check_options.h"
+
+#include <chrono>
+#include <istream>
+#include <ostream>
+
+namespace zentaro::lsp {
+
+struct LanguageServerOptions {
+    // How long a change that comes while another is being checked or waits
+    // to be waits itself, so that a burst of typing in a long document is
+    // checked once rather than key by key; a newer change replaces a waiting
+    // one. A change while the checker is idle is checked at once.
+    std::chrono::milliseconds checkDelay{150};
+    // Wait, after `exit`, for the reader to reach the input's end: for input
+    // that ends (tests). Standard input may stay open after `exit`, so the
+    // program leaves its reader behind.
+    bool joinReader = false;
+    // The command line's --config, --no-config, --encoding, --engine and
+    // --ignore, over each document's configuration.
+    dedecms::CheckCommandOptions command;
+};
+
+// Runs the server until `exit` or the end of the input. Messages are read
+// from `in` and written to `out`; `log` gets what a person may want to read
+// (never the protocol's output). Returns the exit status: 0 after shutdown
+// then exit, 1 for an exit (or the input's end) without shutdown.
+int RunLanguageServer(std::istream& in, std::ostream& out, std::ostream& log,
+                      const LanguageServerOptions& options = {});
+
+}  // namespace zentaro::lsp

@@ -20,6 +20,7 @@
 #include "results_table.h"
 #include "dedecms/checks/suppressions.h"
 #include "dedecms/reading/tag_reader.h"
+#include "dedecms/pipeline/verified_check.h"
 #include "template_mix.h"
 #include "text/template_source.h"
 

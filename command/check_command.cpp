@@ -1,10 +1,11 @@
 #include "command/check_command.h"
 
 #include "command/check_options.h"
-#include "command/file_settings.h"
 
 #include "dedecms/reading/ascii_case.h"
 #include "dedecms/checks/checker.h"
+#include "dedecms/config/file_settings.h"
+#include "dedecms/pipeline/file_check.h"
 #include "dedecms/reading/dump.h"
 #include "dedecms/fixes/fix_engine.h"
 #include "dedecms/report/report.h"
@@ -14,7 +15,6 @@
 #include "dedecms/files/file_path.h"
 #include "dedecms/fixes/file_replacer.h"
 #include "dedecms/fixes/unified_diff.h"
-#include "dedecms/checks/suppressions.h"
 #include "language_server/language_server.h"
 
 #include <algorithm>
@@ -54,10 +54,6 @@ void ListChecks(std::ostream& out) {
         fix.resize(fix.empty() ? 6 : fix.size() + 2, ' ');
         out << check.code << "  " << severity << fix << check.summary << '\n';
     }
-}
-
-bool Fails(Severity severity, Severity level) {
-    return static_cast<int>(severity) <= static_cast<int>(level);  // Error < Warning < Info
 }
 
 // --print-config FILE: the settings that apply to one template.
@@ -142,10 +138,10 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
     }
     if (options.lsp) {
         lsp::LanguageServerOptions serverOptions;
-        serverOptions.command = options;
+        serverOptions.settings = SettingsOverridesOf(options);
         return lsp::RunLanguageServer(std::cin, out, err, serverOptions);
     }
-    FileSettingsSource settingsSource(options);
+    FileSettingsSource settingsSource(SettingsOverridesOf(options));
     if (options.printConfig) return PrintConfig(*options.printConfig, settingsSource, out, err);
     if (options.dump) return Dump(*options.dump, settingsSource, out, err);
     if (options.paths.empty()) return UsageError("没有给出要检查的文件或文件夹", err);
@@ -186,60 +182,37 @@ int RunCheckCommand(std::span<const std::string_view> args, std::ostream& out, s
     };
     for (const PathProblem& problem : problems) unreadable(problem);
 
-    SeverityOverrides overrides;
     bool failed = false;
     bool notWritten = false;
-    std::string bytes, reason;
+    std::string bytes;
     for (const std::string& file : files) {
-        std::string configError;
-        const std::optional<FileSettings> settings = settingsSource.For(file, configError);
-        if (!settings) {
-            err << kProgram << ": " << configError << '\n';
+        std::optional<FileFix> fix;
+        if (options.fix) {
+            fix = FixFileAt(file, settingsSource, bytes, options.unsafeFixes ? FixLevel::Suggestions : FixLevel::Safe);
+        }
+        FileCheck check = fix ? std::move(fix->check) : CheckFileAt(file, settingsSource, bytes, FixChecking::VerifyInPlace);
+        if (check.state == FileCheckState::BadConfig) {
+            err << kProgram << ": " << check.problem << '\n';
             return 2;
         }
-        if (settings->skipped) continue;
-        if (!ReadTemplateFile(file, bytes, reason)) {
-            unreadable({file, reason});
+        if (check.state == FileCheckState::Skipped) continue;
+        if (check.state == FileCheckState::Failed) {
+            unreadable({file, check.problem});
             continue;
         }
-        const Encoding encoding = settings->encoding.value_or(DetectEncoding(bytes));
-        const CheckOptions& checkOptions = settings->check;
-        std::vector<Finding> findings;
-        TemplateEngine engine = TemplateEngine::Page;
-        std::string fixedBytes;
-        try {
-            engine = EngineFor(bytes, checkOptions).engine;
-            if (options.fix) {
-                FixOutcome outcome = ApplyFixes(bytes, encoding, checkOptions,
-                                                options.unsafeFixes ? FixLevel::Suggestions : FixLevel::Safe);
-                if (outcome.changed()) {
-                    if (!WriteFixed(file, bytes, outcome, options.dryRun, out, err)) notWritten = true;
-                    totals.fixed += outcome.fixed.size();
-                    ++totals.filesFixed;
-                    fixedBytes = std::move(outcome.bytes);
-                }
-                findings = std::move(outcome.remaining);
-            } else {
-                findings = CheckFileInPlace(bytes, encoding, checkOptions);
-            }
-        } catch (const std::exception& e) {
-            unreadable({file, std::string("检查时出错：") + e.what()});
-            continue;
+        if (fix && fix->outcome.changed()) {
+            if (!WriteFixed(file, bytes, fix->outcome, options.dryRun, out, err)) notWritten = true;
+            totals.fixed += fix->outcome.fixed.size();
+            ++totals.filesFixed;
         }
         // What remains is reported against the text it was found in.
-        const std::string_view checked = fixedBytes.empty() ? std::string_view(bytes) : std::string_view(fixedBytes);
-        // The fixed text's findings come from ApplyFixes: its comments apply too.
-        if (options.fix) findings = ApplySuppressions(checked, encoding, std::move(findings), checkOptions.ignored);
-        if (baselineWriter) baselineWriter->Add(file, checked, encoding, findings);
-        if (baseline) findings = baseline->Filter(file, checked, encoding, std::move(findings));
-        overrides.Apply(settings->severities, findings);
-        ++totals.files;
-        if (engine == TemplateEngine::Member) ++totals.memberEngine;
-        if (engine == TemplateEngine::None) ++totals.noEngine;
-        totals.Count(findings);
-        failed = failed || std::any_of(findings.begin(), findings.end(),
-                                       [&](const Finding& f) { return Fails(SeverityOf(f), settings->failLevel); });
-        writer->AddFile({file, checked, encoding, findings, engine});
+        const std::string_view checked = fix ? fix->Checked(bytes) : std::string_view(bytes);
+        std::vector<Finding>& findings = check.findings;
+        if (baselineWriter) baselineWriter->Add(file, checked, check.encoding, findings);
+        if (baseline) findings = baseline->Filter(file, checked, check.encoding, std::move(findings));
+        totals.CountFile(check.engine.engine, findings);
+        failed = failed || check.Fails();
+        writer->AddFile({file, checked, check.encoding, findings, check.engine.engine});
     }
     if (baseline) {
         totals.baselineMatched = baseline->Matched();

@@ -194,4 +194,8 @@ std::optional<std::string> ParseCheckArguments(std::span<const std::string_view>
 
 std::string_view CheckCommandHelp() { return kHelp; }
 
+SettingsOverrides SettingsOverridesOf(const CheckCommandOptions& options) {
+    return {options.encoding, options.engine, options.ignored, options.failLevel, options.config, options.noConfig};
+}
+
 }  // namespace zentaro::dedecms

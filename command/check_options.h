@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dedecms/checks/check_table.h"
+#include "dedecms/config/file_settings.h"
 #include "dedecms/report/report.h"
 #include "dedecms/reading/template_engine.h"
 #include "text/template_source.h"
@@ -44,5 +45,8 @@ struct CheckCommandOptions {
 std::optional<std::string> ParseCheckArguments(std::span<const std::string_view> args, CheckCommandOptions& options);
 
 std::string_view CheckCommandHelp();
+
+// The options that change what applies to each file, over its configuration.
+SettingsOverrides SettingsOverridesOf(const CheckCommandOptions& options);
 
 }  // namespace zentaro::dedecms

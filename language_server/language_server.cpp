@@ -70,7 +70,7 @@ struct OpenDocument {
 class LanguageServer {
 public:
     LanguageServer(MessageQueue& queue, std::ostream& out, std::ostream& log, const LanguageServerOptions& options)
-        : out_(out), log_(log), queue_(queue), settings_(options.command), scheduler_(options.checkDelay, [this](const CheckedDocument& document) {
+        : out_(out), log_(log), queue_(queue), settings_(options.settings), scheduler_(options.checkDelay, [this](const CheckedDocument& document) {
               Send(Notification("textDocument/publishDiagnostics", DiagnosticsOf(document, encoding_)));
           }) {}
 

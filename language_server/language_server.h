@@ -2,7 +2,7 @@
 // editor, as a language server (LSP 3.17) on standard input and output.
 #pragma once
 
-#include "command/check_options.h"
+#include "dedecms/config/file_settings.h"
 
 #include <chrono>
 #include <istream>
@@ -20,9 +20,10 @@ struct LanguageServerOptions {
     // that ends (tests). Standard input may stay open after `exit`, so the
     // program leaves its reader behind.
     bool joinReader = false;
-    // The command line's --config, --no-config, --encoding, --engine and
-    // --ignore, over each document's configuration.
-    dedecms::CheckCommandOptions command;
+    // What the user said for the run (the command line's --config,
+    // --no-config, --encoding, --engine and --ignore), over each document's
+    // configuration.
+    dedecms::SettingsOverrides settings;
 };
 
 // Runs the server until `exit` or the end of the input. Messages are read

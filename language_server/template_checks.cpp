@@ -1,11 +1,10 @@
 #include "language_server/template_checks.h"
 
-#include "dedecms/checks/checker.h"
-#include "dedecms/fixes/fix_engine.h"
 #include "dedecms/checks/plain_edit.h"
-#include "dedecms/checks/suppressions.h"
+#include "dedecms/fixes/fix_engine.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace zentaro::lsp {
 namespace {
@@ -112,16 +111,18 @@ bool MoveOverPlainEdit(CheckedDocument& document, const CheckedDocument& previou
     if (!moved) return false;
     document.findings = std::move(moved->findings);
     document.reading = std::move(moved->reading);
-    document.overrides = previous.overrides;  // the findings' checks live there
+    document.check.checks = previous.check.checks;  // the findings' checks live there
+    document.check.engine = previous.check.engine;  // a plain edit changes no engine's choice
+    document.check.fixesVerified = false;
     return true;
 }
 
 }  // namespace
 
-DocumentSettings::DocumentSettings(dedecms::CheckCommandOptions options)
-    : options_(std::move(options)), source_(std::make_unique<dedecms::FileSettingsSource>(options_)) {}
+DocumentSettings::DocumentSettings(dedecms::SettingsOverrides overrides)
+    : overrides_(std::move(overrides)), source_(std::make_unique<dedecms::FileSettingsSource>(overrides_)) {}
 
-void DocumentSettings::Reload() { source_ = std::make_unique<dedecms::FileSettingsSource>(options_); }
+void DocumentSettings::Reload() { source_ = std::make_unique<dedecms::FileSettingsSource>(overrides_); }
 
 DocumentSetup DocumentSettings::For(const std::string& path, std::optional<dedecms::Encoding> diskEncoding) {
     DocumentSetup setup;
@@ -148,7 +149,6 @@ std::shared_ptr<const CheckedDocument> CheckDocument(std::string uri, long long 
     document->lines = LineIndex(text);
     document->checked = CheckedText(text, setup.encoding);
     document->configError = setup.configError;
-    document->overrides = std::make_shared<dedecms::SeverityOverrides>();
     document->editorText = std::move(text);
     if (!setup.settings) return document;
     const dedecms::FileSettings& settings = *setup.settings;
@@ -156,21 +156,24 @@ std::shared_ptr<const CheckedDocument> CheckDocument(std::string uri, long long 
     document->skipped = settings.skipped;
     if (document->skipped) return document;
     document->severities = settings.severities;
-    if (previous && MoveOverPlainEdit(*document, *previous, setup)) return document;
-    const std::string& bytes = document->checked.bytes();
-    const dedecms::Encoding encoding = document->checked.encoding();
-    std::vector<Finding> findings =
-        dedecms::CheckFileWithoutFixes(bytes, encoding, document->options, document->reading);
-    document->overrides->Apply(settings.severities, findings);
-    document->findings = std::move(findings);
+    if (previous && MoveOverPlainEdit(*document, *previous, setup)) {
+        document->check.settings = settings;
+        document->check.encoding = document->checked.encoding();
+        return document;
+    }
+    // The editor's text is in the encoding the setup chose: no guess here.
+    document->check = dedecms::CheckFileBytes(std::string_view(document->checked.bytes()), settings,
+                                              dedecms::FixChecking::Later, document->checked.encoding());
+    if (document->check.state == dedecms::FileCheckState::Failed) throw std::runtime_error(document->check.problem);
+    document->findings = std::move(document->check.findings);
+    document->reading = std::move(document->check.reading);
     return document;
 }
 
 const std::vector<Finding>& CheckedDocument::FindingsWithFixes() const {
     std::call_once(fixesMade_, [&] {
         if (skipped || findings.empty()) return;
-        withFixes_ = dedecms::CheckFile(checked.bytes(), checked.encoding(), options);
-        overrides->Apply(severities, withFixes_);
+        withFixes_ = dedecms::VerifyFixesOf(checked.bytes(), check);
     });
     return skipped || findings.empty() ? findings : withFixes_;
 }

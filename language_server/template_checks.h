@@ -1,12 +1,12 @@
-// What the command line does for one file, for an open document: the
-// settings from the nearest configuration, the bytes DedeCMS would read,
-// CheckTemplate, VerifyFixes, the suppression comments and the severities
-// the configuration sets; and the findings as the protocol's diagnostics and
-// code actions, in the editor's positions.
+// An open document checked as the command line checks a file (the settings
+// from the nearest configuration, the bytes DedeCMS would read, and
+// dedecms/pipeline's check of them), and the findings as the protocol's
+// diagnostics and code actions, in the editor's positions.
 #pragma once
 
 #include "language_server/checked_text.h"
-#include "command/file_settings.h"
+#include "dedecms/config/file_settings.h"
+#include "dedecms/pipeline/file_check.h"
 #include "lsp/json_rpc.h"
 #include "lsp/text_document.h"
 
@@ -36,7 +36,7 @@ struct DocumentSetup {
 // line. Not thread-safe: one thread asks.
 class DocumentSettings {
 public:
-    explicit DocumentSettings(dedecms::CheckCommandOptions options);
+    explicit DocumentSettings(dedecms::SettingsOverrides overrides);
 
     // `diskEncoding`: that of the file as stored, when it could be read; it
     // counts where the configuration names none.
@@ -45,7 +45,7 @@ public:
     void Reload();
 
 private:
-    dedecms::CheckCommandOptions options_;
+    dedecms::SettingsOverrides overrides_;
     std::unique_ptr<dedecms::FileSettingsSource> source_;
 };
 
@@ -62,9 +62,10 @@ struct CheckedDocument {
     std::vector<dedecms::Finding> findings;  // without safe fixes (see FindingsWithFixes)
     dedecms::EngineReading reading;          // the check's, for moving the findings over the next edit
     std::map<std::string, dedecms::Severity, std::less<>> severities;  // the configuration's
-    // Holds the checks whose severity the configuration changed, which the
-    // findings point at.
-    std::shared_ptr<dedecms::SeverityOverrides> overrides;
+    // The pipeline's check of the text: its settings, encoding and engine,
+    // and the checks whose severity the configuration changed, which the
+    // findings point at. Its own findings and reading are moved out above.
+    dedecms::FileCheck check;
 
     // The same findings with their verified safe fixes, made when first
     // asked for (a code action): verifying reads the text again, and a

@@ -1,11 +1,9 @@
 #include "check_results.h"
 
-#include "dedecms/checks/checker.h"
+#include "dedecms/pipeline/file_check.h"
+#include "dedecms/pipeline/piece_check.h"
 #include "fix_preview.h"
-#include "dedecms/checks/fragment_check.h"
-#include "piece_fixes.h"
 #include "qt_text.h"
-#include "dedecms/files/template_files.h"
 
 #include <QFile>
 
@@ -68,20 +66,15 @@ int LevelRank(RowLevel level) {
     return 0;
 }
 
-void CheckCounts::Add(const CheckedFile& file, int sign) {
-    const auto add = [sign](std::size_t& count, std::size_t n) { count = sign > 0 ? count + n : count - n; };
+ReportTotals TotalsOf(const CheckedFile& file) {
+    ReportTotals totals;
     if (!file.readable) {
-        add(unreadable, 1);
-        return;
+        ++totals.unreadable;
+        return totals;
     }
-    add(files, 1);
-    for (const FindingRow& row : file.findings) {
-        switch (row.severity) {
-            case Severity::Error: add(errors, 1); break;
-            case Severity::Warning: add(warnings, 1); break;
-            case Severity::Info: add(notes, 1); break;
-        }
-    }
+    totals.CountFile(file.engine);
+    for (const FindingRow& row : file.findings) totals.CountFinding(row.severity, ToUtf8(row.code));
+    return totals;
 }
 
 std::size_t ContentHash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
@@ -95,38 +88,34 @@ CheckedFile UnreadablePath(const std::string& path, const QString& shownPath, co
     return file;
 }
 
-CheckedFile CheckFileAt(const std::string& path, const QString& shownPath, TemplateSettings& settingsSource) {
-    std::string configError;
-    const std::optional<FileSettings> settings = settingsSource.For(path, configError);
-    if (!settings) {
-        CheckedFile failed = UnreadablePath(path, shownPath, "配置文件有误：" + configError);
-        failed.configuration = QStringLiteral("配置文件有误：") + ToQString(configError);
-        return failed;
+CheckedFile CheckFileAt(const std::string& path, const QString& shownPath, FileSettingsSource& settingsSource) {
+    std::string bytes;
+    const FileCheck check = dedecms::CheckFileAt(path, settingsSource, bytes, FixChecking::Verify);
+    switch (check.state) {
+        case FileCheckState::BadConfig: {
+            CheckedFile failed = UnreadablePath(path, shownPath, "配置文件有误：" + check.problem);
+            failed.configuration = QStringLiteral("配置文件有误：") + ToQString(check.problem);
+            return failed;
+        }
+        case FileCheckState::Skipped: {
+            CheckedFile skipped;
+            skipped.path = path;
+            skipped.shownPath = shownPath;
+            skipped.skipped = true;
+            return skipped;
+        }
+        case FileCheckState::Failed: return UnreadablePath(path, shownPath, check.problem);
+        case FileCheckState::Checked: break;
     }
-    if (settings->skipped) {
-        CheckedFile skipped;
-        skipped.path = path;
-        skipped.shownPath = shownPath;
-        skipped.skipped = true;
-        return skipped;
-    }
-    std::string bytes, reason;
-    if (!ReadTemplateFile(path, bytes, reason)) return UnreadablePath(path, shownPath, reason);
     CheckedFile file;
     file.path = path;
     file.shownPath = shownPath;
-    file.encoding = EncodingFor(bytes, *settings);
+    file.encoding = check.encoding;
+    file.engine = check.engine.engine;
     file.size = bytes.size();
     file.contentHash = ContentHash(bytes);
-    file.configuration = ConfigurationNote(settings->fromConfig.configFile);
-    std::vector<Finding> findings;
-    SeverityOverrides overrides;  // the findings point into it until they are described
-    try {
-        findings = FindingsOf(bytes, file.encoding, *settings);
-        overrides.Apply(settings->severities, findings);
-    } catch (const std::exception& e) {
-        return UnreadablePath(path, shownPath, std::string("检查时出错：") + e.what());
-    }
+    file.configuration = ConfigurationNote(check.settings->fromConfig.configFile);
+    std::vector<Finding> findings = check.findings;  // they point into `check` until they are described
     Describe(file, bytes, findings);
     return file;
 }
@@ -141,8 +130,7 @@ CheckedFile CheckPiece(std::string text, const QString& title) {
     file.contentHash = ContentHash(file.text);
     std::vector<Finding> findings;
     try {
-        findings = CheckFragment(file.text);
-        VerifyPieceFixes(file.text, findings);
+        findings = dedecms::CheckPiece(file.text);
     } catch (const std::exception& e) {
         CheckedFile failed = UnreadablePath(file.path, title, std::string("检查时出错：") + e.what());
         failed.origin = CheckedFile::Origin::Text;
@@ -153,35 +141,29 @@ CheckedFile CheckPiece(std::string text, const QString& title) {
     return file;
 }
 
-bool CheckForReport(const CheckedFile& file, TemplateSettings& settingsSource,
+bool CheckForReport(const CheckedFile& file, FileSettingsSource& settingsSource,
                     const std::function<void(const FileFindings&)>& use, std::string& reason) {
-    try {
-        if (file.origin == CheckedFile::Origin::Text) {
-            std::vector<Finding> findings = CheckFragment(file.text);
-            VerifyPieceFixes(file.text, findings);
-            SortFindings(findings);
+    if (file.origin == CheckedFile::Origin::Text) {
+        try {
+            const std::vector<Finding> findings = dedecms::CheckPiece(file.text);
             use({file.path, file.text, Encoding::Utf8, findings});
             return true;
-        }
-        std::string configError;
-        const std::optional<FileSettings> settings = settingsSource.For(file.path, configError);
-        if (!settings) {
-            reason = "配置文件有误：" + configError;
+        } catch (const std::exception& e) {
+            reason = std::string("检查时出错：") + e.what();
             return false;
         }
-        std::string bytes;
-        if (!ReadTemplateFile(file.path, bytes, reason)) return false;
-        const Encoding encoding = EncodingFor(bytes, *settings);
-        std::vector<Finding> findings = FindingsOf(bytes, encoding, *settings);
-        SeverityOverrides overrides;  // the findings point into it while they are written
-        overrides.Apply(settings->severities, findings);
-        SortFindings(findings);
-        use({file.path, bytes, encoding, findings, EngineFor(bytes, settings->check).engine});
-        return true;
-    } catch (const std::exception& e) {
-        reason = std::string("检查时出错：") + e.what();
-        return false;
     }
+    // The same call as CheckFileAt, so that the report says what the rows say.
+    std::string bytes;
+    const FileCheck check = dedecms::CheckFileAt(file.path, settingsSource, bytes, FixChecking::Verify);
+    switch (check.state) {
+        case FileCheckState::BadConfig: reason = "配置文件有误：" + check.problem; return false;
+        case FileCheckState::Skipped: reason = "配置文件不再检查这个文件"; return false;
+        case FileCheckState::Failed: reason = check.problem; return false;
+        case FileCheckState::Checked: break;
+    }
+    use({file.path, bytes, check.encoding, check.findings, check.engine.engine});
+    return true;
 }
 
 QString ShownPath(const std::string& root, const std::string& file, bool withRootName) {

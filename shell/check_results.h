@@ -5,7 +5,8 @@
 #pragma once
 
 #include "dedecms/checks/check_table.h"
-#include "template_settings.h"
+#include "dedecms/config/file_settings.h"
+#include "dedecms/reading/template_engine.h"
 #include "dedecms/report/report.h"
 #include "text/template_source.h"
 
@@ -67,6 +68,8 @@ struct CheckedFile {
     bool readable = true;
     QString problem;    // why the path could not be read
     dedecms::Encoding encoding = dedecms::Encoding::Utf8;
+    // The engine the check read the file with: the source view shades by it.
+    dedecms::TemplateEngine engine = dedecms::TemplateEngine::Page;
     std::uint64_t size = 0;
     std::size_t contentHash = 0;  // of the bytes checked, to tell whether they changed since
     bool skipped = false;         // the configuration leaves it out: not listed
@@ -75,15 +78,9 @@ struct CheckedFile {
     std::vector<FindingRow> findings;
 };
 
-struct CheckCounts {
-    std::size_t files = 0;  // files and texts checked
-    std::size_t errors = 0;
-    std::size_t warnings = 0;
-    std::size_t notes = 0;
-    std::size_t unreadable = 0;
-
-    void Add(const CheckedFile& file, int sign = 1);
-};
+// What the file adds to the check's totals: one file checked and its
+// findings, or one path that could not be read.
+dedecms::ReportTotals TotalsOf(const CheckedFile& file);
 
 std::size_t ContentHash(std::string_view bytes);
 
@@ -91,7 +88,7 @@ std::size_t ContentHash(std::string_view bytes);
 // and checks it as a whole template, with the settings of the configuration
 // file nearest to it, as the command line does. A bad configuration makes
 // the file's row say where the mistake is.
-CheckedFile CheckFileAt(const std::string& path, const QString& shownPath, TemplateSettings& settings);
+CheckedFile CheckFileAt(const std::string& path, const QString& shownPath, dedecms::FileSettingsSource& settings);
 
 // Checks a piece of template text (UTF-8) as a piece, not a template.
 CheckedFile CheckPiece(std::string text, const QString& title);
@@ -99,7 +96,7 @@ CheckedFile CheckPiece(std::string text, const QString& title);
 // Checks `file` (a file or piece already in the table) again exactly as
 // CheckFileAt or CheckPiece did, and hands its findings as the report writers
 // take them to `use`. False, with `reason`, when the file cannot be read now.
-bool CheckForReport(const CheckedFile& file, TemplateSettings& settings,
+bool CheckForReport(const CheckedFile& file, dedecms::FileSettingsSource& settings,
                     const std::function<void(const dedecms::FileFindings&)>& use, std::string& reason);
 
 CheckedFile UnreadablePath(const std::string& path, const QString& shownPath, const std::string& reason);

@@ -46,7 +46,7 @@ struct PendingFile {
     QString shownPath;
 };
 
-CheckedFile CheckSafely(const PendingFile& file, TemplateSettings& settings) {
+CheckedFile CheckSafely(const PendingFile& file, dedecms::FileSettingsSource& settings) {
     try {
         return CheckFileAt(file.path, file.shownPath, settings);
     } catch (const std::exception& e) {  // e.g. no memory for a large file
@@ -133,7 +133,7 @@ void CheckRunner::Start(std::vector<CheckSource> sources) {
             progress.done = batch.size();
             progress.total = batch.size() + files.size();
             progress.totalKnown = true;
-            TemplateSettings settings;  // each configuration file read once per run
+            dedecms::FileSettingsSource settings;  // each configuration file read once per run
             for (const PendingFile& file : files) {
                 if (run->cancelled) break;
                 CheckedFile checked = CheckSafely(file, settings);

@@ -376,29 +376,24 @@ void CheckWindow::Impl::CopyResults() {
         return a->readable && a->path < b->path;
     });
     std::ostringstream text;
-    dedecms::ReportTotals totals;
+    // The totals are the whole check's; a filtered copy says what it holds.
+    dedecms::ReportTotals totals = model_->Counts();
+    dedecms::ReportTotals::Shown copied;
     for (const CheckedFile* file : files) {
+        ++copied.files;
         if (!file->readable) {
             text << "无法读取 " << file->path << "：" << ToUtf8(file->problem) << '\n';
-            ++totals.unreadable;
             continue;
         }
-        ++totals.files;
         std::vector<const FindingRow*> findings = shown[file];
         std::sort(findings.begin(), findings.end());  // rows point into the file's findings, in its order
-        for (const FindingRow* row : findings) {
-            text << row->gccText;
-            switch (row->severity) {
-                case dedecms::Severity::Error: ++totals.errors; break;
-                case dedecms::Severity::Warning: ++totals.warnings; break;
-                case dedecms::Severity::Info: ++totals.notes; break;
-            }
-            ++totals.byCode[ToUtf8(row->code)];
-        }
+        for (const FindingRow* row : findings) text << row->gccText;
+        copied.findings += findings.size();
     }
+    const int all = model_->rowCount();
+    if (static_cast<int>(shownRows) != all) totals.shown = copied;
     dedecms::WriteGccSummary(totals, text);
     clipboard_.PutPlainText(WithCrLfBreaks(std::move(text).str()));
-    const int all = model_->rowCount();
     if (static_cast<int>(shownRows) == all)
         Say(QStringLiteral("已复制全部 %1 行结果到剪贴板").arg(all));
     else
@@ -483,7 +478,9 @@ void CheckWindow::Impl::ExportShown() {
     for (auto& entry : items) ordered.push_back(std::move(entry.second));
     std::sort(ordered.begin(), ordered.end(),
               [](const ReportItem& a, const ReportItem& b) { return a.file->path < b.file->path; });
-    Say(ExportReport(ReportFormatFor(filter, target), ordered, target));
+    std::optional<dedecms::ReportTotals> filteredFrom;
+    if (!all) filteredFrom = model_->Counts();
+    Say(ExportReport(ReportFormatFor(filter, target), ordered, target, filteredFrom));
 }
 
 // ---- files changed on disk -------------------------------------------------
@@ -567,6 +564,8 @@ void CheckWindow::Impl::LoadSourceOf(const CheckedFile& file) {
     request.piece = file.origin == CheckedFile::Origin::Text;
     request.path = file.path;
     request.text = file.text;
+    request.encoding = file.encoding;
+    request.engine = file.engine;
     request.font = parts_.source->font();
     const std::string key = KeyOf(file);
     parts_.sourceTitle->setText(file.shownPath + QStringLiteral(" — 正在载入…"));

@@ -1,7 +1,7 @@
 #include "check_window_export.h"
 
 #include "qt_text.h"
-#include "template_settings.h"
+#include "dedecms/config/file_settings.h"
 #include "zentaro_version.h"
 
 #include <QFileInfo>
@@ -49,11 +49,12 @@ ReportFormat ReportFormatFor(const QString& filter, const QString& path) {
     return ReportFormat::Sarif;
 }
 
-QString ExportReport(ReportFormat format, const std::vector<ReportItem>& items, const QString& target) {
+QString ExportReport(ReportFormat format, const std::vector<ReportItem>& items, const QString& target,
+                     const std::optional<dedecms::ReportTotals>& filteredFrom) {
     std::ostringstream out;
     const auto writer = dedecms::MakeReportWriter(format, {ZENTARO_VERSION, {}, {}}, out);
     dedecms::ReportTotals totals;
-    TemplateSettings settings;
+    dedecms::FileSettingsSource settings;
     std::size_t written = 0;
     for (const ReportItem& item : items) {
         if (!item.file->readable) {
@@ -78,13 +79,19 @@ QString ExportReport(ReportFormat format, const std::vector<ReportItem>& items, 
             ++totals.unreadable;
         }
     }
+    const std::size_t exportedFiles = totals.files;
+    if (filteredFrom) {
+        const std::size_t shownPaths = totals.files + totals.unreadable;
+        totals = *filteredFrom;
+        totals.shown = dedecms::ReportTotals::Shown{shownPaths, written};
+    }
     writer->Finish(totals);
     QSaveFile file(target);
     const std::string text = std::move(out).str();
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
         return QStringLiteral("没有导出：无法写入 %1（%2）").arg(target, file.errorString());
-    return QStringLiteral("已导出 %1 个文件的 %2 条结果到 %3").arg(totals.files).arg(written).arg(target);
+    return QStringLiteral("已导出 %1 个文件的 %2 条结果到 %3").arg(exportedFiles).arg(written).arg(target);
 }
 
 }  // namespace zentaro

@@ -31,6 +31,9 @@ struct ReportItem {
 
 // Checks the items' files again (their bytes as they are now) and writes the
 // report to `target` in one atomic step. Returns what the status line says.
-QString ExportReport(dedecms::ReportFormat format, const std::vector<ReportItem>& items, const QString& target);
+// `filteredFrom`: when the items are what a filter shows, the whole check's
+// totals, which the report states, and then what the filter showed.
+QString ExportReport(dedecms::ReportFormat format, const std::vector<ReportItem>& items, const QString& target,
+                     const std::optional<dedecms::ReportTotals>& filteredFrom = std::nullopt);
 
 }  // namespace zentaro

@@ -2,7 +2,7 @@
 
 #include "background_threads.h"
 #include "findings_model.h"
-#include "piece_fixes.h"
+#include "dedecms/pipeline/piece_check.h"
 #include "qt_text.h"
 
 #include <QFile>
@@ -150,7 +150,7 @@ void CheckWindowFixes::FixPiece(const CheckedFile& piece, const FindingRow& find
         hooks_.recheckPiece(now);
         return;
     }
-    const std::string fixed = ApplyPieceFix(now, dedecms::Fix{{}, finding.fixEdits});
+    const std::string fixed = dedecms::ApplyPieceFix(now, dedecms::Fix{{}, finding.fixEdits});
     piece_.replace(fixed);
     undo_[KeyOf(piece)].push_back({now, fixed});
     Say(QStringLiteral("已修复输出框里的 1 处（%1）").arg(finding.code));

@@ -165,7 +165,6 @@ private:
     Qt::TextElideMode mode_;
 };
 
-QString CountText(std::size_t count, const char* what) { return QStringLiteral("%1 个%2").arg(count).arg(QString::fromUtf8(what)); }
 
 }  // namespace
 
@@ -326,7 +325,7 @@ QStringList LocalPaths(const QMimeData* data) {
     return paths;
 }
 
-QString SummaryText(const CheckCounts& counts, const CheckProgress& progress, bool running, bool cancelled,
+QString SummaryText(const dedecms::ReportTotals& counts, const CheckProgress& progress, bool running, bool cancelled,
                     double seconds) {
     if (running) {
         if (!progress.totalKnown) return QStringLiteral("正在查找模板文件…");
@@ -334,12 +333,10 @@ QString SummaryText(const CheckCounts& counts, const CheckProgress& progress, bo
     }
     if (counts.files == 0 && counts.unreadable == 0 && progress.emptyRoots.empty() && !cancelled)
         return QStringLiteral("打开模板文件或文件夹，或把它们拖到这个窗口里");
-    QString text = cancelled ? QStringLiteral("已取消：检查了 %1 / %2 个文件").arg(progress.done).arg(progress.total)
-                             : QStringLiteral("共检查 %1 个文件").arg(counts.files);
-    QStringList parts{CountText(counts.errors, "错误"), CountText(counts.warnings, "警告")};
-    if (counts.notes > 0) parts << CountText(counts.notes, "附注");
-    if (counts.unreadable > 0) parts << QStringLiteral("%1 个路径无法读取").arg(counts.unreadable);
-    text += QStringLiteral("：") + parts.join(QStringLiteral("，"));
+    // The command line's sentence, without the counts by code: the table shows those.
+    QString text = cancelled ? QStringLiteral("已取消：检查了 %1 / %2 个文件：").arg(progress.done).arg(progress.total) +
+                                   ToQString(dedecms::SummaryCounts(counts))
+                             : ToQString(dedecms::SummarySentence(counts, false));
     text += QStringLiteral("，用时 %1 秒").arg(seconds, 0, 'f', 2);
     for (const std::string& root : progress.emptyRoots)
         text += QStringLiteral("（%1 里没有 .htm、.html 或 .tpl 文件）").arg(QFile::decodeName(root.c_str()));

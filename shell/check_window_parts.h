@@ -81,7 +81,7 @@ std::optional<RowLevel> LevelFilterChoice(int index);
 // Local files and folders among dropped data.
 QStringList LocalPaths(const QMimeData* data);
 
-QString SummaryText(const CheckCounts& counts, const CheckProgress& progress, bool running, bool cancelled,
+QString SummaryText(const dedecms::ReportTotals& counts, const CheckProgress& progress, bool running, bool cancelled,
                     double seconds);
 
 QString SourceTitle(const QString& shownPath, const LoadedSource& source);

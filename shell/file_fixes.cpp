@@ -6,11 +6,11 @@
 #include "qt_text.h"
 #include "dedecms/report/report.h"
 #include "dedecms/files/template_files.h"
-#include "template_settings.h"
+#include "dedecms/config/file_settings.h"
+#include "dedecms/pipeline/file_check.h"
 
 #include <QFile>
 
-#include <exception>
 #include <optional>
 
 namespace zentaro {
@@ -23,7 +23,7 @@ using dedecms::Finding;
 bool ReadForPlan(const std::string& path, std::size_t checkedHash, FixPlan& plan, std::optional<FileSettings>& settings) {
     plan.path = path;
     std::string error, reason;
-    TemplateSettings source;
+    dedecms::FileSettingsSource source;
     settings = source.For(path, error);
     if (!settings) {
         plan.problem = QStringLiteral("配置文件有误：") + ToQString(error);
@@ -49,10 +49,14 @@ FixPlan PlanFindingFix(const std::string& path, std::size_t checkedHash, const Q
     FixPlan plan;
     std::optional<FileSettings> settings;
     if (!ReadForPlan(path, checkedHash, plan, settings)) return plan;
-    try {
-        const dedecms::Encoding encoding = EncodingFor(plan.before, *settings);
+    const dedecms::FileCheck check = dedecms::CheckFileBytes(std::string_view(plan.before), *settings);
+    if (check.state == dedecms::FileCheckState::Failed) {
+        plan.problem = ToQString(check.problem);
+        return plan;
+    }
+    {
         const std::string wanted = ToUtf8(code);
-        for (const Finding& f : FindingsOf(plan.before, encoding, *settings)) {
+        for (const Finding& f : check.findings) {
             if (!f.fix || dedecms::CodeOf(f) != wanted || f.range.begin != range.begin || f.range.end != range.end)
                 continue;
             const dedecms::EditPlan edits = dedecms::PlanEdits(f.fix->edits, plan.before.size());
@@ -61,9 +65,6 @@ FixPlan PlanFindingFix(const std::string& path, std::size_t checkedHash, const Q
             plan.fixes.push_back({code, ToQString(f.fix->title)});
             return plan;
         }
-    } catch (const std::exception& e) {
-        plan.problem = QStringLiteral("检查时出错：") + ToQString(e.what());
-        return plan;
     }
     plan.problem = QStringLiteral("这一条在文件里已经没有可以验证的修复；已重新检查");
     plan.stale = true;
@@ -74,20 +75,19 @@ FixPlan PlanAllFixes(const std::string& path, std::size_t checkedHash) {
     FixPlan plan;
     std::optional<FileSettings> settings;
     if (!ReadForPlan(path, checkedHash, plan, settings)) return plan;
-    try {
-        const dedecms::Encoding encoding = EncodingFor(plan.before, *settings);
-        dedecms::FixOutcome outcome =
-            dedecms::ApplyFixes(plan.before, encoding, settings->check, dedecms::FixLevel::Safe);
-        for (const Finding& f : outcome.fixed)
-            plan.fixes.push_back({ToQString(dedecms::CodeOf(f)), f.fix ? ToQString(f.fix->title) : QString()});
-        if (!outcome.changed()) {
-            plan.problem = QStringLiteral("这个文件没有可以安全修复的问题");
-            return plan;
-        }
-        plan.after = std::move(outcome.bytes);
-    } catch (const std::exception& e) {
-        plan.problem = QStringLiteral("检查时出错：") + ToQString(e.what());
+    dedecms::FileFix fix = dedecms::FixFileBytes(plan.before, *settings, dedecms::FixLevel::Safe);
+    if (fix.check.state == dedecms::FileCheckState::Failed) {
+        plan.problem = ToQString(fix.check.problem);
+        return plan;
     }
+    dedecms::FixOutcome& outcome = fix.outcome;
+    for (const Finding& f : outcome.fixed)
+        plan.fixes.push_back({ToQString(dedecms::CodeOf(f)), f.fix ? ToQString(f.fix->title) : QString()});
+    if (!outcome.changed()) {
+        plan.problem = QStringLiteral("这个文件没有可以安全修复的问题");
+        return plan;
+    }
+    plan.after = std::move(outcome.bytes);
     return plan;
 }
 

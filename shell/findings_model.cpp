@@ -55,7 +55,7 @@ void FindingsModel::AddFiles(std::vector<CheckedFile> files) {
         if (known == fileIndex_.end()) {
             const auto index = static_cast<std::uint32_t>(files_.size());
             fileIndex_.emplace(checked.path, index);
-            counts_.Add(checked);
+            counts_ += TotalsOf(checked);
             files_.push_back(std::make_unique<CheckedFile>(std::move(checked)));
             AppendRows(index, *files_.back(), added);
             continue;
@@ -72,8 +72,8 @@ void FindingsModel::AddFiles(std::vector<CheckedFile> files) {
             rows_.erase(first, last);
             endRemoveRows();
         }
-        counts_.Add(*files_[index], -1);
-        counts_.Add(checked);
+        counts_ -= TotalsOf(*files_[index]);
+        counts_ += TotalsOf(checked);
         *files_[index] = std::move(checked);
         std::vector<Row> replacement;
         AppendRows(index, *files_[index], replacement);

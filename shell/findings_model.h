@@ -36,7 +36,7 @@ public:
     const CheckedFile* FileWithPath(const std::string& path) const;
     // Every file, in the order first added.
     std::vector<const CheckedFile*> Files() const;
-    const CheckCounts& Counts() const { return counts_; }
+    const dedecms::ReportTotals& Counts() const { return counts_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -54,7 +54,7 @@ private:
     std::vector<std::unique_ptr<CheckedFile>> files_;
     std::unordered_map<std::string, std::uint32_t> fileIndex_;
     std::vector<Row> rows_;  // grouped by file, files in index order
-    CheckCounts counts_;
+    dedecms::ReportTotals counts_;
     mutable std::vector<QIcon> icons_;
 };
 

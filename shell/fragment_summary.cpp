@@ -1,6 +1,6 @@
 #include "fragment_summary.h"
 
-#include "dedecms/checks/fragment_check.h"
+#include "dedecms/pipeline/piece_check.h"
 #include "dedecms/report/report.h"
 
 namespace zentaro {
@@ -9,7 +9,7 @@ CheckSummary SummarizeFragment(std::string_view text) {
     CheckSummary summary;
     if (text.empty()) return summary;
     summary.level = CheckLevel::Clean;
-    for (const dedecms::Finding& finding : dedecms::CheckFragment(text)) {
+    for (const dedecms::Finding& finding : dedecms::CheckPiece(text)) {
         ++summary.count;
         if (finding.check->severity == dedecms::Severity::Error) summary.level = CheckLevel::Errors;
         else if (summary.level == CheckLevel::Clean) summary.level = CheckLevel::Warnings;

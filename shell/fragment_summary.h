@@ -33,7 +33,7 @@ struct CheckSummary {
 inline constexpr int kMaxListedFindings = 20;
 
 // Judges `text` (UTF-8, line breaks as LF) as a piece of a template, as
-// dedecms::CheckFragment does. Safe to call from any thread.
+// dedecms::CheckPiece does: its fixes verified. Safe to call from any thread.
 CheckSummary SummarizeFragment(std::string_view text);
 
 }  // namespace zentaro

@@ -1,7 +1,7 @@
 #include "reference_window.h"
 
 #include "attribute_editor.h"
-#include "dedecms/checks/fragment_check.h"
+#include "dedecms/pipeline/piece_check.h"
 #include "output.h"
 #include "qt_output.h"
 #include "qt_text.h"
@@ -238,12 +238,7 @@ void ReferenceWindow::Impl::ShowFindings() {
     if (!shown_) {
         lines << QString();
     } else {
-        for (const dedecms::Finding& finding : dedecms::CheckFragment(composed_)) {
-            // Its hint under it ("提示: 是否想写 row？"), as zentaro-check prints it.
-            QString line = FindingText(finding);
-            for (const std::string& note : dedecms::FindingNotes(finding)) line += QStringLiteral("\n　　") + ToQString(note);
-            lines << line;
-        }
+        lines = PieceFindingLines(composed_);
         if (lines.isEmpty()) lines << QStringLiteral("无问题");
     }
     if (lines == shownFindings_) return;  // most keystrokes change nothing here

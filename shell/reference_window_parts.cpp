@@ -1,6 +1,8 @@
 #include "reference_window_parts.h"
 
 #include "check_results.h"
+#include "dedecms/pipeline/piece_check.h"
+#include "dedecms/report/report.h"
 #include "qt_text.h"
 #include "tool_window.h"
 
@@ -283,6 +285,17 @@ QString PagesText(const dedecms::TagInfo& tag) {
 QString FindingText(const dedecms::Finding& finding) {
     return QStringLiteral("%1 %2 %3").arg(LevelWord(dedecms::SeverityOf(finding)), ToQString(finding.check->code),
                                           ToQString(finding.message));
+}
+
+QStringList PieceFindingLines(const std::string& piece) {
+    QStringList lines;
+    for (const dedecms::Finding& finding : dedecms::CheckPiece(piece)) {
+        // Its hint under it ("提示: 是否想写 row？"), as zentaro-check prints it.
+        QString line = FindingText(finding);
+        for (const std::string& note : dedecms::FindingNotes(finding)) line += QStringLiteral("\n　　") + ToQString(note);
+        lines << line;
+    }
+    return lines;
 }
 
 }  // namespace zentaro

@@ -7,8 +7,10 @@
 #include "dedecms/reference/tag_reference.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
+#include <string>
 #include <string_view>
 
 class QLabel;
@@ -59,6 +61,10 @@ QString MatchText(const dedecms::TagMatch& match);
 // "适用页面：…" and how the tag is written.
 QString PagesText(const dedecms::TagInfo& tag);
 // One line of the findings list: "错误 D004 message".
+// The composed tag's findings as the window lists them, each with its hint
+// and verified fix below it, as zentaro-check prints them; empty when the
+// piece has none.
+QStringList PieceFindingLines(const std::string& piece);
 QString FindingText(const dedecms::Finding& finding);
 
 }  // namespace zentaro

@@ -1,7 +1,6 @@
 #include "source_document.h"
 
 #include "check_results.h"
-#include "dedecms/checks/checker.h"
 #include "dedecms/checks/fragment_check.h"
 #include "dedecms/files/template_files.h"
 
@@ -224,16 +223,14 @@ std::unique_ptr<LoadedSource> LoadSource(const SourceRequest& request) {
             source->problem = QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
             return source;
         }
-        source->encoding = dedecms::DetectEncoding(source->bytes);
+        source->encoding = request.encoding;
         if (source->bytes.size() > kMaxShownBytes) {  // grew since it was looked at
             source->problem = TooLargeToShow(source->bytes.size());
             return source;
         }
-        // The shading shows the page engine's reading: none for a file
-        // another engine reads, or none does.
-        dedecms::CheckOptions place;
-        place.path = dedecms::TemplatePlace(request.path);
-        if (dedecms::EngineFor(source->bytes, place).engine == dedecms::TemplateEngine::Page) {
+        // The shading shows the page engine's reading: none for a file the
+        // check gave to another engine, or to none.
+        if (request.engine == dedecms::TemplateEngine::Page) {
             spans = dedecms::ReadEngineView(source->bytes);
         }
     }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "dedecms/reading/engine_view.h"
+#include "dedecms/reading/template_engine.h"
 #include "text/template_source.h"
 
 #include <QFont>
@@ -75,6 +76,10 @@ struct SourceRequest {
     bool piece = false;  // a piece of text rather than a file
     std::string path;    // the file to read
     std::string text;    // the piece (UTF-8)
+    // What the check decided for the file: the source view decodes and
+    // shades it the same way, not by a guess of its own.
+    dedecms::Encoding encoding = dedecms::Encoding::Utf8;
+    dedecms::TemplateEngine engine = dedecms::TemplateEngine::Page;
     QFont font;
 };
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "dedecms/reading/ascii_case.h"
-#include "dedecms/checks/checker.h"
+#include "dedecms/checks/check_options.h"
+#include "dedecms/checks/check_table.h"
+#include "dedecms/reading/template_engine.h"
 #include "dedecms/reading/engine_reading.h"
 #include "text/template_source.h"
 #include "dedecms/checks/gbk_bytes.h"

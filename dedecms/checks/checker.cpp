@@ -4,12 +4,9 @@
 #include "dedecms/checks/member_checker.h"
 #include "dedecms/checks/page_parts.h"
 #include "dedecms/files/file_path.h"
-#include "dedecms/fixes/fix_engine.h"
-#include "dedecms/checks/suppressions.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
 
 namespace zentaro::dedecms {
 
@@ -25,9 +22,8 @@ EngineChoice EngineFor(std::string_view fileBytes, const CheckOptions& options) 
 namespace {
 
 std::vector<Finding> Check(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
-                           EngineReading* reading) {
+                           const EngineChoice& engine, EngineReading* reading) {
     std::vector<Finding> findings;
-    const EngineChoice engine = EngineFor(fileBytes, options);
     CheckContext context(fileBytes, encoding, options, findings, engine);
     if (reading) {
         // What stays when no engine reads the text.
@@ -66,64 +62,20 @@ std::vector<Finding> Check(std::string_view fileBytes, Encoding encoding, const 
     return findings;
 }
 
-// The suppression comments depend on the text alone: for a file large
-// enough to be checked in parts they are read on a core of their own
-// meanwhile; else when asked for.
-std::future<PreparedSuppressions> ReadSuppressions(std::string_view fileBytes, Encoding encoding,
-                                                   const CheckOptions& options) {
-    const auto read = [fileBytes, encoding, &ignored = options.ignored] {
-        return PreparedSuppressions(fileBytes, encoding, ignored);
-    };
-    const bool alongside = fileBytes.size() >= 2 * kMinPartBytes;
-    return std::async(alongside ? std::launch::async : std::launch::deferred, read);
-}
-
 }  // namespace
 
 std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
-    return Check(fileBytes, encoding, options, nullptr);
+    return Check(fileBytes, encoding, options, EngineFor(fileBytes, options), nullptr);
 }
 
 std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
                                    EngineReading& reading) {
-    return Check(fileBytes, encoding, options, &reading);
+    return Check(fileBytes, encoding, options, EngineFor(fileBytes, options), &reading);
 }
 
-std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
-    std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
-    EngineReading reading;
-    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, reading);
-    VerifyFixes(fileBytes, encoding, options, findings, &reading);
-    return suppressions.get().Apply(std::move(findings));
-}
-
-std::vector<Finding> CheckFileInPlace(std::string& fileBytes, Encoding encoding, const CheckOptions& options) {
-    std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
-    EngineReading reading;
-    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, reading);
-    // Read before the fixes are tried in the text: they change it for a while.
-    PreparedSuppressions prepared = suppressions.get();
-    const char* const readFrom = fileBytes.data();
-    VerifyFixesInPlace(fileBytes, encoding, options, findings, &reading);
-    // The same bytes, but perhaps moved to a larger buffer: read again there.
-    if (fileBytes.data() != readFrom) prepared = PreparedSuppressions(fileBytes, encoding, options.ignored);
-    return prepared.Apply(std::move(findings));
-}
-
-std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding,
-                                           const CheckOptions& options) {
-    std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
-    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options);
-    for (Finding& f : findings) f.fix.reset();
-    return suppressions.get().Apply(std::move(findings));
-}
-
-std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
-                                           EngineReading& reading) {
-    std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
-    std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, reading);
-    for (Finding& f : findings) f.fix.reset();
-    return suppressions.get().Apply(std::move(findings));
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+                                   const EngineChoice& engine, EngineReading* reading) {
+    return Check(fileBytes, encoding, options, engine, reading);
 }
 
 }  // namespace zentaro::dedecms

@@ -54,8 +54,19 @@ std::string EndFor(const Finding& f, std::string_view text, std::span<const Byte
     const bool field = text.substr(f.range.begin).starts_with('[');
     const std::size_t mark = field ? 7 : 6;
     if (f.range.end <= f.range.begin + mark) return {};  // no name: stops the engine wherever it stands
-    const std::string raw(text.substr(f.range.begin + mark, f.range.end - f.range.begin - mark));
-    if (raw.find_first_of(" \t\r\n/}]") != std::string::npos) return {};  // no name: "{dede: x}"
+    const std::string_view written = text.substr(f.range.begin + mark, f.range.end - f.range.begin - mark);
+    if (written.find_first_of(" \t\r\n/}]") != std::string_view::npos) return {};  // no name: "{dede: x}"
+    // The name as the engine takes it for the closing tag: up to a "/", a
+    // space or the closing brace, at most 64 bytes.
+    const std::string_view after = text.substr(f.range.begin + mark);
+    const std::string raw(after.substr(0, std::min<std::size_t>(after.find_first_of(field ? " \t\r\n/]" : " \t\r\n/}"), 64)));
+    // A name no tag has, such as "field.title<" of "{dede:field.title</h1>":
+    // whatever follows, the engine stops there or takes everything up to the
+    // next "/}" as the tag's head, so no text around the piece completes it.
+    const auto nameByte = [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '.' || c == '-' || c == ':' || c >= 0x80;
+    };
+    if (raw.empty() || !std::ranges::all_of(raw, nameByte)) return {};
     return (field ? "[/field:" : "{/dede:") + raw + (field ? "]" : "}");
 }
 

@@ -8,5 +8,6 @@ set(ZENTARO_CONFIG_SOURCES
     configuration.h configuration.cpp
     settings.h settings.cpp
     config_cache.h config_cache.cpp
+    file_settings.h file_settings.cpp
 )
 list(TRANSFORM ZENTARO_CONFIG_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -162,28 +162,8 @@ void WriteGccReport(const FileFindings& file, std::ostream& out) {
 }
 
 void WriteGccSummary(const ReportTotals& totals, std::ostream& out) {
-    out << "共检查 " << totals.files << " 个文件：" << totals.errors << " 个错误，" << totals.warnings << " 个警告";
-    if (totals.notes > 0) out << "，" << totals.notes << " 个附注";
-    if (totals.unreadable > 0) out << "；" << totals.unreadable << " 个路径无法读取";
-    if (totals.filesFixed > 0) out << "；修复了 " << totals.filesFixed << " 个文件中的 " << totals.fixed << " 处";
-    if (totals.baselineMatched > 0) out << "；基线里已知的 " << totals.baselineMatched << " 个结果没有报告";
-    if (totals.baselineGone > 0) out << "；基线里有 " << totals.baselineGone << " 个结果已不再出现（再写一次基线可以删掉它们）";
-    if (totals.files > 1) {
-        if (totals.memberEngine > 0) out << "；其中 " << totals.memberEngine << " 个由会员中心的模板引擎读取";
-        if (totals.noEngine > 0) {
-            out << (totals.memberEngine > 0 ? "，" : "；其中 ") << totals.noEngine << " 个作为 PHP 引入、不由模板引擎读取";
-        }
-        if (!totals.byCode.empty()) {
-            out << "（";
-            bool first = true;
-            for (const auto& [code, count] : totals.byCode) {
-                out << (first ? "" : "、") << code << "×" << count;
-                first = false;
-            }
-            out << "）";
-        }
-    }
-    out << '\n';
+    out << SummarySentence(totals) << '\n';
+    if (totals.shown) out << ShownSentence(*totals.shown) << '\n';
 }
 
 }  // namespace zentaro::dedecms

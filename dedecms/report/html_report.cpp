@@ -73,14 +73,11 @@ public:
     }
 
     void Finish(const ReportTotals& totals) override {
-        std::ostringstream summary;
-        WriteGccSummary(totals, summary);
-        std::string line = summary.str();
-        while (!line.empty() && line.back() == '\n') line.pop_back();
         out_ << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
              << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
              << "<title>模板检查报告</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n"
-             << "<h1>模板检查报告</h1>\n<p class=\"summary\">" << Escaped(line) << "</p>\n";
+             << "<h1>模板检查报告</h1>\n<p class=\"summary\">" << Escaped(SummarySentence(totals)) << "</p>\n";
+        if (totals.shown) out_ << "<p class=\"summary\">" << Escaped(ShownSentence(*totals.shown)) << "</p>\n";
         const std::string unreadable = unreadable_.str();
         if (!unreadable.empty())
             out_ << "<h2>无法读取的路径</h2>\n<ul class=\"unreadable\">\n" << unreadable << "</ul>\n";

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -61,9 +62,34 @@ struct ReportTotals {
     std::size_t baselineMatched = 0;  // findings left out as known in the baseline
     std::size_t baselineGone = 0;     // baseline entries no longer found
     std::map<std::string, std::size_t, std::less<>> byCode;  // findings per check code
+    // Set when a report shows part of what was checked (a filtered table):
+    // the totals above stay those of the whole check.
+    struct Shown {
+        std::size_t files = 0;     // files and unreadable paths shown
+        std::size_t findings = 0;  // findings shown
+    };
+    std::optional<Shown> shown;
 
+    // The one way findings and files are counted, for every face.
     void Count(std::span<const Finding> findings);
+    void CountFinding(Severity severity, std::string_view code);
+    // A file checked: it, the engine that read it and its findings.
+    void CountFile(TemplateEngine engine, std::span<const Finding> findings = {});
+    // For totals kept up to date as files are checked again.
+    ReportTotals& operator+=(const ReportTotals& other);
+    ReportTotals& operator-=(const ReportTotals& other);
 };
+
+// The one summary of a check, for every face. SummaryCounts: "2 个错误，1 个
+// 警告" (notes and unreadable paths added when there are any).
+// SummarySentence: "共检查 3 个文件：" and those counts, what --fix and the
+// baseline did; with more than one file and `details`, the files the member
+// engine reads and the findings by code ("D102×5、D104×3") follow. When the
+// report shows part of the check (`shown`), a second line says what part.
+std::string SummaryCounts(const ReportTotals& totals);
+std::string SummarySentence(const ReportTotals& totals, bool details = true);
+// "筛选后显示 2 个文件的 5 条结果": what a filtered report holds of the check.
+std::string ShownSentence(const ReportTotals::Shown& shown);
 
 // ---- gcc-style text --------------------------------------------------------
 
@@ -92,9 +118,7 @@ void WriteGccReport(const FileFindings& file, std::ostream& out);
 void WriteGccFinding(const FileFindings& file, const TextLocator& locator, const LocatedFinding& finding,
                      std::ostream& out);
 
-// "共检查 3 个文件：2 个错误，1 个警告" (notes and unreadable paths added when
-// there are any); with more than one file, the files the member engine reads
-// and the findings by code ("D102×5、D104×3") follow.
+// SummarySentence, and ShownSentence on a line of its own when set.
 void WriteGccSummary(const ReportTotals& totals, std::ostream& out);
 
 // ---- GitHub workflow commands ----------------------------------------------

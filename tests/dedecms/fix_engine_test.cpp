@@ -6,6 +6,7 @@
 #include "dedecms/fixes/fix_engine.h"
 #include "dedecms/checks/suppressions.h"
 #include "dedecms/reading/tag_syntax.h"
+#include "dedecms/pipeline/verified_check.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // is held to a whole check of the text after it: the findings must be the
 // same in every byte (place, message, hint, suggestions).
 #include "dedecms/checks/plain_edit.h"
+#include "dedecms/pipeline/verified_check.h"
 
 #include "template_mix.h"
 

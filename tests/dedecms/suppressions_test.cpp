@@ -3,6 +3,7 @@
 // {dede:foo/}, {dede:bar/}, ... are unknown tags: D101 at their names.
 #include "dedecms/checks/checker.h"
 #include "dedecms/checks/suppressions.h"
+#include "dedecms/pipeline/verified_check.h"
 
 #include <gtest/gtest.h>
 

@@ -39,6 +39,7 @@
 #include "dedecms/checks/plain_edit.h"
 #include "dedecms/report/report.h"
 #include "dedecms/reading/tag_reader.h"
+#include "dedecms/pipeline/verified_check.h"
 #include "text/template_source.h"
 
 #include <nlohmann/json.hpp>

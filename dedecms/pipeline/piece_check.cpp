@@ -1,15 +1,14 @@
-#include "piece_fixes.h"
+#include "dedecms/pipeline/piece_check.h"
 
 #include "dedecms/checks/fragment_check.h"
+#include "dedecms/fixes/text_edits.h"
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
-namespace zentaro {
+namespace zentaro::dedecms {
 namespace {
-
-using dedecms::Finding;
 
 // Findings counted by what they say, not where: a fix moves the text after it.
 using Tally = std::map<std::pair<std::string_view, std::string>, int>;
@@ -17,7 +16,7 @@ using Tally = std::map<std::pair<std::string_view, std::string>, int>;
 Tally TallyOf(const std::vector<Finding>& findings, bool errorsOnly) {
     Tally tally;
     for (const Finding& f : findings) {
-        if (!f.check || (errorsOnly && f.check->severity != dedecms::Severity::Error)) continue;
+        if (!f.check || (errorsOnly && f.check->severity != Severity::Error)) continue;
         ++tally[{f.check->code, f.message}];
     }
     return tally;
@@ -43,20 +42,26 @@ bool Holds(const std::vector<Finding>& before, const Finding& fixed, const std::
 
 }  // namespace
 
-std::string ApplyPieceFix(std::string_view text, const dedecms::Fix& fix) {
-    std::vector<dedecms::TextEdit> edits = dedecms::PlanEdits(fix.edits, text.size()).kept;
-    return dedecms::ApplyEdits(text, edits);
+std::vector<Finding> CheckPiece(std::string_view text) {
+    std::vector<Finding> findings = CheckFragment(text);
+    VerifyPieceFixes(text, findings);
+    return findings;
+}
+
+std::string ApplyPieceFix(std::string_view text, const Fix& fix) {
+    std::vector<TextEdit> edits = PlanEdits(fix.edits, text.size()).kept;
+    return ApplyEdits(text, edits);
 }
 
 void VerifyPieceFixes(std::string_view text, std::vector<Finding>& findings) {
     for (Finding& f : findings) {
         if (!f.fix) continue;
         if (!f.check || f.fix->edits.empty() ||
-            dedecms::PlanEdits(f.fix->edits, text.size()).kept.size() != f.fix->edits.size() ||
-            !Holds(findings, f, dedecms::CheckFragment(ApplyPieceFix(text, *f.fix)))) {
+            PlanEdits(f.fix->edits, text.size()).kept.size() != f.fix->edits.size() ||
+            !Holds(findings, f, CheckFragment(ApplyPieceFix(text, *f.fix)))) {
             f.fix.reset();
         }
     }
 }
 
-}  // namespace zentaro
+}  // namespace zentaro::dedecms

@@ -1,19 +1,21 @@
-#include "command/file_settings.h"
+#include "dedecms/config/file_settings.h"
 
 #include "dedecms/reading/template_engine.h"
 #include "dedecms/files/file_path.h"
 
+#include <utility>
+
 namespace zentaro::dedecms {
 
-FileSettingsSource::FileSettingsSource(const CheckCommandOptions& options) : options_(options) {
-    if (options.config) named_ = LoadConfig(PathFromUtf8(*options.config));
+FileSettingsSource::FileSettingsSource(SettingsOverrides overrides) : overrides_(std::move(overrides)) {
+    if (overrides_.config) named_ = LoadConfig(PathFromUtf8(*overrides_.config));
 }
 
 std::optional<FileSettings> FileSettingsSource::For(const std::string& path, std::string& error) {
     const LoadedConfig* loaded = nullptr;
     if (named_) {
         loaded = &*named_;
-    } else if (!options_.noConfig) {
+    } else if (!overrides_.noConfig) {
         loaded = cache_.For(PathFromUtf8(path));
     }
     if (loaded && loaded->error) {
@@ -24,14 +26,14 @@ std::optional<FileSettings> FileSettingsSource::For(const std::string& path, std
     settings.fromConfig = loaded && loaded->config ? ResolveFor(*loaded->config, PathFromUtf8(path)) : WithoutConfig(PathFromUtf8(path));
     const EffectiveSettings& file = settings.fromConfig;
     settings.skipped = file.IsSkipped();
-    // The command line wins over the file.
-    settings.encoding = options_.encoding;
+    // What the user said for the run wins over the file.
+    settings.encoding = overrides_.encoding;
     if (!settings.encoding && file.encoding) settings.encoding = file.encoding->value;
-    settings.failLevel = options_.failLevel.value_or(file.failLevel ? file.failLevel->value : Severity::Error);
+    settings.failLevel = overrides_.failLevel.value_or(file.failLevel ? file.failLevel->value : Severity::Error);
     settings.check.path = TemplatePlace(path);
-    settings.check.engine = options_.engine;
+    settings.check.engine = overrides_.engine;
     if (!settings.check.engine && file.engine) settings.check.engine = file.engine->value;
-    settings.check.ignored.insert(options_.ignored.begin(), options_.ignored.end());
+    settings.check.ignored.insert(overrides_.ignored.begin(), overrides_.ignored.end());
     for (const CheckSettings& check : file.checks) {
         if (check.enabled && !check.enabled->value) settings.check.ignored.insert(check.code);
         if (check.severity) settings.severities[check.code] = check.severity->value;

@@ -1,10 +1,10 @@
 // What applies to each checked file: the configuration file nearest to it
-// (or the one named with --config, or none with --no-config), with the
-// command line's options on top.
+// (or one named for every file, or none), with what the user said for this
+// run on top (the command line's options, the language server's).
 #pragma once
 
-#include "command/check_options.h"
-#include "dedecms/checks/checker.h"
+#include "dedecms/checks/check_options.h"
+#include "dedecms/checks/check_table.h"
 #include "dedecms/config/config_cache.h"
 #include "dedecms/config/settings.h"
 
@@ -12,8 +12,20 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zentaro::dedecms {
+
+// What the user said for a whole run, over every configuration file.
+struct SettingsOverrides {
+    std::optional<Encoding> encoding;
+    std::optional<TemplateEngine> engine;
+    std::vector<std::string> ignored;   // codes, upper case
+    std::optional<Severity> failLevel;  // unset: the configuration's, else error
+    std::optional<std::string> config;  // the one configuration file for every template
+    bool noConfig = false;              // no configuration file at all
+    friend bool operator==(const SettingsOverrides&, const SettingsOverrides&) = default;
+};
 
 // Everything that is decided per file before it is checked.
 struct FileSettings {
@@ -21,21 +33,23 @@ struct FileSettings {
     bool skipped = false;
     std::optional<Encoding> encoding;  // unset: detect
     CheckOptions check;                // ignored codes, place, engine
+    // Whether a finding of this severity fails the run.
+    bool Fails(Severity severity) const { return static_cast<int>(severity) <= static_cast<int>(failLevel); }
     Severity failLevel = Severity::Error;
     std::map<std::string, Severity, std::less<>> severities;  // by code, where the configuration changes them
 };
 
 class FileSettingsSource {
 public:
-    explicit FileSettingsSource(const CheckCommandOptions& options);
+    explicit FileSettingsSource(SettingsOverrides overrides = {});
 
     // The settings for `path`; nothing, with the configuration's mistake in
     // `error` ("file:line:column: message"), when its configuration is bad.
     std::optional<FileSettings> For(const std::string& path, std::string& error);
 
 private:
-    const CheckCommandOptions& options_;
-    std::optional<LoadedConfig> named_;  // --config
+    SettingsOverrides overrides_;
+    std::optional<LoadedConfig> named_;  // overrides_.config
     ConfigCache cache_;
 };
 

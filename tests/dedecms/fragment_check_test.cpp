@@ -80,6 +80,11 @@ const FaultCase kFaults[] = {
     // The block is whole: nothing outside the piece can end the field tag.
     {"field_without_end_in_a_whole_block",
      "{dede:arclist row='10'}<a href='[field:arcurl/]'>[field:title]</a>{/dede:arclist}", "D001"},
+    // A name no tag has ("field.title<"): alone the engine stops there; with a
+    // "/}" later it takes all up to it as the tag's head, name "title</h1>".
+    // No text around the piece makes it right (dedeparse.php, both ways).
+    {"name_running_into_html", "{dede:field.title</h1>", "D001"},
+    {"field_name_running_into_html", "<li>[field:title</li>", "D001"},
 };
 
 class FragmentFaults : public ::testing::TestWithParam<FaultCase> {};
@@ -100,7 +105,7 @@ TEST(FragmentCheck, LonePiecesAreFine) {
     for (std::string_view text : {"{dede:arclist row='10'}", "{/dede:arclist}", "[field:title/]", "{dede:field.title}",
                                   "", "   ", "无整理此标签", "  typeid='1'\n", "{dede:list}{dede:arclist}",
                                   "{dede:arclist row='10'}<a href='[field:arcurl/]'>[field:title/]</a>{/dede:arclist}",
-                                  "{dede:field.description}abc{/dede:list}"}) {
+                                  "{dede:field.description}abc{/dede:list}", "{dede:arclist row='10'"}) {
         EXPECT_EQ(Described(CheckFragment(text)), "") << text;
     }
 }

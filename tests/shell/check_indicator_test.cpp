@@ -7,7 +7,7 @@
 
 #include "check_indicator.h"
 #include "check_window.h"
-#include "dedecms/checks/fragment_check.h"
+#include "dedecms/pipeline/piece_check.h"
 #include "dedecms/report/report.h"
 
 #include <QAbstractItemView>
@@ -294,7 +294,8 @@ private slots:
         TypeIntoBox(window_.get(), text);
         QVERIFY(Settled(window_.get()));
         const std::string bytes = ToUtf8(text);
-        const std::vector<dedecms::Finding> findings = dedecms::CheckFragment(bytes);
+        // The piece check with its fixes verified: the box offers no other.
+        const std::vector<dedecms::Finding> findings = dedecms::CheckPiece(bytes);
         // The command line's report of the same findings: a heading line per
         // finding ("box:1:2: …"), its excerpt, then its notes.
         std::ostringstream report;

@@ -100,7 +100,7 @@ private slots:
         window_->OpenPaths({MakeSite()});
         QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(window_.get()), 10000);
         QCOMPARE(TableRows(window_.get()), kSiteRows);
-        QVERIFY2(SummaryOf(window_.get()).startsWith("共检查 3 个文件：3 个错误，2 个警告，2 个路径无法读取，用时 "),
+        QVERIFY2(SummaryOf(window_.get()).startsWith("共检查 3 个文件：3 个错误，2 个警告；2 个路径无法读取，用时 "),
                  qPrintable(SummaryOf(window_.get())));
         QVERIFY(TextOfRow(window_.get(), 0, FindingsModel::MessageColumn).contains("符号链接指向的路径不存在"));
         QVERIFY(TextOfRow(window_.get(), 5, FindingsModel::MessageColumn).contains("命名管道"));

@@ -157,7 +157,8 @@ private slots:
         QTRY_VERIFY(!window_->isVisible());
     }
 
-    // The summary says how many rows are shown; 复制结果 takes those rows and says so.
+    // The summary says how many rows are shown; 复制结果 takes those rows and
+    // says so, under the totals of all that was checked.
     void theLevelFilterSaysWhatItHidesAndCopyTakesWhatIsShown() {
         window_->OpenPaths({Folder()});
         QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(window_.get()), 10000);
@@ -172,7 +173,10 @@ private slots:
         const QString copied = QGuiApplication::clipboard()->text();
         QCOMPARE(copied.count(": error: "), 3);
         QVERIFY(!copied.contains(": warning: ") && !copied.contains(": note: "));
-        QVERIFY2(copied.endsWith("共检查 1 个文件：3 个错误，0 个警告\r\n"), qPrintable(copied));
+        // The whole check's totals, then what the filter showed.
+        QVERIFY2(copied.endsWith("共检查 2 个文件：3 个错误，1 个警告（D003×2、D004×1、D105×1）\r\n"
+                                 "筛选后显示 1 个文件的 3 条结果\r\n"),
+                 qPrintable(copied));
         QVERIFY2(Find<QLabel>(window_.get(), "状态消息")->text().contains("已复制筛选后显示的 3 行结果"),
                  qPrintable(Find<QLabel>(window_.get(), "状态消息")->text()));
 

@@ -90,7 +90,7 @@ CheckedFile UnreadablePath(const std::string& path, const QString& shownPath, co
 
 CheckedFile CheckFileAt(const std::string& path, const QString& shownPath, FileSettingsSource& settingsSource) {
     std::string bytes;
-    const FileCheck check = dedecms::CheckFileAt(path, settingsSource, bytes, FixChecking::Verify);
+    FileCheck check = dedecms::CheckFileAt(path, settingsSource, bytes, FixChecking::Verify);
     switch (check.state) {
         case FileCheckState::BadConfig: {
             CheckedFile failed = UnreadablePath(path, shownPath, "配置文件有误：" + check.problem);
@@ -115,8 +115,7 @@ CheckedFile CheckFileAt(const std::string& path, const QString& shownPath, FileS
     file.size = bytes.size();
     file.contentHash = ContentHash(bytes);
     file.configuration = ConfigurationNote(check.settings->fromConfig.configFile);
-    std::vector<Finding> findings = check.findings;  // they point into `check` until they are described
-    Describe(file, bytes, findings);
+    Describe(file, bytes, check.findings);  // they point into `check` until they are described
     return file;
 }
 

@@ -70,8 +70,7 @@ QString ExportReport(ReportFormat format, const std::vector<ReportItem>& items, 
             dedecms::FileFindings shown = checked;
             shown.findings = kept;
             writer->AddFile(shown);
-            ++totals.files;
-            totals.Count(shown.findings);
+            totals.CountFile(checked.engine, shown.findings);
             written += kept.size();
         }, reason);
         if (!read) {

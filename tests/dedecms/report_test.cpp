@@ -508,6 +508,43 @@ TEST(GccReportTest, SummaryLine) {
     EXPECT_EQ(out.str(), "共检查 3 个文件：2 个错误，1 个警告，4 个附注；1 个路径无法读取\n");
 }
 
+// A report of part of a check (a filtered table) states the whole check's
+// totals, then what it shows.
+TEST(GccReportTest, SummaryOfAFilteredReport) {
+    ReportTotals totals;
+    totals.CountFile(TemplateEngine::Page);
+    totals.CountFinding(Severity::Error, "D004");
+    for (int i = 0; i < 30; ++i) totals.CountFile(TemplateEngine::Page);
+    totals.CountFile(TemplateEngine::Member);
+    totals.CountFinding(Severity::Warning, "D101");
+    totals.shown = ReportTotals::Shown{1, 1};
+    std::ostringstream out;
+    WriteGccSummary(totals, out);
+    EXPECT_EQ(out.str(),
+              "共检查 32 个文件：1 个错误，1 个警告；其中 1 个由会员中心的模板引擎读取（D004×1、D101×1）\n"
+              "筛选后显示 1 个文件的 1 条结果\n");
+    EXPECT_EQ(SummarySentence(totals, false), "共检查 32 个文件：1 个错误，1 个警告");
+}
+
+// Totals kept up to date as files are checked again: a file taken out
+// leaves no trace, not even a code counted zero times.
+TEST(GccReportTest, TotalsTakeAFileOutAsTheyPutItIn) {
+    ReportTotals whole;
+    whole.CountFile(TemplateEngine::Page);
+    whole.CountFinding(Severity::Error, "D001");
+    ReportTotals file;
+    file.CountFile(TemplateEngine::Member);
+    file.CountFinding(Severity::Warning, "D101");
+    file.CountFinding(Severity::Info, "D001");
+    ReportTotals changed = whole;
+    changed += file;
+    EXPECT_EQ(SummarySentence(changed), "共检查 2 个文件：1 个错误，1 个警告，1 个附注；其中 1 个由会员中心的模板引擎读取（D001×2、D101×1）");
+    changed -= file;
+    EXPECT_EQ(SummarySentence(changed), SummarySentence(whole));
+    EXPECT_EQ(changed.byCode, whole.byCode);
+    EXPECT_EQ(changed.memberEngine, 0u);
+}
+
 // ---- JSON ------------------------------------------------------------------
 
 TEST(JsonReportTest, OneArrayOfFindingsParsedBack) {

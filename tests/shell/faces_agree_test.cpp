@@ -65,8 +65,9 @@ const Template kTemplates[] = {
      "{dede:arclist row='5'}[field:titel/]{/dede:arclist}\n{dede:channel typeid='1' tpye='son'/}\n"},
     // A page folder the configuration gives to the member engine: read by
     // its rules, and not shaded by the page engine's reading.
-    {"templets/default/member.htm", "<p>{dede:field.title/}</p>\n{dede:arclsit row='5'/}\n",
-     "<p>{dede:field.title/}</p>\n{dede:arclsit row='5'/}\n"},
+    // The member engine has no arclist (D101); the page engine would find nothing.
+    {"templets/default/member.htm", "<p>{dede:field.title/}</p>\n{dede:arclist row='5'}[field:title/]{/dede:arclist}\n",
+     "<p>{dede:field.title/}</p>\n{dede:arclist row='5'}[field:title/]{/dede:arclist}\n"},
 };
 
 constexpr std::string_view kConfig =
@@ -255,7 +256,7 @@ private slots:
         for (const auto& [file, code, begin, end] : command) codes.insert({file, code});
         const std::set<std::pair<std::string, std::string>> expected = {
             {"gbk.htm", "D102"}, {"gbk.htm", "D004"}, {"bom.htm", "D108"}, {"bom.htm", "D102"},
-            {"suppressed.htm", "D102"}, {"ignored.htm", "D102"},
+            {"suppressed.htm", "D102"}, {"ignored.htm", "D102"}, {"templets/default/member.htm", "D101"},
         };
         for (const auto& pair : expected) QVERIFY2(codes.contains(pair), qPrintable(Dump(command)));
         const std::size_t secondLine = kTemplates[2].bytes.find("rwo");

@@ -1,5 +1,6 @@
 #include "dedecms/checks/member_checker.h"
 
+#include "dedecms/files/include_target.h"
 #include "dedecms/inventory/member_tags.h"
 #include "dedecms/reading/member_reader.h"
 #include "dedecms/reading/tag_syntax.h"
@@ -166,23 +167,16 @@ private:
 
     void CheckInclude(const MemberTag& tag) {
         if (folder_ == nullptr) return;
-        const MemberAttribute* file = Find(tag, "file");
-        const MemberAttribute* filename = Find(tag, "filename");
-        const MemberAttribute* used = file != nullptr && !file->value.empty() ? file : filename;
+        const MemberAttribute* used = IncludeNameOf(tag.attributes);
         if (used == nullptr || used->value.empty()) {
             context_.Add(CheckId::D109, tag.rawName,
                          Written(tag) + " 没有写要插入的文件：引擎把模板所在的目录当作文件去读，页面出错",
                          "写成 {dede:include file='head.htm'/}");
             return;
         }
-        const std::filesystem::path name(used->value);
-        std::error_code error;
-        if (name.is_absolute() && std::filesystem::is_regular_file(name, error)) return;
-        for (const std::filesystem::path& candidate : {*folder_ / name, *folder_ / ".." / name}) {
-            if (std::filesystem::exists(candidate, error)) return;
-        }
+        if (!FindInclude(TemplateEngine::Member, *folder_, used->value).empty()) return;
         std::string hint = "检查文件名的拼写和大小写；文件要放在本模板所在的目录或它的上一级目录";
-        if (used == filename && file != nullptr) hint = "file 写了空值，引擎改用 filename；" + hint;
+        if (used->key == "filename" && Find(tag, "file") != nullptr) hint = "file 写了空值，引擎改用 filename；" + hint;
         context_.Add(CheckId::D109, used->keyRange,
                      Written(tag) + " 要插入的 " + Shown(context_, used->value) +
                          " 在模板所在的目录和上一级目录里都找不到：引擎插入不了它，页面出错",

@@ -57,6 +57,12 @@ std::shared_ptr<const CheckedDocument> CheckScheduler::ResultFor(const std::stri
     return it->second;
 }
 
+std::shared_ptr<const CheckedDocument> CheckScheduler::LastResult(const std::string& uri) {
+    std::lock_guard lock(mutex_);
+    const auto it = results_.find(uri);
+    return it == results_.end() ? nullptr : it->second;
+}
+
 void CheckScheduler::Run() {
     std::unique_lock lock(mutex_);
     while (true) {

@@ -37,6 +37,8 @@ public:
     void Drain();
     // The last result for the document, if it is of that version.
     std::shared_ptr<const CheckedDocument> ResultFor(const std::string& uri, long long version);
+    // The last result for the document, of whichever version, if any.
+    std::shared_ptr<const CheckedDocument> LastResult(const std::string& uri);
 
 private:
     struct Job {

@@ -148,7 +148,7 @@ private:
         if (method == "textDocument/hover" || method == "textDocument/completion" ||
             method == "textDocument/documentLink" || method == "textDocument/definition") {
             const OpenDocument& document = Document(params);
-            return AnswerAboutText(method, params, document.text, document.path, encoding_);
+            return AnswerAboutText(method, params, document.text, document.path, EngineOf(document), encoding_);
         }
         throw RequestError{ErrorCode::MethodNotFound, "不支持的方法：" + method};
     }
@@ -308,6 +308,21 @@ private:
         const auto it = documents_.find(uri);
         if (it == documents_.end()) throw RequestError{ErrorCode::InvalidParams, "文档没有打开：" + uri};
         return it->second;
+    }
+
+    // The engine the last check found reading the document; worked out here
+    // only before its first check is done.
+    dedecms::TemplateEngine EngineOf(const OpenDocument& document) {
+        const auto last = scheduler_.LastResult(document.text.uri());
+        if (last && !last->skipped) return last->reading.engine;
+        const DocumentSetup setup = SetupOf(document);
+        dedecms::CheckOptions options;
+        if (setup.settings) {
+            options = setup.settings->check;
+        } else {
+            options.path = dedecms::TemplatePlace(document.path);
+        }
+        return dedecms::EngineFor(document.text.text(), options).engine;
     }
 
     Json CodeAction(const Json& params) {

@@ -4,6 +4,7 @@
 #include "language_server/tag_context.h"
 
 #include "dedecms/files/file_path.h"
+#include "dedecms/files/include_target.h"
 #include "dedecms/inventory/inventory.h"
 #include "dedecms/reference/tag_reference.h"
 
@@ -82,15 +83,12 @@ std::vector<const dedecms::FieldInfo*> FieldsOf(std::string_view tagName) {
     return dedecms::InnerFieldNames(*tag);
 }
 
-// The innermost block whose inner text is read with [field:] names.
-OpenBlock FieldBlockAt(std::string_view text, std::size_t offset) { return InnermostOpenBlock(text, offset); }
-
 // The names a block's addfields attribute adds to its fields.
-std::vector<std::string> AddedFields(std::string_view text, std::size_t blockStart) {
+std::vector<std::string> AddedFields(const OpenBlock& block) {
     std::vector<std::string> names;
-    for (const WrittenItem& item : HeadItemsAt(text, blockStart)) {
-        if (item.key != "addfields" || !item.hasValue) continue;
-        std::string_view rest = text.substr(item.valueBegin, item.valueEnd - item.valueBegin);
+    for (const dedecms::Attribute& attribute : block.attributes) {
+        if (attribute.key != "addfields") continue;
+        std::string_view rest = attribute.value;
         while (!rest.empty()) {
             const std::size_t comma = rest.find(',');
             std::string_view name = rest.substr(0, comma);
@@ -126,9 +124,9 @@ Json RangeOf(const TextDocument& document, std::size_t begin, std::size_t end, P
                 {"end", {{"line", e.line}, {"character", e.character}}}};
 }
 
-Json Hover(const TextDocument& document, std::size_t offset, PositionEncoding encoding) {
+Json Hover(const TextDocument& document, std::size_t offset, dedecms::TemplateEngine engine, PositionEncoding encoding) {
     const std::string& text = document.text();
-    const TagContext context = ContextAt(text, offset);
+    const TagContext context = ContextAt(text, offset, engine);
     std::string markdown;
     const TagInfo* tag = TagNamed(context.tag);
     switch (context.kind) {
@@ -162,7 +160,7 @@ Json Hover(const TextDocument& document, std::size_t offset, PositionEncoding en
         }
         case TagContext::Kind::Field: {
             const std::string name = text.substr(context.tokenBegin, context.tokenEnd - context.tokenBegin);
-            const OpenBlock block = FieldBlockAt(text, offset);
+            const OpenBlock& block = context.block;
             for (const dedecms::FieldInfo* field : FieldsOf(block.name)) {
                 if (field->name == name) {
                     markdown = "**[field:" + name + "/]**（{dede:" + block.name + "} 的字段）\n\n" + std::string(field->meaning);
@@ -199,7 +197,7 @@ std::string SnippetText(std::string_view text) {
     return escaped;
 }
 
-std::vector<Completion> Completions(std::string_view text, std::size_t offset, const TagContext& context) {
+std::vector<Completion> Completions(const TagContext& context) {
     std::vector<Completion> items;
     const TagInfo* tag = Resolved(TagNamed(context.tag));
     switch (context.kind) {
@@ -225,7 +223,7 @@ std::vector<Completion> Completions(std::string_view text, std::size_t offset, c
             break;
         }
         case TagContext::Kind::ClosingName: {
-            const OpenBlock block = InnermostOpenBlock(text, offset);
+            const OpenBlock& block = context.block;
             if (!block.name.empty()) items.push_back({block.name, kKindKeyword, "结束 {dede:" + block.name + "}", "", block.name + "}"});
             break;
         }
@@ -256,13 +254,13 @@ std::vector<Completion> Completions(std::string_view text, std::size_t offset, c
             break;
         }
         case TagContext::Kind::Field: {
-            const OpenBlock block = InnermostOpenBlock(text, offset);
+            const OpenBlock& block = context.block;
             for (const dedecms::FieldInfo* field : FieldsOf(block.name)) {
                 if (field->name == "global.xxx") continue;
                 items.push_back({std::string(field->name), kKindField, "{dede:" + block.name + "} 的字段",
                                  std::string(field->meaning)});
             }
-            for (const std::string& added : AddedFields(text, block.start)) {
+            for (const std::string& added : AddedFields(block)) {
                 items.push_back({added, kKindField, "addfields 加的字段", ""});
             }
             break;
@@ -290,12 +288,13 @@ std::vector<Completion> Completions(std::string_view text, std::size_t offset, c
     return items;
 }
 
-Json CompletionList(const TextDocument& document, std::size_t offset, PositionEncoding encoding) {
-    const TagContext context = ContextAt(document.text(), offset);
+Json CompletionList(const TextDocument& document, std::size_t offset, dedecms::TemplateEngine engine,
+                    PositionEncoding encoding) {
+    const TagContext context = ContextAt(document.text(), offset, engine);
     Json list = Json::array();
     // The word typed so far is replaced.
     const Json range = RangeOf(document, std::min(context.tokenBegin, offset), offset, encoding);
-    for (Completion& item : Completions(document.text(), offset, context)) {
+    for (Completion& item : Completions(context)) {
         Json entry = {{"label", item.label}, {"kind", item.kind}};
         if (!item.detail.empty()) entry["detail"] = item.detail;
         if (!item.documentation.empty()) entry["documentation"] = Markdown(item.documentation);
@@ -313,72 +312,37 @@ Position PositionOf(const Json& position) {
 }
 
 Json AnswerAboutText(const std::string& method, const Json& params, const TextDocument& document,
-                     const std::string& path, PositionEncoding encoding) {
+                     const std::string& path, dedecms::TemplateEngine engine, PositionEncoding encoding) {
     if (method == "textDocument/documentLink") {
         Json links = Json::array();
-        for (const IncludeLink& link : IncludeLinks(document.text())) {
-            const std::string target = ResolveInclude(path, link.filename);
-            if (target.empty()) continue;
-            links.push_back({{"range", RangeOf(document, link.begin, link.end, encoding)}, {"target", UriFromPath(target)}});
+        for (const IncludeLink& link : IncludeLinks(document.text(), path, engine)) {
+            links.push_back({{"range", RangeOf(document, link.begin, link.end, encoding)}, {"target", UriFromPath(link.target)}});
         }
         return links;
     }
     const std::size_t offset = document.OffsetAt(PositionOf(params.at("position")), encoding);
-    if (method == "textDocument/hover") return Hover(document, offset, encoding);
-    if (method == "textDocument/completion") return CompletionList(document, offset, encoding);
+    if (method == "textDocument/hover") return Hover(document, offset, engine, encoding);
+    if (method == "textDocument/completion") return CompletionList(document, offset, engine, encoding);
     // definition: the included file, where the caret is on its name.
-    for (const IncludeLink& link : IncludeLinks(document.text())) {
+    for (const IncludeLink& link : IncludeLinks(document.text(), path, engine)) {
         if (offset < link.begin || offset > link.end) continue;
-        const std::string target = ResolveInclude(path, link.filename);
-        if (target.empty()) return nullptr;
-        return Json{{"uri", UriFromPath(target)}, {"range", {{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 0}, {"character", 0}}}}}};
+        return Json{{"uri", UriFromPath(link.target)}, {"range", {{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 0}, {"character", 0}}}}}};
     }
     return nullptr;
 }
 
-std::vector<IncludeLink> IncludeLinks(std::string_view text) {
+std::vector<IncludeLink> IncludeLinks(std::string_view text, const std::string& documentPath,
+                                      dedecms::TemplateEngine engine) {
     std::vector<IncludeLink> links;
-    for (std::size_t at = text.find("{dede:include"); at != std::string_view::npos;
-         at = text.find("{dede:include", at + 1)) {
-        const char after = at + 13 < text.size() ? text[at + 13] : '}';
-        if (after != ' ' && after != '\t' && after != '\r' && after != '\n') continue;
-        for (const WrittenItem& item : HeadItemsAt(text, at)) {
-            if ((item.key == "filename" || item.key == "file") && item.hasValue && item.valueEnd > item.valueBegin) {
-                links.push_back({item.valueBegin, item.valueEnd,
-                                 std::string(text.substr(item.valueBegin, item.valueEnd - item.valueBegin))});
-                break;
-            }
-        }
+    if (documentPath.empty()) return links;
+    const std::filesystem::path folder = dedecms::PathFromUtf8(documentPath).parent_path();
+    for (const dedecms::IncludeName& include : dedecms::IncludesOf(text, engine)) {
+        if (include.name.empty()) continue;
+        const std::filesystem::path target = dedecms::FindInclude(engine, folder, include.name);
+        if (target.empty()) continue;
+        links.push_back({include.written.begin, include.written.end, dedecms::Utf8FromPath(target)});
     }
     return links;
-}
-
-std::string ResolveInclude(const std::string& documentPath, const std::string& filename) {
-    namespace fs = std::filesystem;
-    if (documentPath.empty() || filename.empty()) return {};
-    std::error_code error;
-    const auto found = [&](const fs::path& candidate) { return fs::is_regular_file(candidate, error); };
-    const fs::path folder = dedecms::PathFromUtf8(documentPath).parent_path();
-    const fs::path name = dedecms::PathFromUtf8(filename);
-    if (found(folder / name)) return dedecms::Utf8FromPath((folder / name).lexically_normal());
-    // The templates root: the nearest folder named templets above, and its style folders.
-    for (fs::path root = folder; !root.empty() && root != root.root_path(); root = root.parent_path()) {
-        if (root.filename() != "templets") continue;
-        if (found(root / name)) return dedecms::Utf8FromPath((root / name).lexically_normal());
-        std::vector<fs::path> styles;
-        for (const auto& entry : fs::directory_iterator(root, error)) {
-            if (entry.is_directory(error)) styles.push_back(entry.path());
-        }
-        // The default style first, as a fresh site has it.
-        std::sort(styles.begin(), styles.end(), [](const fs::path& a, const fs::path& b) {
-            return std::pair(a.filename() != "default", a) < std::pair(b.filename() != "default", b);
-        });
-        for (const fs::path& style : styles) {
-            if (found(style / name)) return dedecms::Utf8FromPath((style / name).lexically_normal());
-        }
-        break;
-    }
-    return {};
 }
 
 }  // namespace zentaro::lsp

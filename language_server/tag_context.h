@@ -1,7 +1,11 @@
-// Where the caret stands in DedeCMS's tag syntax, read from the editor's
-// text around it: in a tag's name, an attribute's name or value, after
-// "{/dede:", in a [field:] name. Tags are ASCII, so the UTF-8 text serves.
+// Where the caret stands in DedeCMS's tag syntax, for hover and completion:
+// in a tag's name, an attribute's name or value, after "{/dede:", in a
+// [field:] name, and in which block. Answered from the engine's reading
+// (dedecms/reading/text_place.h); tags are ASCII, so the UTF-8 text serves.
 #pragma once
+
+#include "dedecms/reading/attribute_reader.h"
+#include "dedecms/reading/template_engine.h"
 
 #include <cstddef>
 #include <string>
@@ -18,6 +22,14 @@ struct WrittenItem {
     std::size_t valueBegin = 0, valueEnd = 0;  // inside the quotes
 };
 
+// The innermost block whose inner text holds the caret: its name (empty when
+// there is none), where it starts and its attributes as the engine keeps them.
+struct OpenBlock {
+    std::string name;
+    std::size_t start = 0;
+    std::vector<dedecms::Attribute> attributes;
+};
+
 struct TagContext {
     enum class Kind : unsigned char {
         None,
@@ -30,23 +42,13 @@ struct TagContext {
     };
     Kind kind = Kind::None;
     std::string tag;        // lower case
+    std::size_t tagStart = 0;  // TagName to Value, Field: the tag's '{' or '['
     std::string attribute;  // Value: whose value
     std::size_t tokenBegin = 0, tokenEnd = 0;  // the word the caret is in
     std::vector<WrittenItem> written;          // the tag's attributes (TagName, Attribute, Value)
+    OpenBlock block;                           // the block around the caret
 };
 
-TagContext ContextAt(std::string_view text, std::size_t offset);
-
-// The innermost block tag open at `offset` ({dede:x ...} not closed by
-// "/}" nor by its {/dede:x} before it): its name and where it starts, or an
-// empty name.
-struct OpenBlock {
-    std::string name;
-    std::size_t start = 0;
-};
-OpenBlock InnermostOpenBlock(std::string_view text, std::size_t offset);
-
-// The attributes written in the head of the tag starting at `start` ("{dede:").
-std::vector<WrittenItem> HeadItemsAt(std::string_view text, std::size_t start);
+TagContext ContextAt(std::string_view text, std::size_t offset, dedecms::TemplateEngine engine);
 
 }  // namespace zentaro::lsp

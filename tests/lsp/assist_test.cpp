@@ -102,34 +102,80 @@ TEST(Completion, BlockTagsComeWithTheirClosingTag) {
     ADD_FAILURE() << "no channel";
 }
 
-TEST(Links, IncludesResolveLikeDedeCms) {
+// Each engine's rule (dedecms/files/include_target.h): `file` unless empty,
+// then `filename`, wherever either is written; the page engine looks in
+// templets/ and the style folder, the member engine beside the template and
+// one folder up. For a member template the link is there exactly when D109
+// is silent.
+TEST(Links, TheIncludeTargetIsOne) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / ("zentaro-lsp-links-" + std::to_string(std::random_device()()));
-    for (const char* file : {"templets/default/head.htm", "templets/default/index.htm", "templets/other/foot.htm",
-                             "templets/shared.htm"}) {
+    for (const char* file : {"templets/default/head.htm", "templets/shared.htm", "templets/other/foot.htm",
+                             "templets/default/sub/near.htm", "member/templets/head.htm", "member/templets/foot.htm",
+                             "member/up.htm"}) {
         fs::create_directories((root / file).parent_path());
         std::ofstream(root / file) << "x";
     }
-    const std::string uri = UriFromPath((root / "templets/default/index.htm").string());
-    const std::string text =
-        "{dede:include filename='head.htm'/}\n{dede:include filename=\"foot.htm\"/}\n"
-        "{dede:include filename='shared.htm'/}{dede:include filename='missing.htm'/}";
-    const SessionOutput out =
-        Session()
-            .Initialize()
-            .Open(uri, text)
-            .Request("links", "textDocument/documentLink", {{"textDocument", {{"uri", uri}}}})
-            .Request("def", "textDocument/definition", {{"textDocument", {{"uri", uri}}}, {"position", Pos(1, 25)}})
-            .End()
-            .Run();
+    struct Case {
+        const char* name;
+        const char* document;  // under root
+        std::string text;
+        const char* target;  // under root; empty: no link
+    };
+    const std::vector<Case> cases = {
+        {"page_filename_in_the_style", "templets/default/index.htm", "{dede:include filename='head.htm'/}",
+         "templets/default/head.htm"},
+        {"page_file_wins_written_second", "templets/default/index.htm",
+         "{dede:include filename='head.htm' file='shared.htm'/}", "templets/shared.htm"},
+        {"page_empty_file_gives_way", "templets/default/index.htm", "{dede:include file='' filename='head.htm'/}",
+         "templets/default/head.htm"},
+        // The page engine never looks in another style, nor beside a template in a subfolder.
+        {"page_other_style_not_looked_in", "templets/default/index.htm", "{dede:include filename='foot.htm'/}", ""},
+        {"page_not_beside_the_template", "templets/default/sub/list.htm", "{dede:include filename='near.htm'/}", ""},
+        {"member_file_first", "member/templets/index.htm", "{dede:include file='head.htm' filename='foot.htm'/}",
+         "member/templets/head.htm"},
+        {"member_file_wins_written_second", "member/templets/index.htm",
+         "{dede:include filename='foot.htm' file='head.htm'/}", "member/templets/head.htm"},
+        {"member_empty_file_gives_way", "member/templets/index.htm", "{dede:include file='' filename='foot.htm'/}",
+         "member/templets/foot.htm"},
+        {"member_folder_above", "member/templets/index.htm", "{dede:include file='up.htm'/}", "member/up.htm"},
+        {"member_missing_file_not_replaced_by_filename", "member/templets/index.htm",
+         "{dede:include file='gone.htm' filename='foot.htm'/}", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string uri = UriFromPath((root / c.document).string());
+        // On the used value when there is a link, else on the first value.
+        const std::string used = *c.target ? fs::path(c.target).filename().string() : "";
+        const std::size_t at = used.empty() ? c.text.find('\'') + 1 : c.text.find(used);
+        const SessionOutput out =
+            Session()
+                .Initialize()
+                .Open(uri, c.text)
+                .Request("links", "textDocument/documentLink", {{"textDocument", {{"uri", uri}}}})
+                .Request("def", "textDocument/definition", {{"textDocument", {{"uri", uri}}}, {"position", Pos(0, at + 1)}})
+                .End()
+                .Run();
+        const Json links = out.Response("links")["result"];
+        const std::string target = *c.target ? UriFromPath((root / c.target).lexically_normal().string()) : "";
+        if (target.empty()) {
+            EXPECT_EQ(links, Json::array());
+            EXPECT_EQ(out.Response("def")["result"], nullptr);
+        } else {
+            ASSERT_EQ(links.size(), 1u);
+            EXPECT_EQ(links[0]["target"], target);
+            EXPECT_EQ(out.Response("def")["result"]["uri"], target);
+            // The range is the used value, inside its quotes.
+            EXPECT_EQ(links[0]["range"], Range(0, at, 0, at + used.size()));
+        }
+        if (std::string_view(c.document).starts_with("member/")) {
+            const Json published = out.LastDiagnostics(uri);
+            bool d109 = false;
+            for (const Json& d : published["diagnostics"]) d109 = d109 || d["code"] == "D109";
+            EXPECT_EQ(d109, target.empty());
+        }
+    }
     fs::remove_all(root);
-    const Json links = out.Response("links")["result"];
-    ASSERT_EQ(links.size(), 3u);
-    EXPECT_EQ(links[0]["target"], UriFromPath((root / "templets/default/head.htm").string()));
-    EXPECT_EQ(links[0]["range"], Range(0, 24, 0, 32));
-    EXPECT_EQ(links[1]["target"], UriFromPath((root / "templets/other/foot.htm").string()));
-    EXPECT_EQ(links[2]["target"], UriFromPath((root / "templets/shared.htm").string()));
-    EXPECT_EQ(out.Response("def")["result"]["uri"], UriFromPath((root / "templets/other/foot.htm").string()));
 }
 
 }  // namespace

@@ -61,6 +61,22 @@ void ReadInput(std::istream& in, MessageQueue& queue) {
     queue.Push({Incoming::Kind::End, nullptr, {}});
 }
 
+// Findings are shown only for documents with a DedeCMS tag in the bytes
+// the engine reads (in a GBK file a '{' may be the second byte of a
+// character the editor shows). Some checks see things any HTML file can
+// have, a byte-order mark or a stray "{/dede:x}" text, and an editor sends
+// every HTML file opened, also plain pages of other sites, where such
+// findings are noise. Such a document is
+// still followed and checked; its list is published empty, so that earlier
+// findings go once its last tag is deleted.
+bool ShowsFindings(std::string_view text) {
+    return text.find("{dede:") != std::string_view::npos || text.find("[field:") != std::string_view::npos;
+}
+
+Json NoDiagnostics(const CheckedDocument& document) {
+    return Json{{"uri", document.uri}, {"version", document.version}, {"diagnostics", Json::array()}};
+}
+
 struct OpenDocument {
     TextDocument text;
     std::string path;
@@ -71,7 +87,9 @@ class LanguageServer {
 public:
     LanguageServer(MessageQueue& queue, std::ostream& out, std::ostream& log, const LanguageServerOptions& options)
         : out_(out), log_(log), queue_(queue), settings_(options.settings), scheduler_(options.checkDelay, [this](const CheckedDocument& document) {
-              Send(Notification("textDocument/publishDiagnostics", DiagnosticsOf(document, encoding_)));
+              Send(Notification("textDocument/publishDiagnostics", ShowsFindings(document.checked.bytes())
+                                                                      ? DiagnosticsOf(document, encoding_)
+                                                                      : NoDiagnostics(document)));
           }) {}
 
     // Answers one message; the exit status once the server should end.
@@ -333,6 +351,8 @@ private:
             // Asked before the newest version was checked: checked here, for the text the edits apply to.
             checked = CheckDocument(uri, document.text.version(), document.text.text(), SetupOf(document));
         }
+        // Findings not shown are not offered to be fixed either.
+        if (!ShowsFindings(checked->checked.bytes())) return Json::array();
         const Json& range = params.at("range");
         const std::size_t begin = document.text.OffsetAt(PositionOf(range.at("start")), encoding_);
         const std::size_t end = document.text.OffsetAt(PositionOf(range.at("end")), encoding_);

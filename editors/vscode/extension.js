@@ -3,7 +3,7 @@
 
 const vscode = require('vscode');
 const { LanguageClient, TransportKind } = require('vscode-languageclient/node');
-const { findServer, hasTemplateTags } = require('./server_command');
+const { findServer } = require('./server_command');
 
 let client;
 let output;
@@ -15,11 +15,6 @@ const DOCUMENTS = [
     { scheme: 'untitled', language: 'html' },
     { scheme: 'file', pattern: '**/*.{htm,html}' },
 ];
-
-function documentText(uri) {
-    const key = uri.toString();
-    return vscode.workspace.textDocuments.find((document) => document.uri.toString() === key)?.getText();
-}
 
 async function start(context) {
     const settings = vscode.workspace.getConfiguration('zentaro');
@@ -40,14 +35,9 @@ async function start(context) {
     const executable = { command: server.command, args: server.args, transport: TransportKind.stdio };
     client = new LanguageClient('zentaro', 'Zentaro', { run: executable, debug: executable }, {
         documentSelector: DOCUMENTS,
+        // Which documents show findings is the server's to decide, the same
+        // for every editor: those without a DedeCMS tag show none.
         outputChannel: output,
-        middleware: {
-            // See hasTemplateTags: a document without tags shows no findings.
-            handleDiagnostics(uri, diagnostics, next) {
-                const text = documentText(uri);
-                next(uri, text === undefined || hasTemplateTags(text) ? diagnostics : []);
-            },
-        },
     });
     output.appendLine(`Starting ${server.command} ${server.args.join(' ')}`);
     try {

@@ -1,5 +1,5 @@
-// Which zentaro-check the extension starts, and which documents it shows
-// findings for. Without VS Code's API, so that the tests can run it under Node.
+// Which zentaro-check the extension starts. Without VS Code's API, so that
+// the tests can run it under Node.
 'use strict';
 
 const fs = require('node:fs');
@@ -64,15 +64,4 @@ function findServer({ configured, extensionPath, platform, arch, env, isFile = i
     };
 }
 
-// Findings are shown only for documents with a DedeCMS tag in them. Some
-// checks see things any HTML file can have, a byte-order mark or a stray
-// "{/dede:x}" text, and the editor checks every HTML file opened, also plain
-// pages of other sites, where such findings are noise. The server still gets
-// every document (it must follow their edits), and its list for a document
-// without tags is replaced by an empty one, so earlier findings are cleared
-// once the last tag is deleted.
-function hasTemplateTags(text) {
-    return text.includes('{dede:') || text.includes('[field:');
-}
-
-module.exports = { findServer, hasTemplateTags, bundledServer };
+module.exports = { findServer, bundledServer };

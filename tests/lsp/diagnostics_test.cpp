@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <tuple>
 
 namespace zentaro::lsp::testing {
 namespace {
@@ -118,6 +119,47 @@ TEST(Diagnostics, ClosingClearsThem) {
                                   .End()
                                   .Run();
     EXPECT_EQ(out.LastDiagnostics(kUri)["diagnostics"], Json::array());
+}
+
+// An editor sends every HTML file it opens. Findings any page can have (a
+// byte-order mark, a stray closing tag) are shown only for documents with a
+// DedeCMS tag in them, in every editor alike, and nothing hidden is offered
+// to be fixed.
+TEST(Diagnostics, OnlyTemplatesShowFindings) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::vector<std::tuple<const char*, std::string, bool>> documents = {
+        {"a page tag", bom + "<title>{dede:field.title/}</title>", true},
+        {"a field tag alone, as in a part of a list", bom + "<li>[field:title/]</li>", true},
+        {"plain HTML", bom + "<p>{{ price }} [1] {/}</p>", false},
+        {"a stray closing tag and nothing else", bom + "<p>{/dede:arclist}</p>", false},
+        {"a start mark in other letters, which DedeCMS does not read", bom + "{DEDE:arclist}", false},
+    };
+    for (const auto& [name, text, shown] : documents) {
+        SCOPED_TRACE(name);
+        const SessionOutput out =
+            Session()
+                .Initialize()
+                .Open(kUri, text)
+                .Request("ca", "textDocument/codeAction",
+                         {{"textDocument", {{"uri", kUri}}},
+                          {"range", Range(0, 0, 0, 0)},
+                          {"context", {{"diagnostics", Json::array()}}}})
+                .End()
+                .Run();
+        EXPECT_EQ(out.LastDiagnostics(kUri)["diagnostics"].empty(), !shown);
+        EXPECT_EQ(out.Response("ca")["result"].empty(), !shown);
+    }
+    // Deleting the last tag clears what was shown.
+    const SessionOutput out =
+        Session()
+            .Initialize()
+            .Open(kUri, bom + "{dede:field.title/}")
+            .Notify("textDocument/didChange", {{"textDocument", {{"uri", kUri}, {"version", 2}}},
+                                               {"contentChanges", {{{"text", bom + "<p>x</p>"}}}}})
+            .End()
+            .Run();
+    EXPECT_EQ(out.LastDiagnostics(kUri)["diagnostics"], Json::array());
+    EXPECT_EQ(out.LastDiagnostics(kUri)["version"], 2);
 }
 
 // The file is GBK on disk; the editor sends it decoded. 憑 is 0x91 0x7B in

@@ -5,7 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { findServer, hasTemplateTags } = require('../server_command');
+const { findServer } = require('../server_command');
 
 const EXT = '/ext';
 const LINUX_BUNDLED = path.join(EXT, 'server/linux-x64/zentaro-check');
@@ -54,19 +54,5 @@ test.describe('the zentaro-check that is started', () => {
                 assert.deepEqual(result, { command: c.expect, args: ['--lsp'] });
             }
         });
-    }
-});
-
-test.describe('documents that show findings', () => {
-    const documents = [
-        ['a page tag', `<title>{dede:field.title/}</title>`, true],
-        ['a field tag alone, as in a part of a list', '<li>[field:title/]</li>', true],
-        ['plain HTML', '<p>{{ price }} [1] {/}</p>', false],
-        ['a byte-order mark and HTML only', '\ufeff<!DOCTYPE html><p>你好</p>', false],
-        ['a stray closing tag and nothing else', '<p>{/dede:arclist}</p>', false],
-        ['a start mark in other letters, which DedeCMS does not read', '{DEDE:arclist}', false],
-    ];
-    for (const [name, text, shown] of documents) {
-        test.it(name, () => assert.equal(hasTemplateTags(text), shown));
     }
 });

@@ -3,22 +3,18 @@
 #include "zentaro_version.h"
 #include "language_server/check_scheduler.h"
 #include "lsp/document_uri.h"
-#include "lsp/message_framing.h"
-#include "lsp/message_queue.h"
+#include "lsp/server_loop.h"
 #include "language_server/request_handlers.h"
 #include "language_server/template_checks.h"
 #include "lsp/text_document.h"
 
 #include "dedecms/files/template_files.h"
 
-#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace zentaro::lsp {
 namespace {
@@ -29,36 +25,6 @@ bool IsConfigPath(std::string_view path) {
     return path.ends_with(kConfigName) &&
            (path.size() == kConfigName.size() || path[path.size() - kConfigName.size() - 1] == '/' ||
             path[path.size() - kConfigName.size() - 1] == '\\');
-}
-
-// A request the server cannot answer, with the JSON-RPC error to send.
-struct RequestError {
-    ErrorCode code;
-    std::string message;
-};
-
-// Reads messages on a thread of its own until the input ends.
-void ReadInput(std::istream& in, MessageQueue& queue) {
-    while (true) {
-        IncomingMessage read = ReadMessage(in);
-        if (read.status == IncomingMessage::Status::End) break;
-        if (read.status == IncomingMessage::Status::BadHeader) {
-            queue.Push({Incoming::Kind::BadHeader, nullptr, std::move(read.error)});
-            continue;
-        }
-        Json message = Json::parse(read.body, nullptr, false);
-        if (message.is_discarded()) {
-            queue.Push({Incoming::Kind::BadJson, nullptr, "消息不是合法的 JSON"});
-            continue;
-        }
-        if (message.is_object() && message.value("method", "") == "$/cancelRequest") {
-            const auto params = message.find("params");
-            if (params != message.end() && params->is_object() && params->contains("id")) queue.Cancel((*params)["id"]);
-            continue;
-        }
-        queue.Push({Incoming::Kind::Message, std::move(message), {}});
-    }
-    queue.Push({Incoming::Kind::End, nullptr, {}});
 }
 
 // Findings are shown only for documents with a DedeCMS tag in the bytes
@@ -83,71 +49,18 @@ struct OpenDocument {
     std::optional<dedecms::Encoding> diskEncoding;  // of the file as stored, when it could be read
 };
 
-class LanguageServer {
+class LanguageServer final : public MessageHandler {
 public:
-    LanguageServer(MessageQueue& queue, std::ostream& out, std::ostream& log, const LanguageServerOptions& options)
-        : out_(out), log_(log), queue_(queue), settings_(options.settings), scheduler_(options.checkDelay, [this](const CheckedDocument& document) {
+    LanguageServer(Outgoing& out, std::ostream& log, const LanguageServerOptions& options)
+        : out_(out), log_(log), settings_(options.settings), scheduler_(options.checkDelay, [this](const CheckedDocument& document) {
               Send(Notification("textDocument/publishDiagnostics", ShowsFindings(document.checked.bytes())
                                                                       ? DiagnosticsOf(document, encoding_)
                                                                       : NoDiagnostics(document)));
           }) {}
 
-    // Answers one message; the exit status once the server should end.
-    std::optional<int> Handle(const Incoming& incoming) {
-        switch (incoming.kind) {
-            case Incoming::Kind::End:
-                log_ << "zentaro-check: 输入已结束，服务退出\n";
-                return shutDown_ ? 0 : 1;
-            case Incoming::Kind::BadHeader:
-            case Incoming::Kind::BadJson:
-                log_ << "zentaro-check: " << incoming.error << '\n';
-                Send(ErrorResponse(nullptr, ErrorCode::ParseError, incoming.error));
-                return std::nullopt;
-            case Incoming::Kind::Message: break;
-        }
-        return Dispatch(incoming.message);
-    }
+    int InputEnded() override { return shutDown_ ? 0 : 1; }
 
-private:
-    std::optional<int> Dispatch(const Json& message) {
-        if (!message.is_object()) {
-            Send(ErrorResponse(nullptr, ErrorCode::InvalidRequest, "消息应是一个 JSON 对象"));
-            return std::nullopt;
-        }
-        const auto id = message.find("id");
-        const bool validId = id != message.end() && (id->is_number_integer() || id->is_string());
-        const auto method = message.find("method");
-        if (method == message.end() || !method->is_string()) {
-            // A response to a request of ours (registerCapability): nothing to do.
-            if (validId && (message.contains("result") || message.contains("error"))) return std::nullopt;
-            Send(ErrorResponse(validId ? *id : Json(nullptr), ErrorCode::InvalidRequest, "消息没有 method"));
-            return std::nullopt;
-        }
-        const Json params = message.value("params", Json::object());
-        const std::string& name = method->get_ref<const std::string&>();
-        if (id == message.end()) return Notify(name, params);
-        if (!validId) {
-            Send(ErrorResponse(nullptr, ErrorCode::InvalidRequest, "id 只能是整数或字符串"));
-            return std::nullopt;
-        }
-        if (queue_.TakeCancelled(*id)) {
-            Send(ErrorResponse(*id, ErrorCode::RequestCancelled, "请求已取消"));
-            return std::nullopt;
-        }
-        try {
-            Send(ResponseTo(*id, Request(name, params)));
-        } catch (const RequestError& error) {
-            Send(ErrorResponse(*id, error.code, error.message));
-        } catch (const Json::exception& e) {
-            Send(ErrorResponse(*id, ErrorCode::InvalidParams, std::string("参数有误：") + e.what()));
-        } catch (const std::exception& e) {
-            log_ << "zentaro-check: " << name << " 出错：" << e.what() << '\n';
-            Send(ErrorResponse(*id, ErrorCode::InternalError, e.what()));
-        }
-        return std::nullopt;
-    }
-
-    Json Request(const std::string& method, const Json& params) {
+    Json Request(const std::string& method, const Json& params) override {
         if (!initialized_ && method != "initialize") {
             throw RequestError{ErrorCode::ServerNotInitialized, "还没有 initialize"};
         }
@@ -171,7 +84,7 @@ private:
         throw RequestError{ErrorCode::MethodNotFound, "不支持的方法：" + method};
     }
 
-    std::optional<int> Notify(const std::string& method, const Json& params) {
+    std::optional<int> Notify(const std::string& method, const Json& params) override {
         if (method == "exit") return shutDown_ ? 0 : 1;
         if (!initialized_ || shutDown_) return std::nullopt;
         try {
@@ -200,6 +113,7 @@ private:
         return std::nullopt;
     }
 
+private:
     Json Initialize(const Json& params) {
         initialized_ = true;
         encoding_ = PositionEncoding::Utf16;
@@ -360,16 +274,10 @@ private:
         return CodeActionsFor(*checked, begin, end, context.value("only", Json(nullptr)), encoding_);
     }
 
-    void Send(const Json& message) {
-        const std::string body = Serialize(message);
-        std::lock_guard lock(outMutex_);
-        WriteMessage(out_, body);
-    }
+    void Send(const Json& message) { out_.Send(message); }
 
-    std::ostream& out_;
+    Outgoing& out_;
     std::ostream& log_;
-    std::mutex outMutex_;
-    MessageQueue& queue_;
     bool initialized_ = false;
     bool shutDown_ = false;
     bool watchDynamically_ = false;
@@ -382,24 +290,9 @@ private:
 }  // namespace
 
 int RunLanguageServer(std::istream& in, std::ostream& out, std::ostream& log, const LanguageServerOptions& options) {
-    // Shared with the reader, which may still wait for input after `exit`.
-    auto queue = std::make_shared<MessageQueue>();
-    // std::cin is tied to std::cout: each read would flush the output from
-    // the reader's thread, unlocked, racing the thread that publishes (bytes
-    // of a message written twice or lost). Only Send touches the output.
-    in.tie(nullptr);
-    std::thread reader([&in, queue] { ReadInput(in, *queue); });
-    std::optional<int> status;
-    {
-        LanguageServer server(*queue, out, log, options);
-        while (!status) status = server.Handle(queue->Pop());
-    }
-    if (options.joinReader) {
-        reader.join();
-    } else {
-        reader.detach();
-    }
-    return *status;
+    return RunServerLoop(in, out, log, {"zentaro-check", options.joinReader}, [&](Outgoing& outgoing) {
+        return std::make_unique<LanguageServer>(outgoing, log, options);
+    });
 }
 
 }  // namespace zentaro::lsp

@@ -29,19 +29,34 @@ private:
 };
 
 // Every closing tag "{/dede:NAME}" of the text from the first place asked on,
-// by name, found in one pass on first use (a reader that starts late in a
-// text never looks before). Each name keeps a cursor that only moves forward.
+// by name, indexed in one forward pass made as far as the questions need (a
+// reader that starts late in a text never looks before, and one asked about
+// a few tags only looks near them). Each name keeps a cursor that only moves
+// forward.
 class TagReader::ClosingTags {
 public:
-    ClosingTags(std::string_view text, const TagSyntax& syntax) : text_(text), syntax_(syntax) {}
+    ClosingTags(std::string_view text, const TagSyntax& syntax) : text_(text), mark_(syntax.ClosingMark()), close_(syntax.close) {}
 
-    std::size_t FirstFrom(std::string_view name, std::size_t from) {
-        if (!indexed_) Index(from);
-        const auto it = byName_.find(name);
-        if (it == byName_.end()) return std::string_view::npos;
-        Positions& p = it->second;
-        while (p.next < p.at.size() && p.at[p.next] < from) ++p.next;
-        return p.next < p.at.size() ? p.at[p.next] : std::string_view::npos;
+    // The first closing tag of `name` at or after `from`; npos when there is
+    // none before `limit`.
+    std::size_t FirstFrom(std::string_view name, std::size_t from, std::size_t limit = std::string_view::npos) {
+        constexpr std::size_t npos = std::string_view::npos;
+        if (!started_) {
+            started_ = true;
+            indexedEnd_ = from;
+        }
+        const std::size_t bound = std::min(limit, text_.size());
+        std::size_t step = 4096;
+        while (true) {
+            if (const auto it = byName_.find(name); it != byName_.end()) {
+                Positions& p = it->second;
+                while (p.next < p.at.size() && p.at[p.next] < from) ++p.next;
+                if (p.next < p.at.size()) return p.at[p.next] < limit ? p.at[p.next] : npos;
+            }
+            if (indexedEnd_ >= bound) return npos;
+            Extend(std::min(bound, indexedEnd_ + step));
+            step *= 2;
+        }
     }
 
 private:
@@ -50,23 +65,26 @@ private:
         std::size_t next = 0;
     };
 
-    void Index(std::size_t from) {
-        indexed_ = true;
-        const std::string mark = syntax_.ClosingMark();
-        for (std::size_t p = text_.find(mark, from); p != std::string_view::npos; p = text_.find(mark, p + 1)) {
-            const std::size_t nameStart = p + mark.size();
+    // Indexes the closing tags starting before `upTo`.
+    void Extend(std::size_t upTo) {
+        const std::string_view window = text_.substr(0, std::min(text_.size(), upTo + mark_.size() - 1));
+        for (std::size_t p = window.find(mark_, indexedEnd_); p != std::string_view::npos; p = window.find(mark_, p + 1)) {
+            const std::size_t nameStart = p + mark_.size();
             // A name read after a start mark holds at most 64 bytes and never
             // the close character; longer candidates can match no tag.
-            const std::string_view window = text_.substr(nameStart, kMaxRawNameBytes + 1);
-            const std::size_t close = window.find(syntax_.close);
+            const std::string_view name = text_.substr(nameStart, kMaxRawNameBytes + 1);
+            const std::size_t close = name.find(close_);
             if (close == std::string_view::npos || close == 0 || close > kMaxRawNameBytes) continue;
-            byName_[window.substr(0, close)].at.push_back(p);
+            byName_[name.substr(0, close)].at.push_back(p);
         }
+        indexedEnd_ = upTo;
     }
 
     std::string_view text_;
-    TagSyntax syntax_;
-    bool indexed_ = false;
+    std::string mark_;
+    char close_;
+    bool started_ = false;
+    std::size_t indexedEnd_ = 0;  // every closing tag starting before is indexed
     std::unordered_map<std::string_view, Positions> byName_;
 };
 
@@ -107,7 +125,10 @@ bool TagReader::Next(ReadTag& tag) {
     const std::size_t npos = std::string_view::npos;
     const std::size_t selfEnd = selfEnds_->FirstFrom(h);
     const std::size_t nextStart = starts_->FirstFrom(h);
-    const std::size_t closing = closings_->FirstFrom(raw, h);
+    // Reading bounds only, a closing tag after a "/}" that comes before the
+    // next start mark cannot change the end: it is not looked for there.
+    const bool selfEndFirst = selfEnd != npos && nextStart != npos && selfEnd < nextStart;
+    const std::size_t closing = closings_->FirstFrom(raw, h, !readHeads_ && selfEndFirst ? selfEnd : npos);
     std::size_t endMark = npos;
     std::size_t endLength = 0;
     TagEnding ending = TagEnding::SelfEnd;
@@ -151,7 +172,11 @@ bool TagReader::Next(ReadTag& tag) {
     const std::size_t headEnd = tag.headClosed ? k : endMark;
     tag.head = {base_ + h, base_ + headEnd};
     tag.inner = tag.headClosed ? ByteRange{base_ + k + 1, base_ + endMark} : ByteRange{base_ + endMark, base_ + endMark};
-    ReadHead(text_.substr(h, headEnd - h), base_ + h, tag.reading);
+    if (readHeads_) {
+        ReadHead(text_.substr(h, headEnd - h), base_ + h, tag.reading);
+    } else {
+        tag.reading.Clear();
+    }
     pos_ = endMark + endLength;
     return true;
 }

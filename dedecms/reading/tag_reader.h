@@ -77,6 +77,11 @@ public:
     // as if the tag before had ended there: the engine's reading depends on
     // nothing before it.
     void SkipTo(std::size_t offset);
+    // From now on Next tells where each tag stands and ends but leaves its
+    // attributes unread (`reading` cleared), and `firstClosing` unset where
+    // it did not decide the end: for finding a place in a large text, where
+    // only the tag found there needs its attribute text read.
+    void LeaveHeadsUnread() { readHeads_ = false; }
 
 private:
     class Finder;
@@ -91,6 +96,7 @@ private:
     std::unique_ptr<ClosingTags> closings_;
     std::size_t pos_ = 0;
     bool done_ = false;
+    bool readHeads_ = true;
     ReaderStop stop_;
 };
 

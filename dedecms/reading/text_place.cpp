@@ -20,9 +20,6 @@ struct SeenTag {
     std::size_t start = 0, end = 0, endMark = 0;
     ByteRange head, inner;
     bool closing = false;  // ended by its closing tag
-    bool kept = true;      // the engine keeps it (a name, an attribute text it parses)
-    bool tooLong = false;  // dropped for an attribute text over the engine's limit
-    std::string name;
 };
 
 // The tags of text[from, to) one after the other, read by the engine's reader.
@@ -35,6 +32,8 @@ public:
             memberReader_.emplace(part, from);
         } else {
             pageReader_.emplace(part, syntax, from);
+            // Only the tag at the offset has its attribute text read (Placed).
+            pageReader_->LeaveHeadsUnread();
         }
     }
 
@@ -42,14 +41,12 @@ public:
         if (member_) {
             if (!memberReader_->Next(memberTag_)) return false;
             const MemberTag& t = memberTag_;
-            seen = {t.start, t.end, t.endMark, t.head, t.inner, t.ending == MemberTagEnding::ClosingTag, true, false,
-                    t.name};
+            seen = {t.start, t.end, t.endMark, t.head, t.inner, t.ending == MemberTagEnding::ClosingTag};
             return true;
         }
         if (!pageReader_->Next(pageTag_)) return false;
         const ReadTag& t = pageTag_;
-        seen = {t.start, t.end, t.endMark, t.head, t.inner, t.ending == TagEnding::ClosingTag, t.kept(),
-                t.reading.outcome == HeadOutcome::TooLong, LowerAscii(t.reading.name)};
+        seen = {t.start, t.end, t.endMark, t.head, t.inner, t.ending == TagEnding::ClosingTag};
         return true;
     }
 
@@ -78,8 +75,11 @@ public:
     Placer(std::string_view text, std::size_t offset, TemplateEngine engine)
         : text_(text), offset_(offset), engine_(engine) {}
 
-    TextPlace Place() {
-        Read(0, text_.size(), kDedeTags, 0, true);
+    TextPlace Place(std::size_t readFrom) {
+        // Neither engine reads a text of at most "{dede:" and three bytes,
+        // so what is left to read must be longer for the reading to go on.
+        if (readFrom > offset_ || text_.size() - readFrom <= kDedeTags.StartMark().size() + 3) readFrom = 0;
+        Read(readFrom, text_.size(), kDedeTags, 0, true);
         return std::move(place_);
     }
 
@@ -104,18 +104,20 @@ private:
     // [field:] tag is still read up to the offset.
     void Read(std::size_t from, std::size_t to, const TagSyntax& syntax, int depth, bool open) {
         const bool field = syntax.open == kFieldTags.open;
+        const std::string mark = syntax.StartMark();
         Level level(text_, from, to, engine_, syntax);
         SeenTag tag;
         while (level.Next(tag)) {
             if (tag.start >= offset_) return;
-            const std::size_t nameBegin = tag.start + syntax.StartMark().size();
-            if (offset_ < nameBegin) return;  // in the start mark
+            if (tag.end <= offset_ && tag.end > tag.start) continue;  // before the offset
+            if (offset_ < tag.start + mark.size()) return;  // in the start mark
             if (offset_ <= tag.head.end) {
-                if (tag.kept) {
-                    place_.tag = Placed(tag.start, tag.head, field, true);
-                } else if (tag.tooLong) {
+                PlacedTag placed = Placed(tag.start, tag.head, field, true);
+                if (placed.reading.outcome == HeadOutcome::TooLong) {
                     // Its attribute text runs on to a far '}': being written.
                     place_.tag = Placed(tag.start, {tag.head.begin, offset_}, field, false);
+                } else if (!placed.name.empty()) {
+                    place_.tag = std::move(placed);
                 }
                 return;
             }
@@ -128,8 +130,10 @@ private:
                 return;
             }
             const bool hasInner = tag.closing || tag.inner.end > tag.inner.begin;
-            if (hasInner && tag.kept && offset_ >= tag.inner.begin && offset_ <= tag.inner.end) {
-                place_.blocks.push_back(Placed(tag.start, tag.head, field, true));
+            if (hasInner && offset_ >= tag.inner.begin && offset_ <= tag.inner.end) {
+                PlacedTag block = Placed(tag.start, tag.head, field, true);
+                if (block.name.empty()) return;  // dropped: its inner text is printed as it stands
+                place_.blocks.push_back(std::move(block));
                 if (!field) Inner(tag.inner.begin, tag.inner.end, depth, false);
                 return;
             }
@@ -137,7 +141,6 @@ private:
         }
         if (!open && !field) return;
         std::optional<std::size_t> stop = level.Stop();
-        const std::string mark = syntax.StartMark();
         if (!stop && to - from <= mark.size() + 3) {
             // The engine does not look at so short a text; it will once
             // the tag being written is longer.
@@ -211,10 +214,18 @@ private:
 
 }  // namespace
 
-TextPlace PlaceAt(std::string_view text, std::size_t offset, TemplateEngine engine) {
+TextPlace PlaceAt(std::string_view text, std::size_t offset, TemplateEngine engine, std::size_t readFrom) {
     if (offset > text.size()) offset = text.size();
     // A text no engine reads is shown as the page engine would read it.
-    return Placer(text, offset, engine).Place();
+    return Placer(text, offset, engine).Place(readFrom);
+}
+
+std::vector<std::size_t> TopLevelTagEnds(std::string_view text, TemplateEngine engine) {
+    std::vector<std::size_t> ends;
+    Level level(text, 0, text.size(), engine, kDedeTags);
+    SeenTag tag;
+    while (level.Next(tag)) ends.push_back(tag.end);
+    return ends;
 }
 
 }  // namespace zentaro::dedecms

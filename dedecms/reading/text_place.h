@@ -43,6 +43,16 @@ struct TextPlace {
 
 // `text` is the template as the engine holds it (tags are ASCII, so UTF-8
 // text serves as well as the stored bytes); `engine` the one that reads it.
-TextPlace PlaceAt(std::string_view text, std::size_t offset, TemplateEngine engine);
+// `readFrom`: a place at or before `offset` where the engine's reading of the
+// top level is known to stand (the end of a tag it read there, say from the
+// TopLevelTagEnds of this very text); reading starts there rather than at the start,
+// which gives the same answer, since the reading after a tag's end depends
+// on nothing before it.
+TextPlace PlaceAt(std::string_view text, std::size_t offset, TemplateEngine engine, std::size_t readFrom = 0);
+
+// The ends of the tags the engine reads at the top level of `text`, in
+// order: each a place PlaceAt can read from. Attribute texts are not read,
+// so this costs a small part of a check.
+std::vector<std::size_t> TopLevelTagEnds(std::string_view text, TemplateEngine engine);
 
 }  // namespace zentaro::dedecms

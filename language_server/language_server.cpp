@@ -9,12 +9,14 @@
 #include "lsp/text_document.h"
 
 #include "dedecms/files/template_files.h"
+#include "dedecms/reading/text_place.h"
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zentaro::lsp {
 namespace {
@@ -47,6 +49,10 @@ struct OpenDocument {
     TextDocument text;
     std::string path;
     std::optional<dedecms::Encoding> diskEncoding;  // of the file as stored, when it could be read
+    // What ReadingOf found for the version `readingVersion`.
+    long long readingVersion = -1;
+    std::optional<dedecms::TemplateEngine> engine;
+    std::vector<std::size_t> tagEnds;
 };
 
 class LanguageServer final : public MessageHandler {
@@ -78,8 +84,8 @@ public:
         if (method == "textDocument/codeAction") return CodeAction(params);
         if (method == "textDocument/hover" || method == "textDocument/completion" ||
             method == "textDocument/documentLink" || method == "textDocument/definition") {
-            const OpenDocument& document = Document(params);
-            return AnswerAboutText(method, params, document.text, document.path, EngineOf(document), encoding_);
+            OpenDocument& document = Document(params);
+            return AnswerAboutText(method, params, document.text, document.path, ReadingOf(document), encoding_);
         }
         throw RequestError{ErrorCode::MethodNotFound, "不支持的方法：" + method};
     }
@@ -205,7 +211,10 @@ private:
     void ConfigurationChanged() {
         log_ << "zentaro-check: 配置文件有变化，重新读取\n";
         settings_.Reload();
-        for (const auto& [uri, document] : documents_) Check(uri);
+        for (auto& [uri, document] : documents_) {
+            document.readingVersion = -1;  // the engine may be another now
+            Check(uri);
+        }
     }
 
     void ReadDisk(OpenDocument& document) {
@@ -235,18 +244,32 @@ private:
         scheduler_.Schedule(uri, document.text.version(), document.text.text(), std::move(setup));
     }
 
-    const OpenDocument& Document(const Json& params) {
+    OpenDocument& Document(const Json& params) {
         const std::string uri = params.at("textDocument").at("uri").get<std::string>();
         const auto it = documents_.find(uri);
         if (it == documents_.end()) throw RequestError{ErrorCode::InvalidParams, "文档没有打开：" + uri};
         return it->second;
     }
 
-    // The engine the last check found reading the document; worked out here
-    // only before its first check is done.
+    // How the engine reads the document, for answers about its text: kept
+    // for the version, so that a burst of hovers in a large document reads
+    // its top level once.
+    DocumentReading ReadingOf(OpenDocument& document) {
+        const long long version = document.text.version();
+        if (document.readingVersion != version || !document.engine) {
+            document.engine = EngineOf(document);
+            document.tagEnds = dedecms::TopLevelTagEnds(document.text.text(), *document.engine);
+            document.readingVersion = version;
+        }
+        return DocumentReading{*document.engine, document.tagEnds};
+    }
+
+    // The engine the last check found reading the document, else the one
+    // found before; worked out here only before the first check is done.
     dedecms::TemplateEngine EngineOf(const OpenDocument& document) {
         const auto last = scheduler_.LastResult(document.text.uri());
         if (last && !last->skipped) return last->reading.engine;
+        if (document.engine) return *document.engine;
         const DocumentSetup setup = SetupOf(document);
         dedecms::CheckOptions options;
         if (setup.settings) {

@@ -124,9 +124,9 @@ Json RangeOf(const TextDocument& document, std::size_t begin, std::size_t end, P
                 {"end", {{"line", e.line}, {"character", e.character}}}};
 }
 
-Json Hover(const TextDocument& document, std::size_t offset, dedecms::TemplateEngine engine, PositionEncoding encoding) {
+Json Hover(const TextDocument& document, std::size_t offset, const DocumentReading& reading, PositionEncoding encoding) {
     const std::string& text = document.text();
-    const TagContext context = ContextAt(text, offset, engine);
+    const TagContext context = ContextAt(text, offset, reading.engine, reading.ReadFrom(offset));
     std::string markdown;
     const TagInfo* tag = TagNamed(context.tag);
     switch (context.kind) {
@@ -288,9 +288,9 @@ std::vector<Completion> Completions(const TagContext& context) {
     return items;
 }
 
-Json CompletionList(const TextDocument& document, std::size_t offset, dedecms::TemplateEngine engine,
+Json CompletionList(const TextDocument& document, std::size_t offset, const DocumentReading& reading,
                     PositionEncoding encoding) {
-    const TagContext context = ContextAt(document.text(), offset, engine);
+    const TagContext context = ContextAt(document.text(), offset, reading.engine, reading.ReadFrom(offset));
     Json list = Json::array();
     // The word typed so far is replaced.
     const Json range = RangeOf(document, std::min(context.tokenBegin, offset), offset, encoding);
@@ -307,24 +307,29 @@ Json CompletionList(const TextDocument& document, std::size_t offset, dedecms::T
 
 }  // namespace
 
+std::size_t DocumentReading::ReadFrom(std::size_t offset) const {
+    const auto after = std::upper_bound(tagEnds.begin(), tagEnds.end(), offset);
+    return after == tagEnds.begin() ? 0 : *std::prev(after);
+}
+
 Position PositionOf(const Json& position) {
     return {position.at("line").get<std::size_t>(), position.at("character").get<std::size_t>()};
 }
 
 Json AnswerAboutText(const std::string& method, const Json& params, const TextDocument& document,
-                     const std::string& path, dedecms::TemplateEngine engine, PositionEncoding encoding) {
+                     const std::string& path, const DocumentReading& reading, PositionEncoding encoding) {
     if (method == "textDocument/documentLink") {
         Json links = Json::array();
-        for (const IncludeLink& link : IncludeLinks(document.text(), path, engine)) {
+        for (const IncludeLink& link : IncludeLinks(document.text(), path, reading.engine)) {
             links.push_back({{"range", RangeOf(document, link.begin, link.end, encoding)}, {"target", UriFromPath(link.target)}});
         }
         return links;
     }
     const std::size_t offset = document.OffsetAt(PositionOf(params.at("position")), encoding);
-    if (method == "textDocument/hover") return Hover(document, offset, engine, encoding);
-    if (method == "textDocument/completion") return CompletionList(document, offset, engine, encoding);
+    if (method == "textDocument/hover") return Hover(document, offset, reading, encoding);
+    if (method == "textDocument/completion") return CompletionList(document, offset, reading, encoding);
     // definition: the included file, where the caret is on its name.
-    for (const IncludeLink& link : IncludeLinks(document.text(), path, engine)) {
+    for (const IncludeLink& link : IncludeLinks(document.text(), path, reading.engine)) {
         if (offset < link.begin || offset > link.end) continue;
         return Json{{"uri", UriFromPath(link.target)}, {"range", {{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 0}, {"character", 0}}}}}};
     }

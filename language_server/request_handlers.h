@@ -7,17 +7,29 @@
 
 #include "dedecms/reading/template_engine.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zentaro::lsp {
 
+// What is known of how the engine reads a document.
+struct DocumentReading {
+    dedecms::TemplateEngine engine = dedecms::TemplateEngine::Page;
+    // The ends of the top-level tags of this very text (TopLevelTagEnds),
+    // or nothing.
+    std::span<const std::size_t> tagEnds;
+
+    // Where the engine's reading stands at or before `offset`: the end of
+    // the last tag that ends there, else the start.
+    std::size_t ReadFrom(std::size_t offset) const;
+};
+
 // `method` is one of textDocument/hover, completion, documentLink or
-// definition; `path` the document's file (empty when it has none); `engine`
-// the one that reads it.
+// definition; `path` the document's file (empty when it has none).
 Json AnswerAboutText(const std::string& method, const Json& params, const TextDocument& document,
-                     const std::string& path, dedecms::TemplateEngine engine, PositionEncoding encoding);
+                     const std::string& path, const DocumentReading& reading, PositionEncoding encoding);
 
 Position PositionOf(const Json& position);
 

@@ -103,9 +103,10 @@ void TagAt(std::string_view text, std::size_t offset, const PlacedTag& tag, TagC
 
 }  // namespace
 
-TagContext ContextAt(std::string_view text, std::size_t offset, dedecms::TemplateEngine engine) {
+TagContext ContextAt(std::string_view text, std::size_t offset, dedecms::TemplateEngine engine,
+                     std::size_t readFrom) {
     offset = std::min(offset, text.size());
-    const dedecms::TextPlace place = dedecms::PlaceAt(text, offset, engine);
+    const dedecms::TextPlace place = dedecms::PlaceAt(text, offset, engine, readFrom);
     TagContext context;
     for (auto block = place.blocks.rbegin(); block != place.blocks.rend(); ++block) {
         if (block->field) continue;

@@ -49,6 +49,8 @@ struct TagContext {
     OpenBlock block;                           // the block around the caret
 };
 
-TagContext ContextAt(std::string_view text, std::size_t offset, dedecms::TemplateEngine engine);
+// `readFrom`: see dedecms::PlaceAt.
+TagContext ContextAt(std::string_view text, std::size_t offset, dedecms::TemplateEngine engine,
+                     std::size_t readFrom = 0);
 
 }  // namespace zentaro::lsp

@@ -57,6 +57,15 @@ ReaderSays ReaderAt(std::string_view text, std::size_t offset) {
     return says;
 }
 
+// The end of the last top-level tag the reader ends at or before `offset`.
+std::size_t TagEndBefore(std::string_view text, std::size_t offset) {
+    TagReader reader(text);
+    ReadTag tag;
+    std::size_t end = 0;
+    while (reader.Next(tag) && tag.end <= offset) end = tag.end;
+    return end;
+}
+
 TEST(TagContext, TheAdapterReadsAsTheReader) {
     // Each text has a place where a reading of the editor's own went wrong.
     const std::vector<std::pair<const char*, std::string>> texts = {
@@ -77,6 +86,12 @@ TEST(TagContext, TheAdapterReadsAsTheReader) {
             SCOPED_TRACE(std::string(name) + " at " + std::to_string(offset));
             const ReaderSays reader = ReaderAt(text, offset);
             const TagContext context = ContextAt(text, offset, dedecms::TemplateEngine::Page);
+            // Begun where an earlier reading of the text stands, the same.
+            const TagContext resumed = ContextAt(text, offset, dedecms::TemplateEngine::Page, TagEndBefore(text, offset));
+            EXPECT_EQ(resumed.kind, context.kind);
+            EXPECT_EQ(resumed.tagStart, context.tagStart);
+            EXPECT_EQ(resumed.block.start, context.block.start);
+            EXPECT_EQ(resumed.block.name, context.block.name);
             if (context.kind == TagContext::Kind::ClosingName) {
                 EXPECT_TRUE(reader.tag.empty());
                 continue;

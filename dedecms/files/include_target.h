@@ -20,6 +20,7 @@
 #include "dedecms/reading/template_engine.h"
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>

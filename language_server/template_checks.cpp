@@ -222,7 +222,9 @@ Json CodeActionsFor(const CheckedDocument& document, std::size_t begin, std::siz
         if (finding.fix) actions.push_back(fixAction(*finding.fix, true));
         for (const dedecms::Fix& suggestion : finding.suggestions) actions.push_back(fixAction(suggestion, false));
         // D203 reports the comments themselves: no comment turns it off.
-        if (finding.check->code != "D203") actions.push_back(DisableNextLineAction(document, finding, diagnostic, encoding));
+        if (finding.check->id != dedecms::CheckId::D203) {
+            actions.push_back(DisableNextLineAction(document, finding, diagnostic, encoding));
+        }
     }
     if (anySafeFix && Wanted(only, kFixAllKind)) {
         try {

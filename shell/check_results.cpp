@@ -26,8 +26,8 @@ void Describe(CheckedFile& file, std::string_view bytes, std::vector<Finding>& f
     file.findings.reserve(findings.size());
     for (const LocatedFinding& located : LocateFindings(checked, locator)) {
         const Finding& f = *located.finding;
-        FindingRow row{SeverityOf(f), ToQString(CodeOf(f)), ToQString(f.message), ToQString(f.hint), f.range,
-                       located.begin, located.end, std::nullopt, {}, {}};
+        FindingRow row{SeverityOf(f), f.check ? &Check(f.check->id) : nullptr, ToQString(CodeOf(f)),
+                       ToQString(f.message), ToQString(f.hint), f.range, located.begin, located.end, std::nullopt, {}, {}};
         if (f.fix) {
             row.fix = PreviewOf(bytes, file.encoding, *f.fix);
             row.fixEdits = f.fix->edits;

@@ -48,6 +48,7 @@ struct FixPreview {
 
 struct FindingRow {
     dedecms::Severity severity = dedecms::Severity::Error;  // as the configuration sets it
+    const dedecms::CheckInfo* check = nullptr;  // the table's entry (its level may be overridden above)
     QString code;  // "D003"
     QString message;
     QString hint;

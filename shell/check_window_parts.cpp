@@ -358,7 +358,7 @@ QString FindingDetails(const FindingRow& finding) {
                  .arg(finding.begin.column);
     lines << finding.message;
     if (!finding.hint.isEmpty()) lines << QStringLiteral("提示：") + finding.hint;
-    if (const dedecms::CheckInfo* check = dedecms::FindCheck(ToUtf8(finding.code))) {
+    if (const dedecms::CheckInfo* check = finding.check) {
         lines << QStringLiteral("%1 查的是：%2（说明与例子见 docs/checks.md#%3）")
                      .arg(finding.code, ToQString(check->summary), ToQString(check->anchor));
     }

@@ -18,31 +18,11 @@ enum class Severity : unsigned char { Error, Warning, Info };
 
 std::string_view SeverityName(Severity severity);  // "error", "warning", "note"
 
-// Every check, by its code. The order is the table's (AllChecks), which the
-// compiler holds to.
+// Every check, by its code, in the table's order (check_list.def).
 enum class CheckId : unsigned char {
-    D001,
-    D002,
-    D003,
-    D004,
-    D005,
-    D006,
-    D007,
-    D008,
-    D009,
-    D010,
-    D101,
-    D102,
-    D103,
-    D104,
-    D105,
-    D106,
-    D107,
-    D108,
-    D109,
-    D201,
-    D202,
-    D203,
+#define ZENTARO_CHECK(code, level, name, anchor, fixes, meaning) code,
+#include "dedecms/checks/check_list.def"
+#undef ZENTARO_CHECK
 };
 
 // What a check can offer besides its words. A safe fix makes DedeCMS read
@@ -54,8 +34,10 @@ enum class FixKind : unsigned char { None, Safe, Suggestion };
 std::string_view FixKindName(FixKind kind);  // "", "safe", "suggestion"
 
 struct CheckInfo {
+    CheckId id;
     std::string_view code;     // "D001"
     Severity severity;
+    std::string_view name;     // "parser_stops": the check in a word, for tools
     std::string_view summary;  // one line, Chinese: what goes wrong
     std::string_view anchor;   // section of docs/checks.md, e.g. "d001"
     FixKind fixes = FixKind::None;  // the most it offers

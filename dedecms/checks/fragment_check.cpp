@@ -47,7 +47,7 @@ std::vector<ByteRange> WholeInnerTexts(std::string_view piece) {
 // Returns the text that ends it as the rest of the template would, or empty
 // when nothing could (it stands inside a block the piece holds whole).
 std::string EndFor(const Finding& f, std::string_view text, std::span<const ByteRange> wholeInners) {
-    if (f.check->code != "D001") return {};
+    if (f.check->id != CheckId::D001) return {};
     for (const ByteRange& inner : wholeInners) {
         if (inner.begin <= f.range.begin && f.range.begin < inner.end) return {};
     }
@@ -111,7 +111,7 @@ std::vector<Finding> CheckFragment(std::string_view text) {
         findings = Check(text, padded);
     }
     std::erase_if(findings, [&](const Finding& f) {
-        return f.check->code == "D007" || f.check->severity == Severity::Info || !EndFor(f, padded, wholeInners).empty() ||
+        return f.check->id == CheckId::D007 || f.check->severity == Severity::Info || !EndFor(f, padded, wholeInners).empty() ||
                f.range.begin >= text.size() + 1;  // about the ends added above
     });
     SortFindings(findings);

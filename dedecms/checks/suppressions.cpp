@@ -114,7 +114,7 @@ public:
 
     // Whether a comment takes the finding; marks the comments that cover it.
     bool Suppresses(const Finding& finding) {
-        if (!finding.check || finding.check->code == kUnusedCode) return false;
+        if (!finding.check || finding.check->id == CheckId::D203) return false;
         const auto it = byCode_.find(finding.check->code);
         if (it == byCode_.end()) return false;
         CodeScopes& scopes = it->second;
@@ -204,7 +204,8 @@ private:
                 Report(code.range, "没有检查代码 " + code.written + "，这条抑制注释里的它不起作用",
                        "zentaro-check --list-checks 列出全部检查；代码之间用空格或逗号分开");
             } else if (code.code == kUnusedCode) {
-                Report(code.range, "D203 不能用抑制注释关掉", "不想看到 D203 时用 --ignore=D203");
+                const std::string unused(kUnusedCode);
+                Report(code.range, unused + " 不能用抑制注释关掉", "不想看到 " + unused + " 时用 --ignore=" + unused);
             } else if (again) {
                 Report(code.range, code.code + " 在这条抑制注释里写了两次", "删掉多写的一个");
             } else if (!ignored_.contains(code.code)) {

@@ -28,7 +28,7 @@ std::vector<LocatedFinding> LocateFindings(const FileFindings& file, const TextL
     return located;
 }
 
-std::string_view CodeOf(const Finding& finding) { return finding.check ? finding.check->code : "D000"; }
+std::string_view CodeOf(const Finding& finding) { return finding.check ? finding.check->code : std::string_view(); }
 
 Severity SeverityOf(const Finding& finding) { return finding.check ? finding.check->severity : Severity::Error; }
 

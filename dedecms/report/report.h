@@ -45,7 +45,7 @@ struct LocatedFinding {
 std::vector<LocatedFinding> LocateFindings(const FileFindings& file, const TextLocator& locator);
 
 // The check's code and severity; a finding without a check (never made by
-// CheckTemplate) reads as an error with code "D000".
+// CheckTemplate) reads as an error without a code.
 std::string_view CodeOf(const Finding& finding);
 Severity SeverityOf(const Finding& finding);
 

@@ -5,9 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <iterator>
-
 namespace zentaro::dedecms {
 namespace {
 
@@ -16,11 +13,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kSchema = "https://docs.oasis-open.org/sarif/sarif/v2.1.0/os/schemas/sarif-schema-2.1.0.json";
 constexpr std::string_view kSourceRoot = "%SRCROOT%";
 
-std::size_t RuleIndex(std::string_view code) {
-    const auto checks = AllChecks();
-    const auto it = std::find_if(checks.begin(), checks.end(), [&](const CheckInfo& c) { return c.code == code; });
-    return static_cast<std::size_t>(std::distance(checks.begin(), it));
-}
 
 Json Rules() {
     Json rules = Json::array();
@@ -28,6 +20,7 @@ Json Rules() {
         const std::string link = "docs/checks.md#" + std::string(check.anchor);
         rules.push_back({
             {"id", check.code},
+            {"name", check.name},
             {"shortDescription", {{"text", check.summary}}},
             {"help",
              {{"text", std::string(check.summary) + "。说明与例子见 " + link},
@@ -88,7 +81,7 @@ public:
             Json location = ArtifactLocation(file.path);
             location["index"] = index;
             Json result = {{"ruleId", CodeOf(f)}};
-            if (f.check) result["ruleIndex"] = RuleIndex(f.check->code);
+            if (f.check) result["ruleIndex"] = static_cast<std::size_t>(f.check->id);  // rules are in the table's order
             result.update(Json{
                 {"level", SeverityName(SeverityOf(f))},
                 {"message", {{"text", text}}},
@@ -133,8 +126,9 @@ public:
         if (!run_.ignoredCodes.empty()) {
             Json overrides = Json::array();
             for (const std::string& code : run_.ignoredCodes) {
-                if (!FindCheck(code)) continue;
-                overrides.push_back({{"descriptor", {{"id", code}, {"index", RuleIndex(code)}}},
+                const CheckInfo* check = FindCheck(code);
+                if (!check) continue;
+                overrides.push_back({{"descriptor", {{"id", code}, {"index", static_cast<std::size_t>(check->id)}}},
                                      {"configuration", {{"enabled", false}}}});
             }
             invocation["ruleConfigurationOverrides"] = std::move(overrides);

@@ -617,6 +617,7 @@ TEST(SarifReportTest, RequiredFieldsRulesAndRegions) {
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const CheckInfo& check = AllChecks()[i];
         EXPECT_EQ(rules[i]["id"], check.code);
+        EXPECT_EQ(rules[i]["name"], check.name);
         EXPECT_EQ(rules[i]["shortDescription"]["text"], check.summary);
         const std::string link = "docs/checks.md#" + std::string(check.anchor);
         EXPECT_NE(rules[i]["help"]["text"].get<std::string>().find(link), std::string::npos);

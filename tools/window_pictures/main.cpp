@@ -1,6 +1,7 @@
 // Draws the README's picture of the check window: the window opened on a
 // small sample folder, a finding selected, grabbed offscreen.
 #include "check_window.h"
+#include "dedecms/checks/check_table.h"
 #include "theme.h"
 
 #include <QAbstractItemModel>
@@ -72,8 +73,9 @@ int main(int argc, char** argv) {
     Wait([&] { return Settled(&window); });
     auto* table = window.findChild<QTableView*>(QStringLiteral("检查结果表"));
     const QAbstractItemModel* model = table->model();
+    const QString swallowing = QString::fromUtf8(zentaro::dedecms::Check(zentaro::dedecms::CheckId::D003).code);
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, 4).data().toString() == QStringLiteral("D003")) table->setCurrentIndex(model->index(row, 0));
+        if (model->index(row, 4).data().toString() == swallowing) table->setCurrentIndex(model->index(row, 0));
     }
     auto* title = window.findChild<QWidget*>(QStringLiteral("源文件名"));
     Wait([&] { return title->toolTip().contains(QStringLiteral(" 行")); });

@@ -58,14 +58,14 @@ public:
         MemberTag tag;
         EngineReading* reading = round == 0 ? context_.reading() : nullptr;
         while (reader.Next(tag)) {
-            if (reading) reading->Add(file, {tag.start, tag.end}, tag.name, tag.attributes, tag.inner);
+            if (reading) reading->Record(file, tag);
             const MemberTagInfo* entry = FindMemberTag(tag.name);
             CheckTag(tag, entry);
             if (round + 1 < kMaxRounds && tag.inner.end > tag.inner.begin && KeepsInner(tag, entry)) {
                 Run(tag.inner, round + 1);
             }
         }
-        if (reading) reading->stop = reader.stop().kind == MemberStopKind::None ? file.size() : reader.stop().at;
+        if (reading) reading->RecordStop(file, reader.stop());
         ReportStop(reader.stop(), text);
     }
 

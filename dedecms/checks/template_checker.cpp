@@ -2,15 +2,11 @@
 
 #include "dedecms/inventory/inventory.h"
 #include "dedecms/checks/attribute_checks.h"
+#include "dedecms/reading/nested_texts.h"
+
+#include <optional>
 
 namespace zentaro::dedecms {
-namespace {
-
-// Inner texts read as pages themselves may hold blocks that do the same; the
-// engine's own nesting stays shallow.
-constexpr int kMaxPageDepth = 8;
-
-}  // namespace
 
 PageTextChecker::PageTextChecker(CheckContext& context, ByteRange text, int depth)
     : TextChecker(context, kDedeTags, text), depth_(depth) {
@@ -40,11 +36,12 @@ TextChecker::InnerUse PageTextChecker::InnerUseOf(const ReadTag&) const {
     // Inner texts read for [field:] tags are printed once per record, with
     // any {/dede:...} in them as plain text; those read as pages are checked
     // as pages.
-    switch (entry->inner) {
-        case InnerReading::Fields: return InnerUse::PrintedAsText;
-        case InnerReading::Template: return depth_ < kMaxPageDepth ? InnerUse::ReadAgain : InnerUse::Ignored;
-        default: return InnerUse::Ignored;
+    switch (InnerTextUseOf(*entry)) {
+        case InnerTextUse::FieldTags: return InnerUse::PrintedAsText;
+        case InnerTextUse::Page: return ReadAgainAs(InnerTextUse::Page, depth_) ? InnerUse::ReadAgain : InnerUse::Ignored;
+        case InnerTextUse::NotRead: return InnerUse::Ignored;
     }
+    return InnerUse::Ignored;
 }
 
 void PageTextChecker::OnKeptTag(const ReadTag& tag) {
@@ -55,19 +52,13 @@ void PageTextChecker::OnKeptTag(const ReadTag& tag) {
     CheckCommentedOut(tag);
     const TagInfo* entry = entry_;
     if (!entry || tag.inner.begin == tag.inner.end) return;
-    switch (entry->inner) {
-        case InnerReading::Fields: {
-            const std::string_view target = entry->aliasOf.empty() ? entry->name : entry->aliasOf;
-            FieldTextChecker(context_, tag.inner, target, AddedFields(tag)).Run();
-            break;
-        }
-        case InnerReading::Template:
-            if (depth_ < kMaxPageDepth) PageTextChecker(context_, tag.inner, depth_ + 1).Run();
-            break;
-        case InnerReading::None:
-        case InnerReading::Replaced:
-        case InnerReading::Code:
-            break;
+    const std::optional<NestedText> nested = ReadAgainAs(InnerTextUseOf(*entry), depth_);
+    if (!nested) return;
+    if (nested->syntax == &kFieldTags) {
+        const std::string_view target = entry->aliasOf.empty() ? entry->name : entry->aliasOf;
+        FieldTextChecker(context_, tag.inner, target, AddedFields(tag)).Run();
+    } else {
+        PageTextChecker(context_, tag.inner, nested->depth).Run();
     }
 }
 

@@ -83,11 +83,7 @@ bool TextChecker::Read(std::size_t from, std::size_t watchFrom,
     std::size_t previousEnd = from;
     EngineReading* reading = topLevel_ ? context_.reading() : nullptr;
     while (reader.Next(tag)) {
-        if (reading && tag.kept()) {
-            reading->Add(file, {tag.start, tag.end}, tag.reading.name, tag.reading.items, tag.inner);
-        } else if (reading) {
-            reading->dropped.push_back({tag.start, tag.end});
-        }
+        if (reading) reading->Record(file, tag);
         ScanClosings({previousEnd, tag.start}, Region::Printed);
         if (!leftovers_.empty()) {
             // A closing tag after this one is this tag's, never a leftover.
@@ -122,7 +118,7 @@ bool TextChecker::Read(std::size_t from, std::size_t watchFrom,
         }
     }
     const ReaderStop& stop = reader.stop();
-    if (reading) reading->stop = stop.kind == StopKind::None ? file.size() : stop.at;
+    if (reading) reading->RecordStop(file, stop);
     if (stop.kind == StopKind::None) {
         ScanClosings({previousEnd, heldEnd}, Region::Printed);
     } else {

@@ -287,6 +287,18 @@ std::span<const TagInfo> AllTags() { return kTagTable; }
 
 std::span<const TagInfo> FindTag(std::string_view name) { return Index().Tags(name); }
 
+InnerTextUse InnerTextUseOf(const TagInfo& tag) {
+    switch (tag.inner) {
+        case InnerReading::Fields: return InnerTextUse::FieldTags;
+        case InnerReading::Template: return InnerTextUse::Page;
+        case InnerReading::None:
+        case InnerReading::Replaced:
+        case InnerReading::Code:
+            return InnerTextUse::NotRead;
+    }
+    return InnerTextUse::NotRead;
+}
+
 std::span<const AttributeInfo> CommonAttributes() { return kCommonAttributes; }
 
 const AttributeInfo* FindAttribute(const TagInfo& tag, std::string_view name) {

@@ -5,6 +5,8 @@
 // the checker and the windows read the same data.
 #pragma once
 
+#include "dedecms/reading/nested_texts.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -130,6 +132,10 @@ std::span<const TagInfo> AllTags();
 // The entries of that name (exact, lower-case), or an empty span. An alias
 // returns its own entry; follow aliasOf for the attributes and fields.
 std::span<const TagInfo> FindTag(std::string_view name);
+
+// What the page engine reads in the inner text of a tag with this entry:
+// [field:] tags, a page of its own, or no tags (ReadAgainAs).
+InnerTextUse InnerTextUseOf(const TagInfo& tag);
 
 // The attributes every tag accepts (function, runphp, source).
 std::span<const AttributeInfo> CommonAttributes();

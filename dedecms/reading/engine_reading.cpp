@@ -12,19 +12,13 @@ EngineReading ReadEngine(std::string_view bytes, TemplateEngine engine) {
     if (engine == TemplateEngine::Page) {
         TagReader reader(EngineText(bytes));
         ReadTag tag;
-        while (reader.Next(tag)) {
-            if (tag.kept()) {
-                reading.Add(bytes, {tag.start, tag.end}, tag.reading.name, tag.reading.items, tag.inner);
-            } else {
-                reading.dropped.push_back({tag.start, tag.end});
-            }
-        }
-        if (reader.stop().kind != StopKind::None) reading.stop = reader.stop().at;
+        while (reader.Next(tag)) reading.Record(bytes, tag);
+        reading.RecordStop(bytes, reader.stop());
     } else if (engine == TemplateEngine::Member) {
         MemberReader reader(bytes);
         MemberTag tag;
-        while (reader.Next(tag)) reading.Add(bytes, {tag.start, tag.end}, tag.name, tag.attributes, tag.inner);
-        if (reader.stop().kind != MemberStopKind::None) reading.stop = reader.stop().at;
+        while (reader.Next(tag)) reading.Record(bytes, tag);
+        reading.RecordStop(bytes, reader.stop());
     }
     return reading;
 }

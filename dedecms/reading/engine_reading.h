@@ -6,6 +6,8 @@
 #pragma once
 
 #include "dedecms/reading/attribute_reader.h"
+#include "dedecms/reading/member_reader.h"
+#include "dedecms/reading/tag_reader.h"
 #include "dedecms/reading/template_engine.h"
 
 #include <cstddef>
@@ -41,6 +43,26 @@ struct EngineReading {
     // per record with their [field:] tags filled in (not run as PHP), in
     // order. Recorded, like `dropped`, for telling plain edits apart.
     std::vector<RecordText> printedInner;
+
+    // The text's top level as a reader meets it, tag by tag (`text` is the
+    // whole text): the page engine's kept and dropped tags, the member
+    // engine's tags, and where either stopped.
+    void Record(std::string_view text, const ReadTag& tag) {
+        if (tag.kept()) {
+            Add(text, {tag.start, tag.end}, tag.reading.name, tag.reading.items, tag.inner);
+        } else {
+            dropped.push_back({tag.start, tag.end});
+        }
+    }
+    void Record(std::string_view text, const MemberTag& tag) {
+        Add(text, {tag.start, tag.end}, tag.name, tag.attributes, tag.inner);
+    }
+    void RecordStop(std::string_view text, const ReaderStop& at) {
+        stop = at.kind == StopKind::None ? text.size() : at.at;
+    }
+    void RecordStop(std::string_view text, const MemberStop& at) {
+        stop = at.kind == MemberStopKind::None ? text.size() : at.at;
+    }
 
     // `attributes`: key/value pairs as either engine's reader gives them.
     template <typename Attributes>

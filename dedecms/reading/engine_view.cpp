@@ -2,14 +2,13 @@
 
 #include "dedecms/checks/fragment_check.h"
 #include "dedecms/inventory/inventory.h"
+#include "dedecms/reading/nested_texts.h"
 #include "dedecms/reading/tag_reader.h"
 
 #include <algorithm>
 
 namespace zentaro::dedecms {
 namespace {
-
-constexpr int kMaxDepth = 8;  // blocks read again as whole templates, inside one another
 
 class ViewReader {
 public:
@@ -33,7 +32,7 @@ public:
             Add(kind, {tag.start, tag.head.end + 1});
             if (SwallowsInnerText(file_, tag)) {
                 Add(EngineSpanKind::Swallowed, tag.inner);
-            } else if (&syntax == &kDedeTags && depth < kMaxDepth) {
+            } else if (&syntax == &kDedeTags) {
                 ReadInner(tag, depth);
             }
             Add(kind, {tag.endMark, tag.end});
@@ -47,10 +46,8 @@ private:
     void ReadInner(const ReadTag& tag, int depth) {
         const std::span<const TagInfo> entries = FindTag(tag.reading.name);
         if (entries.empty()) return;
-        switch (entries.front().inner) {
-            case InnerReading::Fields: Read(tag.inner, kFieldTags, depth + 1); break;
-            case InnerReading::Template: Read(tag.inner, kDedeTags, depth + 1); break;
-            default: break;
+        if (const auto nested = ReadAgainAs(InnerTextUseOf(entries.front()), depth)) {
+            Read(tag.inner, *nested->syntax, nested->depth);
         }
     }
 

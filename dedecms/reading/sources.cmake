@@ -11,6 +11,7 @@ set(ZENTARO_READING_SOURCES
     member_reader.h member_reader.cpp
     template_engine.h template_engine.cpp
     html_comments.h html_comments.cpp
+    nested_texts.h nested_texts.cpp
     engine_reading.h engine_reading.cpp
     engine_view.h engine_view.cpp
     text_place.h text_place.cpp

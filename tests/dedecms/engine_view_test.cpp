@@ -2,8 +2,12 @@
 // tag swallows, what it skips, and what it prints raw after it stops.
 #include "dedecms/reading/engine_view.h"
 
+#include "dedecms/checks/checker.h"
+#include "dedecms/reading/nested_texts.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,44 @@ TEST_P(EngineView, ShowsWhatTheEngineDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Spans, EngineView, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The view shades a [field:] tag exactly where the check reads it (here: a
+// misspelt field, D105): in a list on the page, in a list inside a block
+// read as a page, and not in a list the engine never reads as a block.
+TEST(EngineView, ShadesFieldTagsWhereTheCheckReadsThem) {
+    const struct {
+        const char* before;
+        const char* after;
+        bool read;
+    } cases[] = {
+        {"", "", true},
+        {"{dede:channelartlist}<h2>x</h2>", "{/dede:channelartlist}", true},
+        {"{dede:field.title/}{dede:php}", "{/dede:php}", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(c.before) + "{dede:arclist}[field:titel/]{/dede:arclist}" + c.after;
+        SCOPED_TRACE(text);
+        const std::size_t field = text.find("[field:");
+        const bool shaded = std::ranges::any_of(ReadEngineView(text), [&](const EngineSpan& span) {
+            return span.kind == EngineSpanKind::FieldTag && span.range.begin == field;
+        });
+        const bool checked = std::ranges::any_of(CheckTemplate(text, Encoding::Utf8), [&](const Finding& f) {
+            return f.check->id == CheckId::D105 && f.range.begin > field;
+        });
+        EXPECT_EQ(shaded, c.read);
+        EXPECT_EQ(checked, c.read);
+    }
+}
+
+// Pages read inside pages stop at one depth for both; [field:] texts, which
+// hold no blocks, are read at any depth.
+TEST(EngineView, InnerTextsAreReadAgainToOneDepth) {
+    EXPECT_EQ(ReadAgainAs(InnerTextUse::Page, 0)->syntax, &kDedeTags);
+    EXPECT_EQ(ReadAgainAs(InnerTextUse::Page, kMaxPageDepth - 1)->depth, kMaxPageDepth);
+    EXPECT_FALSE(ReadAgainAs(InnerTextUse::Page, kMaxPageDepth));
+    EXPECT_EQ(ReadAgainAs(InnerTextUse::FieldTags, kMaxPageDepth)->syntax, &kFieldTags);
+    EXPECT_FALSE(ReadAgainAs(InnerTextUse::NotRead, 0));
+}
 
 }  // namespace
 }  // namespace zentaro::dedecms

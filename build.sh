@@ -180,7 +180,8 @@ case $command in
                 ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)"
                 ;;
             plain)
-                configure_and_build build -DCMAKE_BUILD_TYPE=Release
+                # clang 16 was installed above: the fuzz test must not be left out.
+                configure_and_build build -DCMAKE_BUILD_TYPE=Release -DZENTARO_FUZZ_REQUIRED=ON
                 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
                 ;;
         esac

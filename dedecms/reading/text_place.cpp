@@ -2,6 +2,7 @@
 
 #include "dedecms/reading/ascii_case.h"
 #include "dedecms/reading/member_reader.h"
+#include "dedecms/reading/nested_texts.h"
 #include "dedecms/reading/tag_reader.h"
 #include "dedecms/reading/tag_syntax.h"
 
@@ -11,9 +12,6 @@ namespace zentaro::dedecms {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
-// Blocks inside blocks deeper than this are not looked into: no template
-// nests so deep, and a text made to would cost time on every keystroke.
-constexpr int kMaxDepth = 8;
 
 // What either engine's reader tells of one tag, as far as a place needs it.
 struct SeenTag {
@@ -152,7 +150,9 @@ private:
 
     // The inner text of a block: blocks and tags inside it, then [field:] tags.
     void Inner(std::size_t from, std::size_t to, int depth, bool open) {
-        if (depth >= kMaxDepth || engine_ == TemplateEngine::Member) return;
+        // Blocks are looked into as deep as the engine's pages are read: no
+        // template nests deeper, and a text made to would cost every keystroke.
+        if (depth >= kMaxPageDepth || engine_ == TemplateEngine::Member) return;
         const std::size_t blocks = place_.blocks.size();
         Read(from, to, kDedeTags, depth + 1, open);
         if (!Found() && place_.blocks.size() == blocks) Read(from, to, kFieldTags, depth + 1, open);

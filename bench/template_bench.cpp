@@ -22,7 +22,7 @@
 #include "dedecms/reading/tag_reader.h"
 #include "dedecms/pipeline/verified_check.h"
 #include "template_mix.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #include <benchmark/benchmark.h>
 

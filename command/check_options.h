@@ -5,7 +5,7 @@
 #include "dedecms/config/file_settings.h"
 #include "dedecms/report/report.h"
 #include "dedecms/reading/template_engine.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #include <optional>
 #include <span>

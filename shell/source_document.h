@@ -12,7 +12,7 @@
 
 #include "dedecms/reading/engine_view.h"
 #include "dedecms/reading/template_engine.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #include <QFont>
 #include <QRgb>

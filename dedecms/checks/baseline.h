@@ -17,7 +17,7 @@
 #pragma once
 
 #include "dedecms/checks/check_table.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #include <cstddef>
 #include <filesystem>

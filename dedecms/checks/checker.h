@@ -7,7 +7,7 @@
 #include "dedecms/checks/check_table.h"
 #include "dedecms/reading/engine_reading.h"
 #include "dedecms/reading/template_engine.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #include <string_view>
 #include <vector>

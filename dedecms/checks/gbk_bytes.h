@@ -7,10 +7,6 @@
 
 namespace zentaro::dedecms {
 
-// The bytes of one GBK/GB18030 character at `pos`: 1 (ASCII, or a byte that
-// starts no valid character), 2, or 4.
-std::size_t GbkCharacterLength(std::string_view bytes, std::size_t pos);
-
 // Answers "is this byte the second byte of a double-byte character?" for
 // positions asked in mostly increasing order, reading the text once.
 class GbkCursor {
@@ -21,7 +17,7 @@ public:
     std::size_t CharacterStart(std::size_t pos);
     bool IsSecondByte(std::size_t pos) { return CharacterStart(pos) != pos; }
     // Starts reading at or before `pos`, where a character surely starts
-    // (after a byte below 0x30, which no character holds but as itself),
+    // (after a byte that no character of two or four bytes holds),
     // instead of at the text's start.
     void StartNear(std::size_t pos);
 

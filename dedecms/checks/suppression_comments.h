@@ -11,7 +11,7 @@
 #pragma once
 
 #include "dedecms/reading/attribute_reader.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #include <string>
 #include <string_view>

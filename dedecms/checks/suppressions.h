@@ -16,7 +16,7 @@
 #pragma once
 
 #include "dedecms/checks/check_table.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #include <memory>
 #include <set>

@@ -20,7 +20,7 @@
 
 #include "dedecms/checks/check_table.h"
 #include "dedecms/reading/template_engine.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 #include "dedecms/config/glob.h"
 
 #include <cstdint>

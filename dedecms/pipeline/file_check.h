@@ -11,7 +11,7 @@
 #include "dedecms/fixes/fix_engine.h"
 #include "dedecms/reading/engine_reading.h"
 #include "dedecms/reading/template_engine.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,5 @@
 #include "dedecms/report/report.h"
+#include "text/display_width.h"
 
 #include <algorithm>
 

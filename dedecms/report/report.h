@@ -10,7 +10,7 @@
 
 #include "dedecms/checks/check_table.h"
 #include "dedecms/reading/template_engine.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #include <cstddef>
 #include <map>

@@ -9,7 +9,7 @@
 
 #include "text/encoding/gb18030_four_byte.h"
 #include "text/encoding/gb_converter.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #if defined(_WIN32)
 #include "text/encoding/gb_converter_windows.h"

@@ -2,7 +2,8 @@
 // formats, on findings made here, so that they do not depend on the checks.
 #include "dedecms/report/report.h"
 #include "report_test_support.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
+#include "text/display_width.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

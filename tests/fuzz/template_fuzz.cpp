@@ -40,7 +40,7 @@
 #include "dedecms/report/report.h"
 #include "dedecms/reading/tag_reader.h"
 #include "dedecms/pipeline/verified_check.h"
-#include "text/template_source.h"
+#include "text/text_locator.h"
 
 #include <nlohmann/json.hpp>
 

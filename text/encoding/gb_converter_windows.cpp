@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "text/encoding/gb18030_bytes.h"
 #include "text/encoding/gb18030_four_byte.h"
 
 namespace zentaro::dedecms {
@@ -74,7 +75,7 @@ public:
 
     char32_t Decode(std::string_view character) override {
         const auto* p = reinterpret_cast<const unsigned char*>(character.data());
-        if (character.size() == 2 && p[0] >= 0x81 && p[0] <= 0xFE && p[1] >= 0x40 && p[1] <= 0xFE) {
+        if (character.size() == 2 && IsGbLead(p[0]) && IsGbTrail(p[1])) {
             // Texts are mostly two-byte characters: read from a table made
             // once, not one system call each.
             if (twoByte_.empty()) FillTwoByteTable();

@@ -1,6 +1,7 @@
 # Converting GB18030 (GBK) text with the system's converter: iconv on POSIX
 # systems, code pages on Windows; four-byte characters computed alike on both.
 set(ZENTARO_ENCODING_SOURCES
+    gb18030_bytes.h
     gb_converter.h
     gb18030_four_byte.h gb18030_four_byte.cpp gb18030_four_byte_ranges.cpp
 )

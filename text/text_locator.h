@@ -1,5 +1,5 @@
-// A template file as the checker holds it: its bytes exactly as stored, the
-// encoding its text is in, and where each byte stands as line and column.
+// Where a byte of a text stands: line and column counted in characters,
+// UTF-16 code units or bytes, and back from such a place to the byte.
 #pragma once
 
 #include <cstddef>
@@ -7,46 +7,35 @@
 #include <string_view>
 #include <vector>
 
+#include "text/characters.h"
+#include "text/encoding.h"
+
 namespace zentaro::dedecms {
-
-// DedeCMS ships a UTF-8 and a GBK edition; its parser itself never decodes.
-enum class Encoding : unsigned char {
-    Utf8,
-    Gbk,  // read as GB18030, GBK's superset
-};
-
-bool IsValidUtf8(std::string_view bytes);
-
-// Valid UTF-8 (with or without a byte-order mark) is UTF-8; anything else is
-// taken for GBK.
-Encoding DetectEncoding(std::string_view bytes);
-
-bool HasUtf8Bom(std::string_view bytes);
 
 // What a column counts: characters (as reports and people count them), the
 // UTF-16 code units editors count by default (a character beyond U+FFFF is
 // two), or bytes of the file as stored.
 enum class ColumnUnit : unsigned char { Characters, Utf16, Bytes };
 
+// Whether a UTF-8 byte-order mark at the start is part of the text. A file's
+// is not (editors hide it); an editor's own text that starts with U+FEFF
+// holds it as a character.
+enum class LeadingBom : unsigned char { Skipped, Counted };
+
 // A place in the decoded text: 1-based line, 1-based column counting
 // characters (an invalid byte counts as one character), or the unit the
-// locator was made with. Lines end at LF, CR
-// LF or a lone CR. A UTF-8 byte-order mark is not part of the text: the first
-// character after it is line 1, column 1 (as editors show it).
+// locator was made with. Lines end at LF, CR LF or a lone CR. A skipped
+// UTF-8 byte-order mark is not part of the text: the first character after
+// it is line 1, column 1 (as editors show it).
 struct TextPosition {
     std::size_t line = 1;
     std::size_t column = 1;
     friend bool operator==(const TextPosition&, const TextPosition&) = default;
 };
 
-// One character of the text as the locator splits it.
-struct TextCharacter {
-    std::size_t size = 1;          // its bytes (1 for an invalid byte)
-    char32_t codePoint = 0xFFFD;   // U+FFFD for an invalid byte or an unmapped GB18030 code
-};
-
-// Turns byte offsets into lines and columns, and gives a line's text as UTF-8.
-// Built without copying or decoding the whole file; lines are found on demand.
+// Turns byte offsets into lines and columns and back, and gives a line's
+// text as UTF-8. Built without copying or decoding the whole file; lines are
+// found on demand.
 //
 // A cursor remembers the last place asked for. Lines are counted with memchr
 // (a line break byte is never part of another character in either encoding),
@@ -58,20 +47,35 @@ struct TextCharacter {
 // const members unsafe to call from two threads at once on the same locator.
 class TextLocator {
 public:
-    TextLocator(std::string_view bytes, Encoding encoding, ColumnUnit unit = ColumnUnit::Characters);
+    TextLocator(std::string_view bytes, Encoding encoding, ColumnUnit unit = ColumnUnit::Characters,
+                LeadingBom bom = LeadingBom::Skipped);
 
     // The line and column of the character holding `offset` (an offset past
     // the end is the end; an offset inside "\r\n" or a multi-byte character
-    // is that line break's or character's place).
-    TextPosition Locate(std::size_t offset) const;
+    // is that line break's or character's place), in the locator's unit or
+    // in `unit`.
+    TextPosition Locate(std::size_t offset) const { return Locate(offset, unit_); }
+    TextPosition Locate(std::size_t offset, ColumnUnit unit) const;
 
-    // Where the character holding `offset` starts (an offset inside a UTF-8
-    // byte-order mark gives the first character after it).
+    // The offset of a place counted in `unit`: a column past its line's end
+    // is the line's end, a line past the last is the text's end, a column
+    // inside a character (half of a surrogate pair, a byte inside a
+    // character) is that character's start. Line and column 0 count as 1.
+    std::size_t OffsetAt(TextPosition position) const { return OffsetAt(position, unit_); }
+    std::size_t OffsetAt(TextPosition position, ColumnUnit unit) const;
+
+    // Where the character holding `offset` starts (an offset inside a
+    // skipped UTF-8 byte-order mark gives the first character after it), and
+    // where it ends: the next character's start ("\r\n" is one character).
     std::size_t CharacterStart(std::size_t offset) const;
+    std::size_t CharacterEnd(std::size_t offset) const;
+
+    // The number of lines (a text ending in a line break has an empty last line).
+    std::size_t LineCount() const { return Locate(bytes_.size()).line; }
 
     // The bytes [begin, end) of the line holding `offset`, without its line
-    // break (and, on line 1, without a UTF-8 byte-order mark). A view into
-    // the locator's bytes, so its data() tells the line's offset.
+    // break (and, on line 1, without a skipped UTF-8 byte-order mark). A view
+    // into the locator's bytes, so its data() tells the line's offset.
     std::string_view LineBytesAt(std::size_t offset) const;
 
     // The start of the character `characters` characters before the one
@@ -82,7 +86,9 @@ public:
     std::size_t CharacterStartBefore(std::size_t offset, std::size_t characters) const;
 
     // The character starting at `at` in `bytes` (a part of this file's text).
-    TextCharacter CharacterAt(std::string_view bytes, std::size_t at) const;
+    TextCharacter CharacterAt(std::string_view bytes, std::size_t at) const {
+        return dedecms::CharacterAt(bytes, at, encoding_);
+    }
 
     // The line's text decoded to UTF-8, invalid bytes shown as U+FFFD.
     std::string Decode(std::string_view lineBytes) const;
@@ -100,7 +106,8 @@ private:
     struct Mark {
         std::size_t offset = 0;
         std::size_t line = 1;
-        std::size_t column = 1;
+        std::size_t column = 1;  // in characters
+        std::size_t wide = 0;    // characters beyond U+FFFF before it on its line
         std::size_t lineStart = 0;
     };
 
@@ -112,6 +119,9 @@ private:
     };
 
     std::size_t CharacterSize(std::size_t at) const;  // in bytes_, "\r\n" counting as one
+    // Whether the character of `size` bytes at `at` lies beyond U+FFFF (two
+    // UTF-16 units): only four bytes make one, in either encoding.
+    bool IsBeyondBmp(std::size_t at, std::size_t size) const;
     // Clamps to the text and moves off the LF of a "\r\n" onto its CR.
     std::size_t Normalize(std::size_t offset) const;
     Breaks CountBreaks(std::size_t begin, std::size_t end) const;
@@ -127,36 +137,21 @@ private:
     // From `from`, a character start on the line of `target`, to the
     // character holding `target`.
     Mark ReadColumns(Mark from, std::size_t target) const;
+    // The start of line `line` (the text's end when there are fewer lines).
+    Mark LineStartOf(std::size_t line) const;
     void MoveTo(std::size_t offset) const;
     void Remember(const Mark& mark) const;
-
-    // Columns a character of `size` bytes at `at` takes in the locator's unit.
-    std::size_t ColumnsOf(std::size_t at, std::size_t size) const;
+    std::size_t ColumnOf(const Mark& mark, ColumnUnit unit) const;
 
     std::string_view bytes_;
     Encoding encoding_;
     ColumnUnit unit_;
-    std::size_t textStart_ = 0;  // 3 after a UTF-8 byte-order mark
+    std::size_t textStart_ = 0;  // 3 after a skipped UTF-8 byte-order mark
     mutable Mark cursor_;
     mutable std::vector<Mark> checkpoints_;  // increasing offsets, about 4 KiB apart; never empty
     // The line LineBytesAt gave last: [start, end), end at its break.
     mutable std::size_t cachedLineStart_ = static_cast<std::size_t>(-1);
     mutable std::size_t cachedLineEnd_ = 0;
 };
-
-// Terminal columns of a character: 2 for wide and fullwidth East Asian
-// characters, 0 for combining marks, 1 otherwise.
-std::size_t CharacterWidth(char32_t codePoint);
-
-// Appends a character as a printed source line shows it and returns its width
-// in terminal columns: control characters other than TAB as their Control
-// Pictures (U+2400 to U+2421, one column each), C1 controls and invisible
-// format characters (zero-width spaces, bidirectional marks, byte-order
-// marks, line and paragraph separators) as "<U+XXXX>", a TAB as itself
-// (counted as one column; a caller aligning a caret line follows tab stops).
-std::size_t AppendVisible(char32_t codePoint, std::string& out);
-
-// Appends a code point as UTF-8 (surrogates and values past U+10FFFF as U+FFFD).
-void AppendUtf8(char32_t codePoint, std::string& out);
 
 }  // namespace zentaro::dedecms

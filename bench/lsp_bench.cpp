@@ -107,7 +107,7 @@ void MeasureKeystrokes(LspClient& server, OpenMix& mix, const KeystrokeRun& run)
     // Pairs of keys on a random line: one typed, then taken away, so that the
     // text and its findings stay those of the mix.
     for (int i = 0; i < run.keystrokes / 2; ++i) {
-        const std::size_t line = random() % mix.document.lines().lineCount();
+        const std::size_t line = random() % mix.document.lines().LineCount(mix.document.text());
         ms.push_back(Keystroke(server, mix, line, true));
         ms.push_back(Keystroke(server, mix, line, false));
     }

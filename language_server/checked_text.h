@@ -3,27 +3,27 @@
 // between offsets of those bytes and of the editor's UTF-8 text.
 #pragma once
 
-#include "text/template_source.h"
+#include "text/encoding.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zentaro::lsp {
 
 class CheckedText {
 public:
-    // `utf8` is the editor's text. A character GB18030 cannot hold (none in
-    // Unicode; only a broken sequence) is written as '?', one byte.
+    // `utf8` is the editor's text. A byte that is not UTF-8 is written as
+    // '?', one character for one (every character of Unicode has GB18030 bytes).
     CheckedText(std::string_view utf8, dedecms::Encoding encoding);
     CheckedText() : CheckedText({}, dedecms::Encoding::Utf8) {}
 
-    const std::string& bytes() const { return bytes_; }
+    const std::string& bytes() const;
     dedecms::Encoding encoding() const { return encoding_; }
 
     // The editor text's offset of an offset of the checked bytes (inside a
-    // character: its start), and back.
+    // character: its start), and back. Safe from any thread.
     std::size_t ToEditor(std::size_t checkedOffset) const;
     std::size_t ToChecked(std::size_t editorOffset) const;
 
@@ -31,18 +31,14 @@ public:
     std::string Decode(std::string_view fileBytes) const;
 
 private:
-    // A character whose sizes differ in the two texts; ASCII between them
-    // is the same byte for byte.
-    struct Anchor {
-        std::size_t checked = 0, checkedSize = 0;
-        std::size_t editor = 0, editorSize = 0;
-    };
-    std::size_t Carry(std::size_t offset, std::size_t Anchor::*from, std::size_t Anchor::*fromSize,
-                      std::size_t Anchor::*to, std::size_t Anchor::*toSize) const;
+    // Both texts of a GBK document with a locator on each: the two hold the
+    // same characters on the same lines, so an offset goes over as its line
+    // and column in characters.
+    struct Gbk;
 
     dedecms::Encoding encoding_;
-    std::string bytes_;
-    std::vector<Anchor> anchors_;  // increasing offsets
+    std::string utf8Bytes_;      // a UTF-8 document's
+    std::shared_ptr<Gbk> gbk_;   // a GBK document's
 };
 
 }  // namespace zentaro::lsp

@@ -80,7 +80,7 @@ Json DisableNextLineAction(const CheckedDocument& document, const Finding& findi
     const std::string& text = document.editorText;
     const std::size_t at = document.checked.ToEditor(finding.range.begin);
     const std::size_t line = document.PositionAt(at, PositionEncoding::Utf8).line;
-    const std::size_t start = document.lines.LineStart(line);
+    const std::size_t start = document.lines.LineStart(text, line);
     std::size_t indentEnd = start;
     while (indentEnd < text.size() && (text[indentEnd] == ' ' || text[indentEnd] == '\t')) ++indentEnd;
     const std::string code(finding.check->code);

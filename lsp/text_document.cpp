@@ -1,93 +1,77 @@
 #include "lsp/text_document.h"
 
 #include <algorithm>
-#include <cstring>
+#include <mutex>
+#include <optional>
+
+#include "text/text_locator.h"
 
 namespace zentaro::lsp {
 namespace {
 
-// UTF-16 code units of the character of `size` bytes: a four-byte UTF-8
-// character lies beyond U+FFFF, a surrogate pair.
-std::size_t Utf16Units(std::size_t size) { return size == 4 ? 2 : 1; }
+using dedecms::ColumnUnit;
+
+// The protocol counts from 0, the locator from 1.
+dedecms::TextPosition ToLocator(Position position) { return {position.line + 1, position.character + 1}; }
+
+ColumnUnit UnitOf(PositionEncoding encoding) {
+    return encoding == PositionEncoding::Utf8 ? ColumnUnit::Bytes : ColumnUnit::Utf16;
+}
 
 }  // namespace
 
-std::size_t Utf8SequenceLength(unsigned char lead) {
-    if (lead < 0xC0) return 1;  // ASCII, or a continuation byte standing alone
-    if (lead < 0xE0) return 2;
-    if (lead < 0xF0) return 3;
-    if (lead < 0xF8) return 4;
-    return 1;
-}
+struct LineIndex::Cache {
+    std::mutex mutex;
+    std::optional<dedecms::TextLocator> locator;
 
-LineIndex::LineIndex(std::string_view text) {
-    const char* data = text.data();
-    const std::size_t size = text.size();
-    std::size_t at = 0;
-    while (at < size) {
-        // memchr for the common case; a lone CR is rare.
-        const void* lf = std::memchr(data + at, '\n', size - at);
-        const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
-        const void* cr = std::memchr(data + at, '\r', lfAt - at);
-        if (cr) {
-            const std::size_t crAt = static_cast<std::size_t>(static_cast<const char*>(cr) - data);
-            const std::size_t next = crAt + 1 < size && data[crAt + 1] == '\n' ? crAt + 2 : crAt + 1;
-            starts_.push_back(next);
-            at = next;
-            continue;
-        }
-        if (!lf) break;
-        starts_.push_back(lfAt + 1);
-        at = lfAt + 1;
+    // The locator of `text`, made anew when the text is another.
+    const dedecms::TextLocator& For(std::string_view text) {
+        if (!locator || locator->bytes().data() != text.data() || locator->bytes().size() != text.size())
+            locator.emplace(text, dedecms::Encoding::Utf8, ColumnUnit::Utf16, dedecms::LeadingBom::Counted);
+        return *locator;
     }
-}
+};
 
-std::size_t LineIndex::LineEnd(std::string_view text, std::size_t line) const {
-    if (line + 1 >= starts_.size()) return text.size();
-    std::size_t end = starts_[line + 1];
-    if (end > 0 && text[end - 1] == '\n') --end;
-    if (end > starts_[line] && text[end - 1] == '\r') --end;
-    return end;
+LineIndex::LineIndex() : cache_(std::make_unique<Cache>()) {}
+LineIndex::LineIndex(std::string_view) : LineIndex() {}
+LineIndex::~LineIndex() = default;
+LineIndex::LineIndex(const LineIndex&) : LineIndex() {}
+LineIndex& LineIndex::operator=(const LineIndex&) {
+    cache_ = std::make_unique<Cache>();
+    return *this;
+}
+LineIndex::LineIndex(LineIndex&& other) noexcept : cache_(std::move(other.cache_)) {}
+LineIndex& LineIndex::operator=(LineIndex&& other) noexcept {
+    cache_ = std::move(other.cache_);
+    return *this;
 }
 
 std::size_t LineIndex::OffsetAt(std::string_view text, Position position, PositionEncoding encoding) const {
-    if (position.line >= starts_.size()) return text.size();
-    const std::size_t start = starts_[position.line];
-    const std::size_t end = LineEnd(text, position.line);
-    if (encoding == PositionEncoding::Utf8) {
-        std::size_t at = std::min(start + position.character, end);
-        // Never inside a character: back to its start.
-        while (at > start && at < end && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-        return at;
-    }
-    std::size_t units = 0;
-    std::size_t at = start;
-    while (at < end && units < position.character) {
-        const std::size_t size = std::min(Utf8SequenceLength(static_cast<unsigned char>(text[at])), end - at);
-        units += Utf16Units(size);
-        if (units > position.character) break;  // the middle of a surrogate pair
-        at += size;
-    }
-    return at;
+    const std::lock_guard lock(cache_->mutex);
+    return cache_->For(text).OffsetAt(ToLocator(position), UnitOf(encoding));
 }
 
 Position LineIndex::PositionAt(std::string_view text, std::size_t offset, PositionEncoding encoding) const {
-    offset = std::min(offset, text.size());
-    const auto next = std::upper_bound(starts_.begin(), starts_.end(), offset);
-    const std::size_t line = static_cast<std::size_t>(next - starts_.begin()) - 1;
-    const std::size_t start = starts_[line];
-    // An offset inside a line break is the break's place: the line's end.
-    offset = std::min(offset, LineEnd(text, line));
-    if (encoding == PositionEncoding::Utf8) return {line, offset - start};
-    std::size_t units = 0;
-    std::size_t at = start;
-    while (at < offset) {
-        const std::size_t size = Utf8SequenceLength(static_cast<unsigned char>(text[at]));
-        if (at + size > offset) break;  // inside a character: its start
-        units += Utf16Units(size);
-        at += size;
-    }
-    return {line, units};
+    const std::lock_guard lock(cache_->mutex);
+    const dedecms::TextPosition at = cache_->For(text).Locate(offset, UnitOf(encoding));
+    return {at.line - 1, at.column - 1};
+}
+
+std::size_t LineIndex::LineCount(std::string_view text) const {
+    const std::lock_guard lock(cache_->mutex);
+    return cache_->For(text).LineCount();
+}
+
+std::size_t LineIndex::LineStart(std::string_view text, std::size_t line) const {
+    const std::lock_guard lock(cache_->mutex);
+    return cache_->For(text).OffsetAt({line + 1, 1});
+}
+
+std::size_t LineIndex::LineEnd(std::string_view text, std::size_t line) const {
+    const std::lock_guard lock(cache_->mutex);
+    const dedecms::TextLocator& locator = cache_->For(text);
+    const std::string_view lineBytes = locator.LineBytesAt(locator.OffsetAt({line + 1, 1}));
+    return static_cast<std::size_t>(lineBytes.data() - text.data()) + lineBytes.size();
 }
 
 TextDocument::TextDocument(std::string uri, std::string text, long long version)

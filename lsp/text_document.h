@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +20,20 @@ struct Position {
     friend bool operator==(const Position&, const Position&) = default;
 };
 
-// The text's line starts, for turning offsets into positions and back.
+// Offsets of the text to positions and back, on the text layer's locator
+// (built when first asked, and again for another text). The text is the
+// caller's: each call passes the same one, unchanged since the index was made.
+// Safe from any thread.
 class LineIndex {
 public:
-    LineIndex() = default;
+    LineIndex();
     explicit LineIndex(std::string_view text);
+    ~LineIndex();
+    // A copy starts afresh: what the locator learnt is about the source's text.
+    LineIndex(const LineIndex&);
+    LineIndex& operator=(const LineIndex&);
+    LineIndex(LineIndex&&) noexcept;
+    LineIndex& operator=(LineIndex&&) noexcept;
 
     // The offset of a position; a character past the line's end is its end, a
     // line past the last is the text's end, a place inside a character (half
@@ -33,13 +43,14 @@ public:
     // the end: the end).
     Position PositionAt(std::string_view text, std::size_t offset, PositionEncoding encoding) const;
 
-    std::size_t lineCount() const { return starts_.size(); }
-    std::size_t LineStart(std::size_t line) const { return starts_[line]; }
+    std::size_t LineCount(std::string_view text) const;
+    std::size_t LineStart(std::string_view text, std::size_t line) const;
     // Where the line's break starts (the text's end for the last line).
     std::size_t LineEnd(std::string_view text, std::size_t line) const;
 
 private:
-    std::vector<std::size_t> starts_{0};
+    struct Cache;
+    std::unique_ptr<Cache> cache_;
 };
 
 class TextDocument {
@@ -68,9 +79,5 @@ private:
     long long version_ = 0;
     LineIndex lines_;
 };
-
-// The size in bytes of the UTF-8 character starting with `lead` (1 for a byte
-// that cannot start one).
-std::size_t Utf8SequenceLength(unsigned char lead);
 
 }  // namespace zentaro::lsp

@@ -63,6 +63,27 @@ TEST(CheckedText, GbkBytesMapBackToTheEditorsText) {
     EXPECT_EQ(checked.Decode("\xD6"), "\xEF\xBF\xBD");  // half a character
 }
 
+// Each byte that is not UTF-8 becomes one '?': the ASCII after a cut
+// sequence is checked, and offsets after it still map back.
+TEST(CheckedText, ACutSequenceKeepsWhatFollows) {
+    const CheckedText checked("a\xE4\xB8x{b\n中", dedecms::Encoding::Gbk);
+    EXPECT_EQ(checked.bytes(), "a??x{b\n\xD6\xD0");
+    EXPECT_EQ(checked.ToEditor(3), 3u);
+    EXPECT_EQ(checked.ToEditor(7), 7u);
+    EXPECT_EQ(checked.ToEditor(9), 10u);
+    EXPECT_EQ(checked.ToChecked(8), 7u);  // inside 中
+}
+
+// An editor's text that starts with U+FEFF holds it as a character: the
+// protocol counts it, unlike a file's byte-order mark.
+TEST(TextDocument, ALeadingByteOrderMarkIsACharacter) {
+    const TextDocument document("file:///t.htm", "\xEF\xBB\xBF" "ab", 1);
+    EXPECT_EQ(document.PositionAt(4, PositionEncoding::Utf16), (Position{0, 2}));
+    EXPECT_EQ(document.OffsetAt({0, 1}, PositionEncoding::Utf16), 3u);
+    const CheckedText checked(document.text(), dedecms::Encoding::Gbk);
+    EXPECT_EQ(checked.ToEditor(5), 4u);  // U+FEFF is four bytes in GB18030
+}
+
 TEST(CheckedText, Utf8IsTakenAsItIs) {
     const CheckedText checked("a中b", dedecms::Encoding::Utf8);
     EXPECT_EQ(checked.bytes(), "a中b");

@@ -336,7 +336,7 @@ std::size_t TextLocator::CharacterStartBefore(std::size_t offset, std::size_t ch
 std::string TextLocator::Decode(std::string_view lineBytes) const { return DecodeToUtf8(lineBytes, encoding_); }
 
 std::size_t TextLocator::DisplayWidth(std::string_view bytes) const {
-    return dedecms::DisplayWidth(bytes, encoding_);
+    return zentaro::dedecms::DisplayWidth(bytes, encoding_);
 }
 
 }  // namespace zentaro::dedecms

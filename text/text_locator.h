@@ -87,7 +87,7 @@ public:
 
     // The character starting at `at` in `bytes` (a part of this file's text).
     TextCharacter CharacterAt(std::string_view bytes, std::size_t at) const {
-        return dedecms::CharacterAt(bytes, at, encoding_);
+        return zentaro::dedecms::CharacterAt(bytes, at, encoding_);
     }
 
     // The line's text decoded to UTF-8, invalid bytes shown as U+FFFD.

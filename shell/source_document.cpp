@@ -31,46 +31,15 @@ constexpr ShadeStyle kShadeStyles[] = {
     {EngineSpanKind::AfterStop, 0xe0a0a0, "停止后原样输出", "DedeCMS 在这里停止读取标签，从这里到结尾都原样输出"},
 };
 
-constexpr std::size_t kCheckpointBytes = 4096;
-
-// One character of the file as the view shows it.
-struct Step {
-    std::size_t bytes;
-    char32_t shown;
-};
-
-class Decoder {
-public:
-    Decoder(std::string_view bytes, dedecms::Encoding encoding)
-        : bytes_(bytes), locator_(bytes, encoding),
-          textStart_(encoding == dedecms::Encoding::Utf8 && dedecms::HasUtf8Bom(bytes) ? 3 : 0) {}
-
-    std::size_t textStart() const { return textStart_; }
-
-    Step At(std::size_t at) const {
-        const unsigned char c = static_cast<unsigned char>(bytes_[at]);
-        if (c == '\r') return {at + 1 < bytes_.size() && bytes_[at + 1] == '\n' ? 2u : 1u, U'\n'};
-        if (c < 0x80) return {1, Visible(c)};
-        const dedecms::TextCharacter ch = locator_.CharacterAt(bytes_, at);
-        return {ch.size, Visible(ch.codePoint)};
-    }
-
-    static int Units(char32_t c) { return c > 0xFFFF ? 2 : 1; }
-
-private:
-    // Characters a text document would not show as one character of a line.
-    static char32_t Visible(char32_t c) {
-        if (c == U'\n' || c == U'\t') return c;
-        if (c < 0x20) return 0x2400 + c;
-        if (c == 0x7F) return 0x2421;
-        if (c == 0x2028 || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC) return 0xFFFD;
-        return c;
-    }
-
-    std::string_view bytes_;
-    dedecms::TextLocator locator_;  // for its character splitting only
-    std::size_t textStart_;
-};
+// The character a text document shows for one of the file: one of a line
+// (a control character as its picture), so that columns stay the checker's.
+char32_t Visible(char32_t c) {
+    if (c == U'\n' || c == U'\t') return c;
+    if (c < 0x20) return 0x2400 + c;
+    if (c == 0x7F) return 0x2421;
+    if (c == 0x2028 || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC) return 0xFFFD;
+    return c;
+}
 
 void Append(QString& text, char32_t c) {
     if (c > 0xFFFF) {
@@ -86,60 +55,46 @@ QString TooLargeToShow(std::uint64_t bytes) {
 }
 
 
-// Decodes the whole text, leaving checkpoints, and maps the sorted byte
-// offsets of `spans` to positions on the way.
+// The whole text as the view shows it, with where each line starts in it.
 struct Decoded {
     QString text;
-    std::size_t lines = 1;
-    std::vector<TextCheckpoint> checkpoints;
-    std::vector<std::pair<int, int>> spanPositions;
+    std::vector<int> lineStarts{0};
 };
 
-Decoded Decode(std::string_view bytes, dedecms::Encoding encoding, const std::vector<EngineSpan>& spans) {
-    const Decoder decoder(bytes, encoding);
+Decoded Decode(std::string_view bytes, dedecms::Encoding encoding, std::size_t textStart) {
     Decoded out;
     out.text.reserve(static_cast<qsizetype>(bytes.size()));
-    // Span ends as wanted places: each begin rounds down, each end up.
-    struct Wanted {
-        std::size_t offset;
-        bool after;
-    };
-    std::vector<Wanted> wanted;
-    wanted.reserve(2 * spans.size());
-    for (const EngineSpan& span : spans) wanted.push_back({span.range.begin, false}), wanted.push_back({span.range.end, true});
-    std::vector<int> positions(wanted.size(), 0);
-    std::size_t next = 0;
-
-    std::size_t at = decoder.textStart();
-    while (next < wanted.size() && wanted[next].offset <= at) positions[next++] = 0;
-    std::size_t nextCheckpoint = 0;
-    int position = 0;
-    while (at < bytes.size()) {
-        if (at >= nextCheckpoint) {
-            out.checkpoints.push_back({at, position});
-            nextCheckpoint = at + kCheckpointBytes;
+    for (std::size_t at = textStart; at < bytes.size();) {
+        const unsigned char c = static_cast<unsigned char>(bytes[at]);
+        if (c == '\r' || c == '\n') {
+            at += c == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
+            out.text.append(QChar(u'\n'));
+            out.lineStarts.push_back(static_cast<int>(out.text.size()));
+            continue;
         }
-        const Step step = decoder.At(at);
-        const int units = Decoder::Units(step.shown);
-        // Offsets inside this character: its place, or after it for an end.
-        while (next < wanted.size() && wanted[next].offset < at + step.bytes) {
-            const bool inside = wanted[next].offset > at;
-            positions[next] = position + (inside && wanted[next].after ? units : 0);
-            ++next;
+        if (c < 0x80) {
+            Append(out.text, Visible(c));
+            ++at;
+            continue;
         }
-        Append(out.text, step.shown);
-        if (step.shown == U'\n') ++out.lines;
-        position += units;
-        at += step.bytes;
+        const dedecms::TextCharacter ch = dedecms::CharacterAt(bytes, at, encoding);
+        Append(out.text, Visible(ch.codePoint));
+        at += ch.size;
     }
-    while (next < wanted.size()) positions[next++] = position;
-    if (out.checkpoints.empty()) out.checkpoints.push_back({decoder.textStart(), 0});
-    out.spanPositions.reserve(spans.size());
-    for (std::size_t i = 0; i < spans.size(); ++i) out.spanPositions.push_back({positions[2 * i], positions[2 * i + 1]});
     return out;
 }
 
-std::unique_ptr<QTextDocument> ShadedDocument(const Decoded& decoded, const std::vector<EngineSpan>& spans,
+// The spans' places in the displayed text.
+std::vector<std::pair<int, int>> SpanPositions(const LoadedSource& source, const std::vector<EngineSpan>& spans) {
+    std::vector<std::pair<int, int>> positions;
+    positions.reserve(spans.size());
+    for (const EngineSpan& span : spans)
+        positions.push_back({source.PositionOf(span.range.begin), source.PositionOf(span.range.end, true)});
+    return positions;
+}
+
+std::unique_ptr<QTextDocument> ShadedDocument(const QString& text, const std::vector<EngineSpan>& spans,
+                                              const std::vector<std::pair<int, int>>& spanPositions,
                                               const QFont& font) {
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
@@ -147,7 +102,7 @@ std::unique_ptr<QTextDocument> ShadedDocument(const Decoded& decoded, const std:
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(QTextOption::NoWrap);
     document->setDefaultTextOption(option);
-    document->setPlainText(decoded.text);
+    document->setPlainText(text);
 
     std::array<QTextCharFormat, static_cast<std::size_t>(EngineSpanKind::AfterStop) + 1> formats;
     for (const ShadeStyle& style : kShadeStyles)
@@ -157,7 +112,7 @@ std::unique_ptr<QTextDocument> ShadedDocument(const Decoded& decoded, const std:
     QTextCursor cursor(document.get());
     cursor.beginEditBlock();
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        const auto [from, to] = decoded.spanPositions[i];
+        const auto [from, to] = spanPositions[i];
         if (from >= to) continue;
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
@@ -186,22 +141,13 @@ LoadedSource::LoadedSource() = default;
 LoadedSource::~LoadedSource() = default;
 
 int LoadedSource::PositionOf(std::size_t offset, bool after) const {
-    if (checkpoints.empty()) return 0;
-    const Decoder decoder(bytes, encoding);
+    if (!locator) return 0;
     offset = std::min(offset, bytes.size());
-    if (offset <= decoder.textStart()) return 0;
-    auto checkpoint = std::upper_bound(checkpoints.begin(), checkpoints.end(), offset,
-                                       [](std::size_t o, const TextCheckpoint& c) { return o < c.offset; });
-    if (checkpoint != checkpoints.begin()) --checkpoint;
-    std::size_t at = checkpoint->offset;
-    int position = checkpoint->position;
-    while (at < bytes.size()) {
-        const Step step = decoder.At(at);
-        if (offset < at + step.bytes) return position + (after && offset > at ? Decoder::Units(step.shown) : 0);
-        position += Decoder::Units(step.shown);
-        at += step.bytes;
-    }
-    return position;
+    // An end inside a character (or a CR LF) is after it.
+    if (after && locator->CharacterStart(offset) != offset && offset > locator->CharacterStart(0))
+        offset = locator->CharacterEnd(offset);
+    const dedecms::TextPosition at = locator->Locate(offset, dedecms::ColumnUnit::Utf16);
+    return lineStarts[at.line - 1] + static_cast<int>(at.column - 1);
 }
 
 std::unique_ptr<LoadedSource> LoadSource(const SourceRequest& request) {
@@ -235,10 +181,12 @@ std::unique_ptr<LoadedSource> LoadSource(const SourceRequest& request) {
         }
     }
     source->contentHash = ContentHash(source->bytes);
-    Decoded decoded = Decode(source->bytes, source->encoding, spans);
-    source->lines = decoded.lines;
-    source->checkpoints = std::move(decoded.checkpoints);
-    source->document = ShadedDocument(decoded, spans, request.font);
+    source->locator = std::make_unique<dedecms::TextLocator>(source->bytes, source->encoding, dedecms::ColumnUnit::Utf16);
+    Decoded decoded = Decode(source->bytes, source->encoding, source->locator->CharacterStart(0));
+    source->lines = decoded.lineStarts.size();
+    source->lineStarts = std::move(decoded.lineStarts);
+    const std::vector<std::pair<int, int>> spanPositions = SpanPositions(*source, spans);
+    source->document = ShadedDocument(decoded.text, spans, spanPositions, request.font);
     // Without a thread, the GUI thread may take it, and whoever drops it
     // unused may delete it.
     source->document->moveToThread(nullptr);

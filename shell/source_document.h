@@ -47,12 +47,6 @@ const ShadeStyle& ShadeStyleOf(dedecms::EngineSpanKind kind);
 inline constexpr QRgb kFindingOutline = 0x6a1b9a;
 inline constexpr QRgb kCurrentLineMark = 0x37474f;
 
-// A byte offset of the file and its place in the displayed text.
-struct TextCheckpoint {
-    std::size_t offset;
-    int position;
-};
-
 struct LoadedSource {
     std::string bytes;  // the file as stored (or the piece of text)
     dedecms::Encoding encoding = dedecms::Encoding::Utf8;
@@ -60,7 +54,10 @@ struct LoadedSource {
     QString problem;  // set when there is no text to show, and why
     std::unique_ptr<QTextDocument> document;  // plain text with character formats, no layout yet
     std::size_t lines = 0;
-    std::vector<TextCheckpoint> checkpoints;  // about every 4 KiB, increasing
+    std::vector<int> lineStarts;  // each line's first position in the displayed text
+    // Over `bytes`, counting columns as the displayed text does (UTF-16).
+    // Asked on one thread at a time: the loading one, then the GUI thread.
+    std::unique_ptr<dedecms::TextLocator> locator;
 
     LoadedSource();
     ~LoadedSource();

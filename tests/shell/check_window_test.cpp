@@ -165,28 +165,36 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("highlighted");
         QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QByteArray>("configuration");  // .zentaro-check.toml beside the file, if any
         const QByteArray utf8Line = QString("<p>中文段落</p>\n").toUtf8();
         QTest::newRow("UTF-8, far down") << utf8Line.repeated(300) + QString("<p>中文{/dede:list }</p>\n").toUtf8()
-                                         << "case.htm|301|错误|D004" << "{/dede:list }" << "UTF-8";
+                                         << "case.htm|301|错误|D004" << "{/dede:list }" << "UTF-8" << QByteArray();
         QTest::newRow("GBK") << QByteArray("<p>\xd6\xd0\xce\xc4</p>\n").repeated(300) +
                                     QByteArray("<p>\xd6\xd0\xce\xc4{/dede:list }</p>\n")
-                             << "case.htm|301|错误|D004" << "{/dede:list }" << "GBK";
+                             << "case.htm|301|错误|D004" << "{/dede:list }" << "GBK" << QByteArray();
         const QByteArray bom = "\xef\xbb\xbf";
         const QByteArray crLf = QByteArray("<p>x</p>\r\n").repeated(120) + QString("<p>😀 {/dede:list }</p>\r\n").toUtf8();
         QTest::newRow("CR LF and a character outside the BMP")
-            << bom + crLf << "case.htm|121|错误|D004" << "{/dede:list }" << "UTF-8";
-        QTest::newRow("byte-order mark: the first character") << bom + crLf << "case.htm|1|警告|D108" << "<" << "UTF-8";
+            << bom + crLf << "case.htm|121|错误|D004" << "{/dede:list }" << "UTF-8" << QByteArray();
+        QTest::newRow("byte-order mark: the first character") << bom + crLf << "case.htm|1|警告|D108" << "<" << "UTF-8" << QByteArray();
         QTest::newRow("lone CR and a control character")
             << QByteArray("<p>x</p>\r").repeated(50) + QByteArray("\x01<p>{/dede:list }</p>\r")
-            << "case.htm|51|错误|D004" << "{/dede:list }" << "UTF-8";
+            << "case.htm|51|错误|D004" << "{/dede:list }" << "UTF-8" << QByteArray();
+        // Bytes that are valid UTF-8, configured as GBK: shown as the check read them.
+        QTest::newRow("encoding from the configuration")
+            << QByteArray("<p>\xc3\xa9</p>\n<p>{/dede:list }</p>\n") << "case.htm|2|错误|D004" << "{/dede:list }"
+            << "GBK" << QByteArray("encoding = \"gbk\"\n");
     }
     void selectingAFindingShowsItsRangeInTheSource() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, row);
         QFETCH(QString, highlighted);
         QFETCH(QString, encoding);
+        QFETCH(QByteArray, configuration);
         const QString file = dir_->filePath("case.htm");
         QVERIFY(WriteBytes(file, bytes.toStdString()));
+        if (!configuration.isEmpty())
+            QVERIFY(WriteBytes(dir_->filePath(".zentaro-check.toml"), configuration.toStdString()));
         window_->OpenPaths({file});
         QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(window_.get()), 10000);
         const int at = RowStarting(window_.get(), row);

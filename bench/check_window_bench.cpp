@@ -7,6 +7,7 @@
 // --peak-process FOLDER|-, is one fresh process of the peak-memory
 // measurement: the window with that folder checked (or left empty).
 #include "check_window.h"
+#include "check_window_parts.h"
 #include "peak_memory.h"
 #include "private_folder.h"
 #include "results_table.h"
@@ -132,15 +133,18 @@ bool CheckEnded(const QWidget* window) {
            Summary(window).startsWith(QStringLiteral("共检查"));
 }
 
-// The source view has a file's text, shaded, and has painted it.
-bool SourceShown(const QWidget* window) {
-    const QString title = window->findChild<QLabel*>(QStringLiteral("源文件名"))->text();
-    return !title.isEmpty() && !title.endsWith(QStringLiteral("正在载入…"));
-}
-
 void Fail(const char* what) {
     std::fprintf(stderr, "%s\n", what);
     std::exit(3);
+}
+
+// The source view has a file's text, shaded, and has painted it.
+bool SourceShown(const QWidget* window) {
+    // The title is an ElidedLabel, not a QLabel.
+    const auto* label = window->findChild<const ElidedLabel*>(QStringLiteral("源文件名"));
+    if (label == nullptr) Fail("the check window has no source title");
+    const QString title = label->text();
+    return !title.isEmpty() && !title.endsWith(QStringLiteral("正在载入…"));
 }
 
 // ---------------------------------------------------------------------------

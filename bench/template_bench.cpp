@@ -45,6 +45,7 @@
 #include <vector>
 
 using namespace zentaro::dedecms;
+using namespace zentaro::text;
 using namespace zentaro::bench;
 
 namespace {

@@ -119,8 +119,8 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, CheckCo
             else return "--format 只能是 gcc、json、sarif、github、csv 或 html，而不是 " + std::string(*value);
         } else if (name == "--encoding") {
             const std::string v = LowerAscii(*value);
-            if (v == "utf-8" || v == "utf8") options.encoding = Encoding::Utf8;
-            else if (v == "gbk" || v == "gb18030" || v == "gb2312" || v == "cp936") options.encoding = Encoding::Gbk;
+            if (v == "utf-8" || v == "utf8") options.encoding = text::Encoding::Utf8;
+            else if (v == "gbk" || v == "gb18030" || v == "gb2312" || v == "cp936") options.encoding = text::Encoding::Gbk;
             else return "--encoding 只能是 utf-8 或 gbk，而不是 " + std::string(*value);
         } else if (name == "--engine") {
             const std::string v = LowerAscii(*value);

@@ -17,7 +17,7 @@ namespace zentaro::dedecms {
 
 struct CheckCommandOptions {
     ReportFormat format = ReportFormat::Gcc;
-    std::optional<Encoding> encoding;
+    std::optional<text::Encoding> encoding;
     std::optional<TemplateEngine> engine;
     std::vector<std::string> ignored;     // codes, upper case
     std::optional<Severity> failLevel;    // unset: the configuration's, else error

@@ -7,27 +7,27 @@
 
 namespace zentaro::lsp {
 
-using dedecms::ColumnUnit;
-using dedecms::Encoding;
-using dedecms::LeadingBom;
-using dedecms::TextLocator;
+using text::ColumnUnit;
+using text::Encoding;
+using text::LeadingBom;
+using text::TextLocator;
 
 struct CheckedText::Gbk {
     explicit Gbk(std::string_view utf8)
         : editor(utf8),
-          checked(dedecms::EncodeFromUtf8(editor, Encoding::Gbk)),
-          editorLocator(editor, Encoding::Utf8, ColumnUnit::Characters, LeadingBom::Counted),
-          checkedLocator(checked, Encoding::Gbk, ColumnUnit::Characters) {}
+          checked(text::EncodeFromUtf8(editor, text::Encoding::Gbk)),
+          editorLocator(editor, text::Encoding::Utf8, text::ColumnUnit::Characters, text::LeadingBom::Counted),
+          checkedLocator(checked, text::Encoding::Gbk, text::ColumnUnit::Characters) {}
 
     const std::string editor;
     const std::string checked;
     std::mutex mutex;  // the locators' cursors
-    const TextLocator editorLocator;
-    const TextLocator checkedLocator;
+    const text::TextLocator editorLocator;
+    const text::TextLocator checkedLocator;
 };
 
-CheckedText::CheckedText(std::string_view utf8, Encoding encoding) : encoding_(encoding) {
-    if (encoding == Encoding::Utf8) {
+CheckedText::CheckedText(std::string_view utf8, text::Encoding encoding) : encoding_(encoding) {
+    if (encoding == text::Encoding::Utf8) {
         utf8Bytes_ = utf8;
     } else {
         gbk_ = std::make_shared<Gbk>(utf8);
@@ -48,6 +48,6 @@ std::size_t CheckedText::ToChecked(std::size_t editorOffset) const {
     return gbk_->checkedLocator.OffsetAt(gbk_->editorLocator.Locate(editorOffset));
 }
 
-std::string CheckedText::Decode(std::string_view fileBytes) const { return dedecms::DecodeToUtf8(fileBytes, encoding_); }
+std::string CheckedText::Decode(std::string_view fileBytes) const { return text::DecodeToUtf8(fileBytes, encoding_); }
 
 }  // namespace zentaro::lsp

@@ -16,11 +16,11 @@ class CheckedText {
 public:
     // `utf8` is the editor's text. A byte that is not UTF-8 is written as
     // '?', one character for one (every character of Unicode has GB18030 bytes).
-    CheckedText(std::string_view utf8, dedecms::Encoding encoding);
-    CheckedText() : CheckedText({}, dedecms::Encoding::Utf8) {}
+    CheckedText(std::string_view utf8, text::Encoding encoding);
+    CheckedText() : CheckedText({}, text::Encoding::Utf8) {}
 
     const std::string& bytes() const;
-    dedecms::Encoding encoding() const { return encoding_; }
+    text::Encoding encoding() const { return encoding_; }
 
     // The editor text's offset of an offset of the checked bytes (inside a
     // character: its start), and back. Safe from any thread.
@@ -36,7 +36,7 @@ private:
     // and column in characters.
     struct Gbk;
 
-    dedecms::Encoding encoding_;
+    text::Encoding encoding_;
     std::string utf8Bytes_;      // a UTF-8 document's
     std::shared_ptr<Gbk> gbk_;   // a GBK document's
 };

@@ -48,7 +48,7 @@ Json NoDiagnostics(const CheckedDocument& document) {
 struct OpenDocument {
     TextDocument text;
     std::string path;
-    std::optional<dedecms::Encoding> diskEncoding;  // of the file as stored, when it could be read
+    std::optional<text::Encoding> diskEncoding;  // of the file as stored, when it could be read
     // What ReadingOf found for the version `readingVersion`.
     long long readingVersion = -1;
     std::optional<dedecms::TemplateEngine> engine;
@@ -224,7 +224,7 @@ private:
         std::error_code error;
         if (std::filesystem::is_regular_file(document.path, error) &&
             dedecms::ReadTemplateFile(document.path, bytes, reason)) {
-            document.diskEncoding = dedecms::DetectEncoding(bytes);
+            document.diskEncoding = text::DetectEncoding(bytes);
         }
     }
 

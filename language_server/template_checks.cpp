@@ -124,7 +124,7 @@ DocumentSettings::DocumentSettings(dedecms::SettingsOverrides overrides)
 
 void DocumentSettings::Reload() { source_ = std::make_unique<dedecms::FileSettingsSource>(overrides_); }
 
-DocumentSetup DocumentSettings::For(const std::string& path, std::optional<dedecms::Encoding> diskEncoding) {
+DocumentSetup DocumentSettings::For(const std::string& path, std::optional<text::Encoding> diskEncoding) {
     DocumentSetup setup;
     setup.path = path;
     if (path.empty()) {

@@ -25,7 +25,7 @@ struct DocumentSetup {
     std::string path;  // empty for a document without a file
     std::optional<dedecms::FileSettings> settings;  // unset: the configuration is bad
     std::string configError;
-    dedecms::Encoding encoding = dedecms::Encoding::Utf8;
+    text::Encoding encoding = text::Encoding::Utf8;
     // Whether to check the text from the start rather than move the last
     // findings over a plain edit: the file, its configuration or the text
     // around it may have changed.
@@ -40,7 +40,7 @@ public:
 
     // `diskEncoding`: that of the file as stored, when it could be read; it
     // counts where the configuration names none.
-    DocumentSetup For(const std::string& path, std::optional<dedecms::Encoding> diskEncoding);
+    DocumentSetup For(const std::string& path, std::optional<text::Encoding> diskEncoding);
     // Forgets every configuration read, so that the next For reads them anew.
     void Reload();
 

@@ -9,25 +9,25 @@
 namespace zentaro::lsp {
 namespace {
 
-using dedecms::ColumnUnit;
+using text::ColumnUnit;
 
 // The protocol counts from 0, the locator from 1.
-dedecms::TextPosition ToLocator(Position position) { return {position.line + 1, position.character + 1}; }
+text::TextPosition ToLocator(Position position) { return {position.line + 1, position.character + 1}; }
 
-ColumnUnit UnitOf(PositionEncoding encoding) {
-    return encoding == PositionEncoding::Utf8 ? ColumnUnit::Bytes : ColumnUnit::Utf16;
+text::ColumnUnit UnitOf(PositionEncoding encoding) {
+    return encoding == PositionEncoding::Utf8 ? text::ColumnUnit::Bytes : text::ColumnUnit::Utf16;
 }
 
 }  // namespace
 
 struct LineIndex::Cache {
     std::mutex mutex;
-    std::optional<dedecms::TextLocator> locator;
+    std::optional<text::TextLocator> locator;
 
     // The locator of `text`, made anew when the text is another.
-    const dedecms::TextLocator& For(std::string_view text) {
+    const text::TextLocator& For(std::string_view text) {
         if (!locator || locator->bytes().data() != text.data() || locator->bytes().size() != text.size())
-            locator.emplace(text, dedecms::Encoding::Utf8, ColumnUnit::Utf16, dedecms::LeadingBom::Counted);
+            locator.emplace(text, text::Encoding::Utf8, text::ColumnUnit::Utf16, text::LeadingBom::Counted);
         return *locator;
     }
 };
@@ -53,7 +53,7 @@ std::size_t LineIndex::OffsetAt(std::string_view text, Position position, Positi
 
 Position LineIndex::PositionAt(std::string_view text, std::size_t offset, PositionEncoding encoding) const {
     const std::lock_guard lock(cache_->mutex);
-    const dedecms::TextPosition at = cache_->For(text).Locate(offset, UnitOf(encoding));
+    const text::TextPosition at = cache_->For(text).Locate(offset, UnitOf(encoding));
     return {at.line - 1, at.column - 1};
 }
 
@@ -69,7 +69,7 @@ std::size_t LineIndex::LineStart(std::string_view text, std::size_t line) const 
 
 std::size_t LineIndex::LineEnd(std::string_view text, std::size_t line) const {
     const std::lock_guard lock(cache_->mutex);
-    const dedecms::TextLocator& locator = cache_->For(text);
+    const text::TextLocator& locator = cache_->For(text);
     const std::string_view lineBytes = locator.LineBytesAt(locator.OffsetAt({line + 1, 1}));
     return static_cast<std::size_t>(lineBytes.data() - text.data()) + lineBytes.size();
 }

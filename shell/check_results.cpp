@@ -22,7 +22,7 @@ using namespace dedecms;
 void Describe(CheckedFile& file, std::string_view bytes, std::vector<Finding>& findings) {
     SortFindings(findings);
     const FileFindings checked{file.path, bytes, file.encoding, findings};
-    const TextLocator locator(bytes, file.encoding);
+    const text::TextLocator locator(bytes, file.encoding);
     file.findings.reserve(findings.size());
     for (const LocatedFinding& located : LocateFindings(checked, locator)) {
         const Finding& f = *located.finding;
@@ -145,7 +145,7 @@ bool CheckForReport(const CheckedFile& file, FileSettingsSource& settingsSource,
     if (file.origin == CheckedFile::Origin::Text) {
         try {
             const std::vector<Finding> findings = dedecms::CheckPiece(file.text);
-            use({file.path, file.text, Encoding::Utf8, findings});
+            use({file.path, file.text, text::Encoding::Utf8, findings});
             return true;
         } catch (const std::exception& e) {
             reason = std::string("检查时出错：") + e.what();

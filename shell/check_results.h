@@ -53,8 +53,8 @@ struct FindingRow {
     QString message;
     QString hint;
     dedecms::ByteRange range;     // bytes of the file as stored
-    dedecms::TextPosition begin;  // lines and columns as the command line counts them
-    dedecms::TextPosition end;
+    text::TextPosition begin;  // lines and columns as the command line counts them
+    text::TextPosition end;
     std::optional<FixPreview> fix;             // a verified safe fix
     std::vector<dedecms::TextEdit> fixEdits;   // its edits (a piece's fix is applied from them)
     std::string gccText;  // as WriteGccReport prints it: the line, the excerpt and caret, hint and fix
@@ -68,7 +68,7 @@ struct CheckedFile {
     std::string text;   // a piece of text: the text itself (UTF-8)
     bool readable = true;
     QString problem;    // why the path could not be read
-    dedecms::Encoding encoding = dedecms::Encoding::Utf8;
+    text::Encoding encoding = text::Encoding::Utf8;
     // The engine the check read the file with: the source view shades by it.
     dedecms::TemplateEngine engine = dedecms::TemplateEngine::Page;
     std::uint64_t size = 0;

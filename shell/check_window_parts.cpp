@@ -345,7 +345,7 @@ QString SummaryText(const dedecms::ReportTotals& counts, const CheckProgress& pr
 
 QString SourceTitle(const QString& shownPath, const LoadedSource& source) {
     if (!source.problem.isEmpty()) return shownPath + QStringLiteral(" — ") + source.problem;
-    const QString encoding = source.encoding == dedecms::Encoding::Utf8 ? QStringLiteral("UTF-8")
+    const QString encoding = source.encoding == text::Encoding::Utf8 ? QStringLiteral("UTF-8")
                                                                          : QStringLiteral("GBK（GB18030）");
     return QStringLiteral("%1 — %2，%3 行").arg(shownPath, encoding).arg(source.lines);
 }

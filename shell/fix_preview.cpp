@@ -23,7 +23,7 @@ QString Visible(QString text) {
 
 }  // namespace
 
-FixPreview PreviewOf(std::string_view bytes, dedecms::Encoding encoding, const dedecms::Fix& fix) {
+FixPreview PreviewOf(std::string_view bytes, text::Encoding encoding, const dedecms::Fix& fix) {
     FixPreview preview{ToQString(fix.title), {}, {}};
     if (fix.edits.empty()) return preview;
     std::size_t begin = bytes.size(), end = 0;
@@ -46,10 +46,10 @@ FixPreview PreviewOf(std::string_view bytes, dedecms::Encoding encoding, const d
     const std::string_view changed = bytes.substr(begin, end - begin);
     const std::string fixed = dedecms::ApplyEdits(changed, local);
 
-    const dedecms::TextLocator locator(bytes, encoding);
+    const text::TextLocator locator(bytes, encoding);
     // A byte-order mark is shown by name: decoded, it would not show at all.
     const auto decode = [&](std::string_view part, std::size_t at) {
-        if (at == 0 && dedecms::HasUtf8Bom(part)) return QStringLiteral("[BOM]") + ToQString(locator.Decode(part.substr(3)));
+        if (at == 0 && text::HasUtf8Bom(part)) return QStringLiteral("[BOM]") + ToQString(locator.Decode(part.substr(3)));
         return ToQString(locator.Decode(part));
     };
     QString lead = decode(bytes.substr(lineStart, begin - lineStart), lineStart);

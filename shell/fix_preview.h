@@ -9,6 +9,6 @@
 namespace zentaro {
 
 // A few characters of the line before and after the edited bytes frame them.
-FixPreview PreviewOf(std::string_view bytes, dedecms::Encoding encoding, const dedecms::Fix& fix);
+FixPreview PreviewOf(std::string_view bytes, text::Encoding encoding, const dedecms::Fix& fix);
 
 }  // namespace zentaro

@@ -61,7 +61,7 @@ struct Decoded {
     std::vector<int> lineStarts{0};
 };
 
-Decoded Decode(std::string_view bytes, dedecms::Encoding encoding, std::size_t textStart) {
+Decoded Decode(std::string_view bytes, text::Encoding encoding, std::size_t textStart) {
     Decoded out;
     out.text.reserve(static_cast<qsizetype>(bytes.size()));
     for (std::size_t at = textStart; at < bytes.size();) {
@@ -77,7 +77,7 @@ Decoded Decode(std::string_view bytes, dedecms::Encoding encoding, std::size_t t
             ++at;
             continue;
         }
-        const dedecms::TextCharacter ch = dedecms::CharacterAt(bytes, at, encoding);
+        const text::TextCharacter ch = text::CharacterAt(bytes, at, encoding);
         Append(out.text, Visible(ch.codePoint));
         at += ch.size;
     }
@@ -146,7 +146,7 @@ int LoadedSource::PositionOf(std::size_t offset, bool after) const {
     // An end inside a character (or a CR LF) is after it.
     if (after && locator->CharacterStart(offset) != offset && offset > locator->CharacterStart(0))
         offset = locator->CharacterEnd(offset);
-    const dedecms::TextPosition at = locator->Locate(offset, dedecms::ColumnUnit::Utf16);
+    const text::TextPosition at = locator->Locate(offset, text::ColumnUnit::Utf16);
     return lineStarts[at.line - 1] + static_cast<int>(at.column - 1);
 }
 
@@ -155,7 +155,7 @@ std::unique_ptr<LoadedSource> LoadSource(const SourceRequest& request) {
     std::vector<EngineSpan> spans;
     if (request.piece) {
         source->bytes = request.text;
-        source->encoding = dedecms::Encoding::Utf8;
+        source->encoding = text::Encoding::Utf8;
         spans = dedecms::ReadPieceEngineView(source->bytes);
     } else {
         // Not read at all when too large to show.
@@ -181,7 +181,7 @@ std::unique_ptr<LoadedSource> LoadSource(const SourceRequest& request) {
         }
     }
     source->contentHash = ContentHash(source->bytes);
-    source->locator = std::make_unique<dedecms::TextLocator>(source->bytes, source->encoding, dedecms::ColumnUnit::Utf16);
+    source->locator = std::make_unique<text::TextLocator>(source->bytes, source->encoding, text::ColumnUnit::Utf16);
     Decoded decoded = Decode(source->bytes, source->encoding, source->locator->CharacterStart(0));
     source->lines = decoded.lineStarts.size();
     source->lineStarts = std::move(decoded.lineStarts);

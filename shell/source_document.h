@@ -49,7 +49,7 @@ inline constexpr QRgb kCurrentLineMark = 0x37474f;
 
 struct LoadedSource {
     std::string bytes;  // the file as stored (or the piece of text)
-    dedecms::Encoding encoding = dedecms::Encoding::Utf8;
+    text::Encoding encoding = text::Encoding::Utf8;
     std::size_t contentHash = 0;
     QString problem;  // set when there is no text to show, and why
     std::unique_ptr<QTextDocument> document;  // plain text with character formats, no layout yet
@@ -57,7 +57,7 @@ struct LoadedSource {
     std::vector<int> lineStarts;  // each line's first position in the displayed text
     // Over `bytes`, counting columns as the displayed text does (UTF-16).
     // Asked on one thread at a time: the loading one, then the GUI thread.
-    std::unique_ptr<dedecms::TextLocator> locator;
+    std::unique_ptr<text::TextLocator> locator;
 
     LoadedSource();
     ~LoadedSource();
@@ -75,7 +75,7 @@ struct SourceRequest {
     std::string text;    // the piece (UTF-8)
     // What the check decided for the file: the source view decodes and
     // shades it the same way, not by a guess of its own.
-    dedecms::Encoding encoding = dedecms::Encoding::Utf8;
+    text::Encoding encoding = text::Encoding::Utf8;
     dedecms::TemplateEngine engine = dedecms::TemplateEngine::Page;
     QFont font;
 };

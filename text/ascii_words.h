@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 // The top bit of each of the 8 bytes at `p`: zero when all are ASCII.
 inline std::uint64_t HighBits(const char* p) {
@@ -24,4 +24,4 @@ inline std::size_t AsciiPrefix(const char* p) {
     return static_cast<std::size_t>(zeros) / 8;
 }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

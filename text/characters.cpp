@@ -7,7 +7,7 @@
 #include "text/encoding/gb18030_four_byte.h"
 #include "text/encoding/gb_converter.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 namespace {
 
 bool IsContinuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
@@ -116,4 +116,4 @@ void AppendUtf16(char32_t cp, std::u16string& out) {
     out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
 }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

@@ -8,7 +8,7 @@
 
 #include "text/encoding.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -37,4 +37,4 @@ void AppendUtf16(char32_t codePoint, std::u16string& out);
 // UTF-16 code units of a character.
 constexpr std::size_t Utf16Units(char32_t codePoint) { return codePoint > 0xFFFF && codePoint <= 0x10FFFF ? 2 : 1; }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

@@ -6,7 +6,7 @@
 #include "text/characters.h"
 #include "text/encoding/gb_converter.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 std::string DecodeToUtf8(std::string_view bytes, Encoding encoding) {
     if (encoding == Encoding::Utf8 && IsValidUtf8(bytes)) return std::string(bytes);
@@ -52,4 +52,4 @@ std::string EncodeFromUtf8(std::string_view utf8, Encoding encoding) {
     return out;
 }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

@@ -7,7 +7,7 @@
 
 #include "text/encoding.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 // The text as UTF-8, each invalid byte (and an unmapped GB18030 code) as
 // U+FFFD. Valid UTF-8 is returned as it is.
@@ -21,4 +21,4 @@ std::u16string DecodeToUtf16(std::string_view bytes, Encoding encoding);
 // and character counts agree on both sides. UTF-8 is returned as it is.
 std::string EncodeFromUtf8(std::string_view utf8, Encoding encoding);
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

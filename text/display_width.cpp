@@ -5,7 +5,7 @@
 
 #include "text/characters.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 std::size_t CharacterWidth(char32_t cp) {
     struct Range {
@@ -93,4 +93,4 @@ std::size_t DisplayWidth(std::string_view bytes, Encoding encoding) {
     return width;
 }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

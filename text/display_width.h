@@ -8,7 +8,7 @@
 
 #include "text/encoding.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 // Terminal columns of a character: 2 for wide and fullwidth East Asian
 // characters, 0 for combining marks, 1 otherwise.
@@ -25,4 +25,4 @@ std::size_t AppendVisible(char32_t codePoint, std::string& out);
 // The width of the decoded bytes as a source line is printed (AppendVisible).
 std::size_t DisplayWidth(std::string_view bytes, Encoding encoding);
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

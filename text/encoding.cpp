@@ -2,7 +2,7 @@
 
 #include "text/ascii_words.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
@@ -59,4 +59,4 @@ bool HasUtf8Bom(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF
 
 Encoding DetectEncoding(std::string_view bytes) { return IsValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Gbk; }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

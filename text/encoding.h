@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 // DedeCMS ships a UTF-8 and a GBK edition; its parser itself never decodes.
 enum class Encoding : unsigned char {
@@ -19,4 +19,4 @@ Encoding DetectEncoding(std::string_view bytes);
 
 bool HasUtf8Bom(std::string_view bytes);
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

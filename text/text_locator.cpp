@@ -9,7 +9,7 @@
 #include "text/encoding/gb18030_bytes.h"
 #include "text/encoding/gb18030_four_byte.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 namespace {
 
 constexpr std::size_t kCheckpointStride = 4 * 1024;  // 64 MiB: 16,384 marks, 640 KiB
@@ -336,7 +336,7 @@ std::size_t TextLocator::CharacterStartBefore(std::size_t offset, std::size_t ch
 std::string TextLocator::Decode(std::string_view lineBytes) const { return DecodeToUtf8(lineBytes, encoding_); }
 
 std::size_t TextLocator::DisplayWidth(std::string_view bytes) const {
-    return zentaro::dedecms::DisplayWidth(bytes, encoding_);
+    return zentaro::text::DisplayWidth(bytes, encoding_);
 }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

@@ -10,7 +10,7 @@
 #include "text/characters.h"
 #include "text/encoding.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 // What a column counts: characters (as reports and people count them), the
 // UTF-16 code units editors count by default (a character beyond U+FFFF is
@@ -87,7 +87,7 @@ public:
 
     // The character starting at `at` in `bytes` (a part of this file's text).
     TextCharacter CharacterAt(std::string_view bytes, std::size_t at) const {
-        return zentaro::dedecms::CharacterAt(bytes, at, encoding_);
+        return zentaro::text::CharacterAt(bytes, at, encoding_);
     }
 
     // The line's text decoded to UTF-8, invalid bytes shown as U+FFFD.
@@ -154,4 +154,4 @@ private:
     mutable std::size_t cachedLineEnd_ = 0;
 };
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

@@ -80,12 +80,12 @@ void AppendCollapsed(std::string_view utf8, std::string& out) {
 }
 
 // BaselineText, appended to `out`.
-void AppendBaselineText(const TextLocator& file, const Finding& finding, std::string& out) {
+void AppendBaselineText(const text::TextLocator& file, const Finding& finding, std::string& out) {
     const ByteRange tag = TagAround(file.bytes(), finding.range);
     const std::size_t length = std::min(tag.end - tag.begin, kMaxTextBytes);
     const std::string_view bytes = file.bytes().substr(tag.begin, length);
     // UTF-8 as it stands needs no decoding into a copy first.
-    if (file.encoding() == Encoding::Utf8 && IsValidUtf8(bytes)) {
+    if (file.encoding() == text::Encoding::Utf8 && text::IsValidUtf8(bytes)) {
         AppendCollapsed(bytes, out);
     } else {
         AppendCollapsed(file.Decode(bytes), out);
@@ -116,7 +116,7 @@ std::string PlaceIn(std::string_view text, std::size_t byte) {
 
 }  // namespace
 
-std::string BaselineText(const TextLocator& file, const Finding& finding) {
+std::string BaselineText(const text::TextLocator& file, const Finding& finding) {
     std::string text;
     AppendBaselineText(file, finding, text);
     return text;
@@ -141,11 +141,11 @@ std::string BaselinePath(std::string_view checkedPath, const std::filesystem::pa
 BaselineWriter::BaselineWriter(std::filesystem::path baselineFile)
     : file_(std::move(baselineFile)), folder_(FolderOf(file_)) {}
 
-void BaselineWriter::Add(std::string_view file, std::string_view bytes, Encoding encoding,
+void BaselineWriter::Add(std::string_view file, std::string_view bytes, text::Encoding encoding,
                          std::span<const Finding> findings) {
     if (findings.empty()) return;
     const std::string path = BaselinePath(file, folder_);
-    const TextLocator locator(bytes, encoding);
+    const text::TextLocator locator(bytes, encoding);
     for (const Finding& finding : findings) {
         ++counts_[{path, std::string(CodeOf(finding)), BaselineText(locator, finding)}];
     }
@@ -272,14 +272,14 @@ std::string Baseline::Key(std::string_view code, std::string_view text) {
     return key;
 }
 
-std::vector<Finding> Baseline::Filter(std::string_view file, std::string_view bytes, Encoding encoding,
+std::vector<Finding> Baseline::Filter(std::string_view file, std::string_view bytes, text::Encoding encoding,
                                       std::vector<Finding> findings) {
     std::string path = BaselinePath(file, folder_);
     const auto known = entries_.find(path);
     filtered_.insert(std::move(path));
     if (known == entries_.end() || findings.empty()) return findings;
     FileEntries& entries = known->second;
-    const TextLocator locator(bytes, encoding);
+    const text::TextLocator locator(bytes, encoding);
     std::string key;  // Key(code, BaselineText), made in place: one string for all the findings
     std::erase_if(findings, [&](const Finding& finding) {
         key.assign(CodeOf(finding)).append(1, kKeySeparator);

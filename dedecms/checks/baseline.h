@@ -37,7 +37,7 @@ namespace zentaro::dedecms {
 // around them when they lie inside one ("{dede:…}" or "[field:…]", looked
 // for within a tag's greatest length), decoded to UTF-8, whitespace runs
 // shown as one space, cut after 200 characters. Constant time per finding.
-std::string BaselineText(const TextLocator& file, const Finding& finding);
+std::string BaselineText(const text::TextLocator& file, const Finding& finding);
 
 // The path of a checked file as a baseline names it: relative to the folder
 // the baseline file is in, with '/' separators, valid UTF-8. Paths are
@@ -50,7 +50,7 @@ public:
     explicit BaselineWriter(std::filesystem::path baselineFile);
 
     // Once per checked file; `findings` as they would be reported.
-    void Add(std::string_view file, std::string_view bytes, Encoding encoding, std::span<const Finding> findings);
+    void Add(std::string_view file, std::string_view bytes, text::Encoding encoding, std::span<const Finding> findings);
 
     // The baseline's text, the same bytes for the same findings in any order.
     std::string Json() const;
@@ -79,7 +79,7 @@ public:
     // most `count` findings, the first in order of position: a new finding
     // of the same code and text in the same file is still reported. Call it
     // once per checked file, with the findings in order of position.
-    std::vector<Finding> Filter(std::string_view file, std::string_view bytes, Encoding encoding,
+    std::vector<Finding> Filter(std::string_view file, std::string_view bytes, text::Encoding encoding,
                                 std::vector<Finding> findings);
 
     // Findings of the baseline not met in the files filtered so far: fixed

@@ -11,7 +11,7 @@ constexpr std::size_t kMaxWordRunOn = 24;
 
 }  // namespace
 
-CheckContext::CheckContext(std::string_view file, Encoding encoding, const CheckOptions& options,
+CheckContext::CheckContext(std::string_view file, text::Encoding encoding, const CheckOptions& options,
                            std::vector<Finding>& findings, EngineChoice engine)
     : file_(file),
       encoding_(encoding),

@@ -19,11 +19,11 @@ namespace zentaro::dedecms {
 
 class CheckContext {
 public:
-    CheckContext(std::string_view file, Encoding encoding, const CheckOptions& options, std::vector<Finding>& findings,
+    CheckContext(std::string_view file, text::Encoding encoding, const CheckOptions& options, std::vector<Finding>& findings,
                  EngineChoice engine = {});
 
     std::string_view file() const { return file_; }
-    Encoding encoding() const { return encoding_; }
+    text::Encoding encoding() const { return encoding_; }
     const EngineChoice& engine() const { return engine_; }
     const CheckOptions& options() const { return options_; }
 
@@ -55,10 +55,10 @@ public:
 
 private:
     std::string_view file_;
-    Encoding encoding_;
+    text::Encoding encoding_;
     const CheckOptions& options_;
     std::vector<Finding>& findings_;
-    TextLocator locator_;
+    text::TextLocator locator_;
     GbkCursor gbk_;
     EngineChoice engine_;
     EngineReading* reading_ = nullptr;

@@ -21,7 +21,7 @@ EngineChoice EngineFor(std::string_view fileBytes, const CheckOptions& options) 
 
 namespace {
 
-std::vector<Finding> Check(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+std::vector<Finding> Check(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                            const EngineChoice& engine, EngineReading* reading) {
     std::vector<Finding> findings;
     CheckContext context(fileBytes, encoding, options, findings, engine);
@@ -32,7 +32,7 @@ std::vector<Finding> Check(std::string_view fileBytes, Encoding encoding, const 
         reading->engine = engine.engine;
         context.RecordReading(reading);
     }
-    if (HasUtf8Bom(fileBytes)) {
+    if (text::HasUtf8Bom(fileBytes)) {
         if (Finding* f = context.Add(CheckId::D108, {0, 3},
                 "文件以 UTF-8 BOM（EF BB BF）开头：DedeCMS 不去掉它，每个用这个模板生成的页面最前面都多出这三个字节",
                 "另存为不带 BOM 的 UTF-8")) {
@@ -64,16 +64,16 @@ std::vector<Finding> Check(std::string_view fileBytes, Encoding encoding, const 
 
 }  // namespace
 
-std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options) {
     return Check(fileBytes, encoding, options, EngineFor(fileBytes, options), nullptr);
 }
 
-std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                                    EngineReading& reading) {
     return Check(fileBytes, encoding, options, EngineFor(fileBytes, options), &reading);
 }
 
-std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                                    const EngineChoice& engine, EngineReading* reading) {
     return Check(fileBytes, encoding, options, engine, reading);
 }

@@ -19,15 +19,15 @@ EngineChoice EngineFor(std::string_view fileBytes, const CheckOptions& options);
 
 // `fileBytes` is the whole file as stored; `encoding` the text's encoding
 // (see DetectEncoding). Findings are sorted by position, then code.
-std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options = {});
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options = {});
 // The same, also giving the engine's reading of the text's top level (for
 // verifying fixes without reading the text again).
-std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                                    EngineReading& reading);
 
 // The same for an engine already chosen (EngineFor's, of these bytes and
 // options), so that a caller who needs the choice does not make it twice.
-std::vector<Finding> CheckTemplate(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+std::vector<Finding> CheckTemplate(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                                    const EngineChoice& engine, EngineReading* reading);
 
 // Verified fixes and suppression comments come on top of these in

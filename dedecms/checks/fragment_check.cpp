@@ -73,7 +73,7 @@ std::string EndFor(const Finding& f, std::string_view text, std::span<const Byte
 std::vector<Finding> Check(std::string_view text, std::string_view padded) {
     std::vector<Finding> findings;
     const CheckOptions options;
-    CheckContext context(padded, Encoding::Utf8, options, findings);
+    CheckContext context(padded, text::Encoding::Utf8, options, findings);
     if (HasTagMark(text)) {
         PageTextChecker(context, {0, padded.size()}).Run();
         // Field tags outside any block (a lone "[field:title/]") are read as

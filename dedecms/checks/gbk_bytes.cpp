@@ -12,7 +12,7 @@ void GbkCursor::StartNear(std::size_t pos) {
     constexpr std::size_t kLookBack = 1024;
     pos = std::min(pos, bytes_.size());
     for (std::size_t p = pos; p > 0 && pos - p < kLookBack; --p) {
-        if (IsGbSyncByte(static_cast<unsigned char>(bytes_[p - 1]))) {
+        if (text::IsGbSyncByte(static_cast<unsigned char>(bytes_[p - 1]))) {
             if (p > boundary_) boundary_ = p;
             return;
         }
@@ -22,7 +22,7 @@ void GbkCursor::StartNear(std::size_t pos) {
 std::size_t GbkCursor::CharacterStart(std::size_t pos) {
     if (pos < boundary_) boundary_ = 0;  // asked backwards: read again from the start
     for (;;) {
-        const std::size_t length = GbCharacterSize(bytes_, boundary_);
+        const std::size_t length = text::GbCharacterSize(bytes_, boundary_);
         if (boundary_ + length > pos) return boundary_;
         boundary_ += length;
     }

@@ -45,7 +45,7 @@ public:
             reading_.engine = main.reading()->engine;
             context_->RecordReading(&reading_);
         }
-        if (main.encoding() == Encoding::Gbk) context_->gbk().StartNear(from);
+        if (main.encoding() == text::Encoding::Gbk) context_->gbk().StartNear(from);
     }
 
     bool joined() const { return joined_; }

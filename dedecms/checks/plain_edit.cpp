@@ -178,12 +178,12 @@ struct Holder {
 };
 
 // The rules, cheapest first.
-bool IsPlainEdit(std::string_view before, std::string_view after, const ByteEdit& edit, Encoding encoding,
+bool IsPlainEdit(std::string_view before, std::string_view after, const ByteEdit& edit, text::Encoding encoding,
                  const std::vector<Finding>& findings, const EngineReading& reading, Holder& holder) {
     const ByteRange removed = edit.removed;
     // A GBK character's second byte may be a brace; the member engine reads
     // by rules of its own; after a stop, the rest is printed as it stands.
-    if (encoding != Encoding::Utf8 || reading.engine == TemplateEngine::Member || reading.stop != before.size()) {
+    if (encoding != text::Encoding::Utf8 || reading.engine == TemplateEngine::Member || reading.stop != before.size()) {
         return false;
     }
     if (before.size() < kShortestText || after.size() < kShortestText) return false;
@@ -239,7 +239,7 @@ ByteEdit DifferenceOf(std::string_view before, std::string_view after) {
 }
 
 std::optional<CheckedBytes> CheckAfterPlainEdit(std::string_view before, std::string_view after, const ByteEdit& edit,
-                                                Encoding encoding, const std::vector<Finding>& findings,
+                                                text::Encoding encoding, const std::vector<Finding>& findings,
                                                 const EngineReading& reading) {
     Holder holder;
     if (!IsPlainEdit(before, after, edit, encoding, findings, reading, holder)) return std::nullopt;

@@ -39,7 +39,7 @@ struct CheckedBytes {
 // be checked again. Both texts are in `encoding`, checked with one set of
 // options.
 std::optional<CheckedBytes> CheckAfterPlainEdit(std::string_view before, std::string_view after, const ByteEdit& edit,
-                                                Encoding encoding, const std::vector<Finding>& findings,
+                                                text::Encoding encoding, const std::vector<Finding>& findings,
                                                 const EngineReading& reading);
 
 }  // namespace zentaro::dedecms

@@ -46,20 +46,20 @@ bool ParseKind(std::string_view bytes, ByteRange name, SuppressionKind& kind) {
 
 // The character at `at`: ASCII (most of what comments hold) without asking
 // the locator; it is one byte in GBK and UTF-8 alike.
-TextCharacter CharacterAt(const TextLocator& locator, std::string_view text, std::size_t at) {
+text::TextCharacter CharacterAt(const text::TextLocator& locator, std::string_view text, std::size_t at) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c < 0x80) return TextCharacter{1, c};
+    if (c < 0x80) return text::TextCharacter{1, c};
     return locator.CharacterAt(text, at);
 }
 
 // Splits [begin, end) of the file at separators, character by character so
 // that a GBK character is never cut.
 template <typename OnWord>
-void ForEachWord(const TextLocator& locator, std::size_t begin, std::size_t end, OnWord onWord) {
+void ForEachWord(const text::TextLocator& locator, std::size_t begin, std::size_t end, OnWord onWord) {
     const std::string_view text = locator.bytes().substr(0, end);
     std::size_t wordBegin = npos;
     for (std::size_t at = begin; at < end;) {
-        const TextCharacter ch = CharacterAt(locator, text, at);
+        const text::TextCharacter ch = CharacterAt(locator, text, at);
         if (IsCodeSeparator(ch.codePoint)) {
             if (wordBegin != npos) onWord(ByteRange{wordBegin, at});
             wordBegin = npos;
@@ -72,11 +72,11 @@ void ForEachWord(const TextLocator& locator, std::size_t begin, std::size_t end,
 }
 
 // The first word from `begin`, a character start: up to a separator or `end`.
-ByteRange FirstWord(const TextLocator& locator, std::size_t begin, std::size_t end) {
+ByteRange FirstWord(const text::TextLocator& locator, std::size_t begin, std::size_t end) {
     const std::string_view text = locator.bytes().substr(0, end);
     std::size_t at = begin;
     while (at < end) {
-        const TextCharacter ch = CharacterAt(locator, text, at);
+        const text::TextCharacter ch = CharacterAt(locator, text, at);
         if (IsCodeSeparator(ch.codePoint)) break;
         at += ch.size;
     }
@@ -85,7 +85,7 @@ ByteRange FirstWord(const TextLocator& locator, std::size_t begin, std::size_t e
 
 }  // namespace
 
-SuppressionScan FindSuppressionComments(const TextLocator& locator) {
+SuppressionScan FindSuppressionComments(const text::TextLocator& locator) {
     const std::string_view bytes = locator.bytes();
     SuppressionScan scan;
     // The last "-->" found: every search for one starts after the previous

@@ -47,6 +47,6 @@ struct SuppressionScan {
 };
 
 // Time linear in the file's size.
-SuppressionScan FindSuppressionComments(const TextLocator& locator);
+SuppressionScan FindSuppressionComments(const text::TextLocator& locator);
 
 }  // namespace zentaro::dedecms

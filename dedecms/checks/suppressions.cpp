@@ -87,7 +87,7 @@ private:
 
 class Suppressor {
 public:
-    Suppressor(const TextLocator& locator, const std::set<std::string, std::less<>>& ignored)
+    Suppressor(const text::TextLocator& locator, const std::set<std::string, std::less<>>& ignored)
         : locator_(locator), ignored_(ignored), nextLines_(locator.bytes()) {}
 
     void Read(const SuppressionScan& scan) {
@@ -279,7 +279,7 @@ private:
         return "第 " + std::to_string(locator_.Locate(std::min(offset, locator_.bytes().size())).line) + " 行";
     }
 
-    const TextLocator& locator_;
+    const text::TextLocator& locator_;
     const std::set<std::string, std::less<>>& ignored_;
     NextLineFinder nextLines_;
     std::vector<Use> uses_;
@@ -291,18 +291,18 @@ private:
 
 // The comments read, holding what the suppressor points into.
 struct PreparedSuppressions::Comments {
-    Comments(std::string_view fileBytes, Encoding encoding, const std::set<std::string, std::less<>>& ignoredCodes)
+    Comments(std::string_view fileBytes, text::Encoding encoding, const std::set<std::string, std::less<>>& ignoredCodes)
         : ignored(ignoredCodes), locator(fileBytes, encoding), scan(FindSuppressionComments(locator)),
           suppressor(locator, ignored) {
         suppressor.Read(scan);
     }
     const std::set<std::string, std::less<>> ignored;  // a copy: the caller's may be a temporary
-    const TextLocator locator;
+    const text::TextLocator locator;
     const SuppressionScan scan;
     Suppressor suppressor;
 };
 
-PreparedSuppressions::PreparedSuppressions(std::string_view fileBytes, Encoding encoding,
+PreparedSuppressions::PreparedSuppressions(std::string_view fileBytes, text::Encoding encoding,
                                            const std::set<std::string, std::less<>>& ignoredCodes)
     : comments_(std::make_unique<Comments>(fileBytes, encoding, ignoredCodes)) {}
 
@@ -319,7 +319,7 @@ std::vector<Finding> PreparedSuppressions::Apply(std::vector<Finding> findings) 
     return findings;
 }
 
-std::vector<Finding> ApplySuppressions(std::string_view fileBytes, Encoding encoding, std::vector<Finding> findings,
+std::vector<Finding> ApplySuppressions(std::string_view fileBytes, text::Encoding encoding, std::vector<Finding> findings,
                                        const std::set<std::string, std::less<>>& ignoredCodes) {
     return PreparedSuppressions(fileBytes, encoding, ignoredCodes).Apply(std::move(findings));
 }

@@ -32,7 +32,7 @@ namespace zentaro::dedecms {
 // when D203 is among them). Returns the findings kept and the D203 findings,
 // sorted by position, then code, like CheckTemplate. Time linear in the
 // file's size and the findings' number (apart from sorting the findings).
-std::vector<Finding> ApplySuppressions(std::string_view fileBytes, Encoding encoding, std::vector<Finding> findings,
+std::vector<Finding> ApplySuppressions(std::string_view fileBytes, text::Encoding encoding, std::vector<Finding> findings,
                                        const std::set<std::string, std::less<>>& ignoredCodes = {});
 
 // ApplySuppressions in two steps: the comments depend on the text alone, so
@@ -40,7 +40,7 @@ std::vector<Finding> ApplySuppressions(std::string_view fileBytes, Encoding enco
 // applied to its findings. The bytes must outlive it.
 class PreparedSuppressions {
 public:
-    PreparedSuppressions(std::string_view fileBytes, Encoding encoding,
+    PreparedSuppressions(std::string_view fileBytes, text::Encoding encoding,
                          const std::set<std::string, std::less<>>& ignoredCodes = {});
     ~PreparedSuppressions();
     PreparedSuppressions(PreparedSuppressions&&) noexcept;

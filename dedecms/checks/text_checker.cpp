@@ -134,7 +134,7 @@ bool TextChecker::Read(std::size_t from, std::size_t watchFrom,
 std::string TextChecker::Quote(const EarlyEnd& e) const { return context_.Quote(e.written); }
 
 void TextChecker::CheckTag(const ReadTag& tag) {
-    if (context_.encoding() == Encoding::Gbk) CheckGbkTag(tag);
+    if (context_.encoding() == text::Encoding::Gbk) CheckGbkTag(tag);
     if (!tag.kept()) {
         CheckDropped(tag);
         ScanClosings(tag.inner, Region::Printed);  // a dropped tag stays in the page as text

@@ -143,13 +143,13 @@ private:
         const std::string* text = String(node, "encoding", "encoding = \"gbk\"");
         if (!text) return false;
         const std::string v = LowerAscii(*text);
-        std::optional<Encoding> encoding;
-        if (v == "utf-8" || v == "utf8") encoding = Encoding::Utf8;
-        else if (v == "gbk" || v == "gb18030" || v == "gb2312" || v == "cp936") encoding = Encoding::Gbk;
+        std::optional<text::Encoding> encoding;
+        if (v == "utf-8" || v == "utf8") encoding = text::Encoding::Utf8;
+        else if (v == "gbk" || v == "gb18030" || v == "gb2312" || v == "cp936") encoding = text::Encoding::Gbk;
         if (!encoding) {
             return Fail(At(node.source()), "encoding 只能是 \"utf-8\" 或 \"gbk\"，而不是 \"" + *text + "\"");
         }
-        config_.encoding = Setting<Encoding>{*encoding, node.source().begin.line, {}};
+        config_.encoding = Setting<text::Encoding>{*encoding, node.source().begin.line, {}};
         return true;
     }
 

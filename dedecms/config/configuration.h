@@ -65,7 +65,7 @@ struct CheckConfig {
 // that whoever applies it can tell "not set" from "set to the default".
 struct Configuration {
     std::filesystem::path file;  // absolute; its folder is where patterns start
-    std::optional<Setting<Encoding>> encoding;
+    std::optional<Setting<text::Encoding>> encoding;
     std::optional<Setting<Severity>> failLevel;
     std::vector<PathPattern> ignore;
     std::vector<EngineRule> engines;  // in the file's order

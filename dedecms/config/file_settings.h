@@ -18,7 +18,7 @@ namespace zentaro::dedecms {
 
 // What the user said for a whole run, over every configuration file.
 struct SettingsOverrides {
-    std::optional<Encoding> encoding;
+    std::optional<text::Encoding> encoding;
     std::optional<TemplateEngine> engine;
     std::vector<std::string> ignored;   // codes, upper case
     std::optional<Severity> failLevel;  // unset: the configuration's, else error
@@ -31,7 +31,7 @@ struct SettingsOverrides {
 struct FileSettings {
     EffectiveSettings fromConfig;
     bool skipped = false;
-    std::optional<Encoding> encoding;  // unset: detect
+    std::optional<text::Encoding> encoding;  // unset: detect
     CheckOptions check;                // ignored codes, place, engine
     // Whether a finding of this severity fails the run.
     bool Fails(Severity severity) const { return static_cast<int>(severity) <= static_cast<int>(failLevel); }

@@ -36,7 +36,7 @@ const PathPattern* FirstMatch(const std::vector<PathPattern>& patterns, std::str
     return nullptr;
 }
 
-std::string_view EncodingName(Encoding encoding) { return encoding == Encoding::Utf8 ? "utf-8" : "gbk"; }
+std::string_view EncodingName(text::Encoding encoding) { return encoding == text::Encoding::Utf8 ? "utf-8" : "gbk"; }
 
 template <typename T>
 std::string From(const Setting<T>& setting) {

@@ -28,7 +28,7 @@ struct EffectiveSettings {
     // empty when it lies outside that folder (then no pattern applies).
     std::string relativePath;
     std::optional<Setting<bool>> skipped;  // true, with the pattern, when ignored
-    std::optional<Setting<Encoding>> encoding;
+    std::optional<Setting<text::Encoding>> encoding;
     std::optional<Setting<Severity>> failLevel;
     std::optional<Setting<TemplateEngine>> engine;  // the last [engine] pattern that matched
     std::vector<CheckSettings> checks;             // code order

@@ -135,7 +135,7 @@ public:
     // `findings` and `reading`: CheckTemplate's, of `bytes`. With `inPlace`
     // (holding `bytes`), each attempt is made in that text itself and undone
     // after its check, instead of in a copy; the attempt keeps no text then.
-    Verifier(std::string_view bytes, Encoding encoding, const CheckOptions& options,
+    Verifier(std::string_view bytes, text::Encoding encoding, const CheckOptions& options,
              const std::vector<Finding>& findings, const EngineReading& reading, std::string* inPlace = nullptr)
         : bytes_(bytes), size_(bytes.size()), encoding_(encoding), options_(options), findings_(findings),
           reading_(reading), inPlace_(inPlace) {
@@ -249,7 +249,7 @@ public:
 private:
     std::string_view bytes_;  // not to be read while an attempt is made in place
     std::size_t size_;
-    Encoding encoding_;
+    text::Encoding encoding_;
     const CheckOptions& options_;
     const std::vector<Finding>& findings_;
     const EngineReading& reading_;
@@ -324,7 +324,7 @@ std::vector<std::size_t> Passing(const Verifier& verifier, const std::vector<std
 
 // The findings a suppression comment turns off: a designer who silenced one
 // did not ask for it to be changed either.
-std::vector<bool> Suppressed(std::string_view bytes, Encoding encoding, const CheckOptions& options,
+std::vector<bool> Suppressed(std::string_view bytes, text::Encoding encoding, const CheckOptions& options,
                              const std::vector<Finding>& findings) {
     std::vector<bool> suppressed(findings.size(), false);
     if (bytes.find("zentaro-check-") == std::string_view::npos) return suppressed;
@@ -408,7 +408,7 @@ private:
 
 namespace {
 
-void Verify(std::string_view fileBytes, std::string* inPlace, Encoding encoding, const CheckOptions& options,
+void Verify(std::string_view fileBytes, std::string* inPlace, text::Encoding encoding, const CheckOptions& options,
             std::vector<Finding>& findings, const EngineReading* reading) {
     // Most texts have nothing to fix: then there is nothing to read again.
     if (std::ranges::none_of(findings, [](const Finding& f) { return f.fix.has_value(); })) return;
@@ -433,17 +433,17 @@ void Verify(std::string_view fileBytes, std::string* inPlace, Encoding encoding,
 
 }  // namespace
 
-void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+void VerifyFixes(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                  std::vector<Finding>& findings, const EngineReading* reading) {
     Verify(fileBytes, nullptr, encoding, options, findings, reading);
 }
 
-void VerifyFixesInPlace(std::string& fileBytes, Encoding encoding, const CheckOptions& options,
+void VerifyFixesInPlace(std::string& fileBytes, text::Encoding encoding, const CheckOptions& options,
                         std::vector<Finding>& findings, const EngineReading* reading) {
     Verify(fileBytes, &fileBytes, encoding, options, findings, reading);
 }
 
-FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options, FixLevel level) {
+FixOutcome ApplyFixes(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options, FixLevel level) {
     FixOutcome outcome;
     // Attempts are made in the text itself (with room for what fixes
     // insert): a large file is never copied per round.

@@ -26,12 +26,12 @@ namespace zentaro::dedecms {
 // Drops from `findings` (CheckTemplate's, for these bytes and options) every
 // safe fix that does not pass the verification above. `reading`: the same
 // check's reading of the text, when kept (else the text is read for it).
-void VerifyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+void VerifyFixes(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                  std::vector<Finding>& findings, const EngineReading* reading = nullptr);
 // The same, with each attempt made in `fileBytes` itself and undone, so that
 // a large file is never held twice. `fileBytes` ends as it began (its
 // capacity may grow); while this runs, nothing else may read it.
-void VerifyFixesInPlace(std::string& fileBytes, Encoding encoding, const CheckOptions& options,
+void VerifyFixesInPlace(std::string& fileBytes, text::Encoding encoding, const CheckOptions& options,
                         std::vector<Finding>& findings, const EngineReading* reading = nullptr);
 
 struct FixOutcome {
@@ -50,7 +50,7 @@ enum class FixLevel : unsigned char {
 
 // Applies fixes round after round until none is left (at most a few rounds,
 // so that a text whose fixes keep making new ones still ends).
-FixOutcome ApplyFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+FixOutcome ApplyFixes(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                       FixLevel level = FixLevel::Safe);
 
 }  // namespace zentaro::dedecms

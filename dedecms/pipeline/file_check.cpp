@@ -13,10 +13,10 @@ namespace {
 
 // The steps before the check itself: what the settings say, the encoding,
 // the engine (chosen here once, for the check and for every face).
-FileCheck Prepared(std::string_view bytes, const FileSettings& settings, std::optional<Encoding> encoding) {
+FileCheck Prepared(std::string_view bytes, const FileSettings& settings, std::optional<text::Encoding> encoding) {
     FileCheck check;
     check.settings = settings;
-    check.encoding = encoding ? *encoding : settings.encoding.value_or(DetectEncoding(bytes));
+    check.encoding = encoding ? *encoding : settings.encoding.value_or(text::DetectEncoding(bytes));
     return check;
 }
 
@@ -42,7 +42,7 @@ bool FileCheck::Fails() const {
 }
 
 FileCheck CheckFileBytes(std::string& bytes, const FileSettings& settings, FixChecking fixes,
-                         std::optional<Encoding> encoding) {
+                         std::optional<text::Encoding> encoding) {
     if (fixes != FixChecking::VerifyInPlace) return CheckFileBytes(std::string_view(bytes), settings, fixes, encoding);
     FileCheck check = Prepared(bytes, settings, encoding);
     try {
@@ -57,7 +57,7 @@ FileCheck CheckFileBytes(std::string& bytes, const FileSettings& settings, FixCh
 }
 
 FileCheck CheckFileBytes(std::string_view bytes, const FileSettings& settings, FixChecking fixes,
-                         std::optional<Encoding> encoding) {
+                         std::optional<text::Encoding> encoding) {
     FileCheck check = Prepared(bytes, settings, encoding);
     try {
         check.engine = EngineFor(bytes, settings.check);

@@ -38,7 +38,7 @@ struct FileCheck {
     FileCheckState state = FileCheckState::Checked;
     std::string problem;
     std::optional<FileSettings> settings;  // what applied (unset when the configuration is bad)
-    Encoding encoding = Encoding::Utf8;
+    text::Encoding encoding = text::Encoding::Utf8;
     EngineChoice engine;    // made once per file, for the check and every face
     EngineReading reading;  // the engine's reading of the text's top level
     // Sorted by position, then code. A finding whose severity the
@@ -58,9 +58,9 @@ struct FileCheck {
 // else the settings', else the one the bytes show. With VerifyInPlace the
 // bytes end as they began. Never throws: a check that stops is Failed.
 FileCheck CheckFileBytes(std::string& bytes, const FileSettings& settings, FixChecking fixes,
-                         std::optional<Encoding> encoding = std::nullopt);
+                         std::optional<text::Encoding> encoding = std::nullopt);
 FileCheck CheckFileBytes(std::string_view bytes, const FileSettings& settings, FixChecking fixes = FixChecking::Verify,
-                         std::optional<Encoding> encoding = std::nullopt);
+                         std::optional<text::Encoding> encoding = std::nullopt);
 
 // The whole way for a file on disk: its settings, skipped or not, read into
 // `bytes` (kept by the caller, to show or report against), checked.

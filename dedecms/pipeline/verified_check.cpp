@@ -12,7 +12,7 @@ namespace {
 // The suppression comments depend on the text alone: for a file large
 // enough to be checked in parts they are read on a core of their own
 // meanwhile; else when asked for.
-std::future<PreparedSuppressions> ReadSuppressions(std::string_view fileBytes, Encoding encoding,
+std::future<PreparedSuppressions> ReadSuppressions(std::string_view fileBytes, text::Encoding encoding,
                                                    const CheckOptions& options) {
     const auto read = [fileBytes, encoding, &ignored = options.ignored] {
         return PreparedSuppressions(fileBytes, encoding, ignored);
@@ -21,7 +21,7 @@ std::future<PreparedSuppressions> ReadSuppressions(std::string_view fileBytes, E
     return std::async(alongside ? std::launch::async : std::launch::deferred, read);
 }
 
-std::vector<Finding> WithoutFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+std::vector<Finding> WithoutFixes(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                                   const EngineChoice& engine, EngineReading* reading) {
     std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
     std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, engine, reading);
@@ -31,12 +31,12 @@ std::vector<Finding> WithoutFixes(std::string_view fileBytes, Encoding encoding,
 
 }  // namespace
 
-std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, const CheckOptions& options) {
+std::vector<Finding> CheckFile(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options) {
     EngineReading reading;
     return CheckFile(fileBytes, encoding, options, EngineFor(fileBytes, options), reading);
 }
 
-std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+std::vector<Finding> CheckFile(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                                const EngineChoice& engine, EngineReading& reading) {
     std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
     std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, engine, &reading);
@@ -44,12 +44,12 @@ std::vector<Finding> CheckFile(std::string_view fileBytes, Encoding encoding, co
     return suppressions.get().Apply(std::move(findings));
 }
 
-std::vector<Finding> CheckFileInPlace(std::string& fileBytes, Encoding encoding, const CheckOptions& options) {
+std::vector<Finding> CheckFileInPlace(std::string& fileBytes, text::Encoding encoding, const CheckOptions& options) {
     EngineReading reading;
     return CheckFileInPlace(fileBytes, encoding, options, EngineFor(fileBytes, options), reading);
 }
 
-std::vector<Finding> CheckFileInPlace(std::string& fileBytes, Encoding encoding, const CheckOptions& options,
+std::vector<Finding> CheckFileInPlace(std::string& fileBytes, text::Encoding encoding, const CheckOptions& options,
                                       const EngineChoice& engine, EngineReading& reading) {
     std::future<PreparedSuppressions> suppressions = ReadSuppressions(fileBytes, encoding, options);
     std::vector<Finding> findings = CheckTemplate(fileBytes, encoding, options, engine, &reading);
@@ -62,17 +62,17 @@ std::vector<Finding> CheckFileInPlace(std::string& fileBytes, Encoding encoding,
     return prepared.Apply(std::move(findings));
 }
 
-std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding,
+std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, text::Encoding encoding,
                                            const CheckOptions& options) {
     return WithoutFixes(fileBytes, encoding, options, EngineFor(fileBytes, options), nullptr);
 }
 
-std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                                            EngineReading& reading) {
     return CheckFileWithoutFixes(fileBytes, encoding, options, EngineFor(fileBytes, options), reading);
 }
 
-std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, Encoding encoding, const CheckOptions& options,
+std::vector<Finding> CheckFileWithoutFixes(std::string_view fileBytes, text::Encoding encoding, const CheckOptions& options,
                                            const EngineChoice& engine, EngineReading& reading) {
     return WithoutFixes(fileBytes, encoding, options, engine, &reading);
 }

@@ -19,7 +19,7 @@ struct Cell {
 
 }  // namespace
 
-SourceExcerpt MakeSourceExcerpt(const TextLocator& locator, ByteRange range, std::size_t maxColumns) {
+SourceExcerpt MakeSourceExcerpt(const text::TextLocator& locator, ByteRange range, std::size_t maxColumns) {
     maxColumns = std::max<std::size_t>(maxColumns, 8);
     const std::string_view bytes = locator.bytes();
     const std::string_view line = locator.LineBytesAt(range.begin);
@@ -40,10 +40,10 @@ SourceExcerpt MakeSourceExcerpt(const TextLocator& locator, ByteRange range, std
     std::size_t at = from;
     while (at < lineEnd) {
         if (at >= caret && (widthFromCaret > maxColumns || cellsFromCaret > 4 * maxColumns)) break;
-        const TextCharacter ch = locator.CharacterAt(bytes.substr(0, lineEnd), at);
+        const text::TextCharacter ch = locator.CharacterAt(bytes.substr(0, lineEnd), at);
         Cell cell;
         cell.offset = at;
-        cell.width = AppendVisible(ch.codePoint, cell.text);
+        cell.width = text::AppendVisible(ch.codePoint, cell.text);
         cell.tab = ch.codePoint == '\t';
         if (cell.tab) cell.width = kTabStop;  // at most
         if (at == caret) caretCell = cells.size();
@@ -135,7 +135,7 @@ std::vector<std::string> FindingNotes(const Finding& finding) {
     return notes;
 }
 
-void WriteGccFinding(const FileFindings& file, const TextLocator& locator, const LocatedFinding& l, std::ostream& out) {
+void WriteGccFinding(const FileFindings& file, const text::TextLocator& locator, const LocatedFinding& l, std::ostream& out) {
     const Finding& f = *l.finding;
     std::string text;
     text.append(file.path)
@@ -158,7 +158,7 @@ void WriteGccFinding(const FileFindings& file, const TextLocator& locator, const
 
 void WriteGccReport(const FileFindings& file, std::ostream& out) {
     if (file.findings.empty()) return;
-    const TextLocator locator(file.bytes, file.encoding);
+    const text::TextLocator locator(file.bytes, file.encoding);
     for (const LocatedFinding& l : LocateFindings(file, locator)) WriteGccFinding(file, locator, l, out);
 }
 

@@ -36,7 +36,7 @@ std::string EscapeGithubProperty(std::string_view text) { return Escape(text, tr
 
 void WriteGithubReport(const FileFindings& file, std::ostream& out) {
     if (file.findings.empty()) return;
-    const TextLocator locator(file.bytes, file.encoding);
+    const text::TextLocator locator(file.bytes, file.encoding);
     const std::string path = EscapeGithubProperty(ValidUtf8(file.path));
     std::string text;
     for (const LocatedFinding& l : LocateFindings(file, locator)) {

@@ -49,7 +49,7 @@ public:
 
     void AddFile(const FileFindings& file) override {
         if (file.findings.empty()) return;
-        const TextLocator locator(file.bytes, file.encoding);
+        const text::TextLocator locator(file.bytes, file.encoding);
         const std::string path = Escaped(file.path);
         body_ << "<h2>" << path << "</h2>\n";
         for (const LocatedFinding& l : LocateFindings(file, locator)) {

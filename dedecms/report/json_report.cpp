@@ -29,7 +29,7 @@ public:
 
     void AddFile(const FileFindings& file) override {
         if (file.findings.empty()) return;
-        const TextLocator locator(file.bytes, file.encoding);
+        const text::TextLocator locator(file.bytes, file.encoding);
         const std::string path = ValidUtf8(file.path);
         for (const LocatedFinding& l : LocateFindings(file, locator)) {
             const Finding& f = *l.finding;

@@ -9,7 +9,7 @@
 
 namespace zentaro::dedecms {
 
-std::vector<LocatedFinding> LocateFindings(const FileFindings& file, const TextLocator& locator) {
+std::vector<LocatedFinding> LocateFindings(const FileFindings& file, const text::TextLocator& locator) {
     std::vector<LocatedFinding> located(file.findings.size());
     // Every begin and end in increasing order, so the locator only moves forward.
     std::vector<std::pair<std::size_t, std::size_t>> places;  // offset, 2 * index (+1 for an end)

@@ -28,7 +28,7 @@ namespace zentaro::dedecms {
 struct FileFindings {
     std::string path;         // as named or found; any bytes (writers make it valid where they must)
     std::string_view bytes;   // the file as stored
-    Encoding encoding = Encoding::Utf8;
+    text::Encoding encoding = text::Encoding::Utf8;
     std::span<const Finding> findings;  // in order of position
     TemplateEngine engine = TemplateEngine::Page;  // the engine that reads it
 };
@@ -36,13 +36,13 @@ struct FileFindings {
 // A finding with its place in lines and columns.
 struct LocatedFinding {
     const Finding* finding = nullptr;
-    TextPosition begin;  // the character holding range.begin
-    TextPosition end;    // where range.end stands: the character just after the range
+    text::TextPosition begin;  // the character holding range.begin
+    text::TextPosition end;    // where range.end stands: the character just after the range
 };
 
 // Every finding of the file located, in the findings' order, in time linear
 // in the file's size.
-std::vector<LocatedFinding> LocateFindings(const FileFindings& file, const TextLocator& locator);
+std::vector<LocatedFinding> LocateFindings(const FileFindings& file, const text::TextLocator& locator);
 
 // The check's code and severity; a finding without a check (never made by
 // CheckTemplate) reads as an error without a code.
@@ -104,7 +104,7 @@ struct SourceExcerpt {
     std::string line;   // UTF-8, no line break
     std::string caret;  // no trailing spaces
 };
-SourceExcerpt MakeSourceExcerpt(const TextLocator& locator, ByteRange range, std::size_t maxColumns = 100);
+SourceExcerpt MakeSourceExcerpt(const text::TextLocator& locator, ByteRange range, std::size_t maxColumns = 100);
 
 // The lines printed under a finding's excerpt: "提示: hint" when there is a
 // hint, "修复: …" for its safe fix and "建议: …" for each suggestion. Every
@@ -115,7 +115,7 @@ std::vector<std::string> FindingNotes(const Finding& finding);
 // excerpt, then its FindingNotes.
 void WriteGccReport(const FileFindings& file, std::ostream& out);
 // One finding of WriteGccReport's, located with `locator` (of the file's bytes).
-void WriteGccFinding(const FileFindings& file, const TextLocator& locator, const LocatedFinding& finding,
+void WriteGccFinding(const FileFindings& file, const text::TextLocator& locator, const LocatedFinding& finding,
                      std::ostream& out);
 
 // SummarySentence, and ShownSentence on a line of its own when set.

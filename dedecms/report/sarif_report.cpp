@@ -69,11 +69,11 @@ public:
         artifacts_.push_back({
             {"location", ArtifactLocation(file.path)},
             {"length", file.bytes.size()},
-            {"encoding", file.encoding == Encoding::Utf8 ? "UTF-8" : "GB18030"},
+            {"encoding", file.encoding == text::Encoding::Utf8 ? "UTF-8" : "GB18030"},
             {"properties", {{"engine", EngineName(file.engine)}}},
         });
         if (file.findings.empty()) return;
-        const TextLocator locator(file.bytes, file.encoding);
+        const text::TextLocator locator(file.bytes, file.encoding);
         for (const LocatedFinding& l : LocateFindings(file, locator)) {
             const Finding& f = *l.finding;
             std::string text = ValidUtf8(f.message);

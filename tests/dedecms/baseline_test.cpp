@@ -25,7 +25,7 @@ const std::string kIndexText =
     "<ul>\n{dede:arclist row='5' mytag='x'}<li>[field:title/]</li>{/dede:arclist}\n<p>{dede:foo/}</p>\n</ul>\n";
 const std::string kListText = "{dede:bar/}\n";
 
-std::vector<Finding> Check(std::string_view text, Encoding encoding = Encoding::Utf8) {
+std::vector<Finding> Check(std::string_view text, text::Encoding encoding = text::Encoding::Utf8) {
     return CheckTemplate(text, encoding);
 }
 
@@ -38,8 +38,8 @@ Baseline ReadBack(const BaselineWriter& writer) {
 
 Baseline SiteBaseline() {
     BaselineWriter writer(kBaselineFile);
-    writer.Add(kIndex, kIndexText, Encoding::Utf8, Check(kIndexText));
-    writer.Add(kList, kListText, Encoding::Utf8, Check(kListText));
+    writer.Add(kIndex, kIndexText, text::Encoding::Utf8, Check(kIndexText));
+    writer.Add(kList, kListText, text::Encoding::Utf8, Check(kListText));
     return ReadBack(writer);
 }
 
@@ -58,7 +58,7 @@ TEST(BaselineMatching, FindingsStayMatchedAfterEditsAroundTheirTags) {
     // Lines inserted above, the tag's whitespace changed, text changed beside it.
     const std::string edited = "<!-- 新的页头 -->\n<header>\n</header>\n<ul>\n{dede:arclist  row='5'\r\n    mytag='x'}"
                                "<li>[field:title/]</li>{/dede:arclist}\n<div class=\"new\">{dede:foo/}</div>\n</ul>\n";
-    EXPECT_TRUE(baseline.Filter(kIndex, edited, Encoding::Utf8, Check(edited)).empty());
+    EXPECT_TRUE(baseline.Filter(kIndex, edited, text::Encoding::Utf8, Check(edited)).empty());
     EXPECT_EQ(baseline.Matched(), 2u);
     EXPECT_EQ(baseline.Gone(), 0u);
 }
@@ -67,35 +67,35 @@ TEST(BaselineMatching, NewFindingsAreStillReported) {
     Baseline baseline = SiteBaseline();
     // A second {dede:foo/} with the same code and text, and another unknown tag.
     const std::string more = kIndexText + "{dede:foo/}{dede:baz/}";
-    const std::vector<Finding> kept = baseline.Filter(kIndex, more, Encoding::Utf8, Check(more));
+    const std::vector<Finding> kept = baseline.Filter(kIndex, more, text::Encoding::Utf8, Check(more));
     ASSERT_EQ(Codes(more, kept), (std::vector<std::string>{"D101 foo", "D101 baz"}));
     EXPECT_EQ(kept[0].range.begin, more.rfind("foo"));  // the later one is the new one
     // The same finding in another file is not the baseline's.
     const std::vector<Finding> elsewhere = baseline.Filter("/site/templets/default/other.htm", kIndexText,
-                                                           Encoding::Utf8, Check(kIndexText));
+                                                           text::Encoding::Utf8, Check(kIndexText));
     EXPECT_EQ(elsewhere.size(), 2u);
 }
 
 TEST(BaselineMatching, FixedFindingsAreCountedGoneAndLeftOutWhenWrittenAgain) {
     Baseline baseline = SiteBaseline();
     const std::string fixed = "<ul>\n{dede:arclist row='5' mytag='x'}<li>[field:title/]</li>{/dede:arclist}\n</ul>\n";
-    EXPECT_TRUE(baseline.Filter(kIndex, fixed, Encoding::Utf8, Check(fixed)).empty());
+    EXPECT_TRUE(baseline.Filter(kIndex, fixed, text::Encoding::Utf8, Check(fixed)).empty());
     EXPECT_EQ(baseline.Gone(), 1u);  // foo; list.htm was not checked, so its bar is not gone
     BaselineWriter again(kBaselineFile);
-    again.Add(kIndex, fixed, Encoding::Utf8, Check(fixed));
-    again.Add(kList, kListText, Encoding::Utf8, Check(kListText));
+    again.Add(kIndex, fixed, text::Encoding::Utf8, Check(fixed));
+    again.Add(kList, kListText, text::Encoding::Utf8, Check(kListText));
     EXPECT_EQ(again.Json().find("{dede:foo/}"), std::string::npos);
     EXPECT_NE(again.Json().find("{dede:bar/}"), std::string::npos);
 }
 
 TEST(BaselineWriting, SameBytesForTheSameFindingsInAnyOrder) {
     BaselineWriter forward(kBaselineFile), backward(kBaselineFile);
-    forward.Add(kIndex, kIndexText, Encoding::Utf8, Check(kIndexText));
-    forward.Add(kList, kListText, Encoding::Utf8, Check(kListText));
+    forward.Add(kIndex, kIndexText, text::Encoding::Utf8, Check(kIndexText));
+    forward.Add(kList, kListText, text::Encoding::Utf8, Check(kListText));
     std::vector<Finding> reversed = Check(kIndexText);
     std::reverse(reversed.begin(), reversed.end());
-    backward.Add(kList, kListText, Encoding::Utf8, Check(kListText));
-    backward.Add(kIndex, kIndexText, Encoding::Utf8, reversed);
+    backward.Add(kList, kListText, text::Encoding::Utf8, Check(kListText));
+    backward.Add(kIndex, kIndexText, text::Encoding::Utf8, reversed);
     EXPECT_EQ(forward.Json(), backward.Json());
     EXPECT_EQ(forward.Json(),
               "{\n"
@@ -113,19 +113,19 @@ TEST(BaselineWriting, SameBytesForTheSameFindingsInAnyOrder) {
 TEST(BaselineWriting, RepeatedFindingsAreCounted) {
     const std::string twice = "{dede:foo/}\n{dede:foo/}\n";
     BaselineWriter writer(kBaselineFile);
-    writer.Add(kIndex, twice, Encoding::Utf8, Check(twice));
+    writer.Add(kIndex, twice, text::Encoding::Utf8, Check(twice));
     EXPECT_NE(writer.Json().find("\"count\":2"), std::string::npos);
     Baseline baseline = ReadBack(writer);
     const std::string thrice = twice + "{dede:foo/}";
-    EXPECT_EQ(baseline.Filter(kIndex, thrice, Encoding::Utf8, Check(thrice)).size(), 1u);
+    EXPECT_EQ(baseline.Filter(kIndex, thrice, text::Encoding::Utf8, Check(thrice)).size(), 1u);
 }
 
 TEST(BaselineWriting, GbkAndUtf8TextsGiveTheSameEntry) {
     const std::string utf8 = "{dede:foo title='中文'/}";
     const std::string gbk = "{dede:foo title='\xD6\xD0\xCE\xC4'/}";
     BaselineWriter fromUtf8(kBaselineFile), fromGbk(kBaselineFile);
-    fromUtf8.Add(kIndex, utf8, Encoding::Utf8, Check(utf8));
-    fromGbk.Add(kIndex, gbk, Encoding::Gbk, Check(gbk, Encoding::Gbk));
+    fromUtf8.Add(kIndex, utf8, text::Encoding::Utf8, Check(utf8));
+    fromGbk.Add(kIndex, gbk, text::Encoding::Gbk, Check(gbk, text::Encoding::Gbk));
     EXPECT_EQ(fromUtf8.Json(), fromGbk.Json());
     EXPECT_NE(fromUtf8.Json().find("中文"), std::string::npos);
 }
@@ -133,10 +133,10 @@ TEST(BaselineWriting, GbkAndUtf8TextsGiveTheSameEntry) {
 TEST(BaselineWriting, LongTagsAreCut) {
     const std::string longTag = "{dede:foo title='" + std::string(5000, 'a') + "'/}";
     BaselineWriter writer(kBaselineFile);
-    writer.Add(kIndex, longTag, Encoding::Utf8, Check(longTag));
+    writer.Add(kIndex, longTag, text::Encoding::Utf8, Check(longTag));
     EXPECT_LT(writer.Json().size(), 400u);
     Baseline baseline = ReadBack(writer);
-    EXPECT_TRUE(baseline.Filter(kIndex, longTag, Encoding::Utf8, Check(longTag)).empty());
+    EXPECT_TRUE(baseline.Filter(kIndex, longTag, text::Encoding::Utf8, Check(longTag)).empty());
 }
 
 TEST(BaselinePaths, RelativeToTheBaselinesFolder) {
@@ -190,12 +190,12 @@ TEST(BaselineFiles, SavedAndLoadedAndMissing) {
 
     const std::string index = (folder.path() / "index.htm").string();
     BaselineWriter writer(file);
-    writer.Add(index, kIndexText, Encoding::Utf8, Check(kIndexText));
+    writer.Add(index, kIndexText, text::Encoding::Utf8, Check(kIndexText));
     ASSERT_TRUE(writer.Save(error)) << error;
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "baseline.json.tmp"));
     std::optional<Baseline> baseline = Baseline::Load(file, error);
     ASSERT_TRUE(baseline) << error;
-    EXPECT_TRUE(baseline->Filter(index, kIndexText, Encoding::Utf8, Check(kIndexText)).empty());
+    EXPECT_TRUE(baseline->Filter(index, kIndexText, text::Encoding::Utf8, Check(kIndexText)).empty());
 
     std::ofstream(file) << "not json";
     EXPECT_FALSE(Baseline::Load(file, error));

@@ -30,7 +30,7 @@ struct CheckCase {
     const char* name;
     std::string input;
     std::vector<Expected> findings;
-    Encoding encoding = Encoding::Utf8;
+    text::Encoding encoding = text::Encoding::Utf8;
 };
 
 std::string Gbk(std::string_view bytes) { return std::string(bytes); }
@@ -109,9 +109,9 @@ const CheckCase kCases[] = {
     {"D008_brace_in_second_byte",
      Gbk("{dede:field name='title' function=\"str_replace('\x82}','',@me)\"/}{dede:field.writer/}"),
      {{"D008", "\x82}"}, {"D106", "}','"}},
-     Encoding::Gbk},
-    {"D008_open_brace_starts_a_tag", Gbk("\x91{dede:field.title/}"), {{"D008", "\x91{"}}, Encoding::Gbk},
-    {"D008_near_miss_outside_tags", Gbk("<p>\x82}</p>{dede:field.title/}"), {}, Encoding::Gbk},
+     text::Encoding::Gbk},
+    {"D008_open_brace_starts_a_tag", Gbk("\x91{dede:field.title/}"), {{"D008", "\x91{"}}, text::Encoding::Gbk},
+    {"D008_near_miss_outside_tags", Gbk("<p>\x82}</p>{dede:field.title/}"), {}, text::Encoding::Gbk},
 
     // D101: unknown tags.
     {"D101_misspelt", "{dede:arclsit row='5'/}", {{"D101", "arclsit"}}},
@@ -520,7 +520,7 @@ TEST(NestedBlocks, TellOfALeftOverClosingTagOnlyWhereThereIsOne) {
          false},
     };
     for (const auto& c : cases) {
-        const std::vector<Finding> findings = CheckTemplate(c.text, Encoding::Utf8);
+        const std::vector<Finding> findings = CheckTemplate(c.text, text::Encoding::Utf8);
         const auto nested = std::ranges::find_if(findings, [](const Finding& f) { return f.check->code == "D006"; });
         ASSERT_NE(nested, findings.end()) << c.text;
         EXPECT_EQ(nested->message.find("多出的") != std::string::npos, c.leftOver) << nested->message;

@@ -166,7 +166,7 @@ const CheckSettings* Check(const EffectiveSettings& settings, std::string_view c
 TEST(ConfigFileTest, ReadsEveryKeyWithItsLine) {
     const Configuration config = Parsed(kFullConfig);
     ASSERT_TRUE(config.encoding);
-    EXPECT_EQ(config.encoding->value, Encoding::Gbk);
+    EXPECT_EQ(config.encoding->value, text::Encoding::Gbk);
     EXPECT_EQ(config.encoding->line, 1u);
     ASSERT_TRUE(config.failLevel);
     EXPECT_EQ(config.failLevel->value, Severity::Warning);
@@ -228,7 +228,7 @@ TEST(ConfigFileTest, ResolvesTheSettingsOfOneTemplate) {
         }
         // The settings that apply whatever the path.
         ASSERT_TRUE(settings.encoding && settings.failLevel);
-        EXPECT_EQ(settings.encoding->value, Encoding::Gbk);
+        EXPECT_EQ(settings.encoding->value, text::Encoding::Gbk);
         const CheckSettings* d101 = Check(settings, "D101");
         ASSERT_TRUE(d101 && d101->enabled);
         EXPECT_FALSE(d101->enabled->value);
@@ -329,7 +329,7 @@ TEST(ConfigFileTest, AFileThatCannotBeReadSaysSo) {
 TEST(ConfigFileTest, AByteOrderMarkIsAllowed) {
     const Configuration config = Parsed("\xEF\xBB\xBF" "encoding = \"utf-8\"\n");
     ASSERT_TRUE(config.encoding);
-    EXPECT_EQ(config.encoding->value, Encoding::Utf8);
+    EXPECT_EQ(config.encoding->value, text::Encoding::Utf8);
 }
 
 // ---- finding the file ---------------------------------------------------------------

@@ -86,7 +86,7 @@ TEST(EngineView, ShadesFieldTagsWhereTheCheckReadsThem) {
         const bool shaded = std::ranges::any_of(ReadEngineView(text), [&](const EngineSpan& span) {
             return span.kind == EngineSpanKind::FieldTag && span.range.begin == field;
         });
-        const bool checked = std::ranges::any_of(CheckTemplate(text, Encoding::Utf8), [&](const Finding& f) {
+        const bool checked = std::ranges::any_of(CheckTemplate(text, text::Encoding::Utf8), [&](const Finding& f) {
             return f.check->id == CheckId::D105 && f.range.begin > field;
         });
         EXPECT_EQ(shaded, c.read);

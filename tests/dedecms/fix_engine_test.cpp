@@ -98,7 +98,7 @@ class Fixes : public ::testing::TestWithParam<FixCase> {};
 
 TEST_P(Fixes, MakeTheTextReadAsMeant) {
     const FixCase& c = GetParam();
-    const Encoding encoding = DetectEncoding(c.before);
+    const text::Encoding encoding = text::DetectEncoding(c.before);
     const FixOutcome outcome = ApplyFixes(c.before, encoding, {}, c.level);
     if (!c.after) {
         EXPECT_EQ(outcome.bytes, c.before);
@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(EachFix, Fixes, ::testing::ValuesIn(kCases),
 TEST(Fixes, OnlyVerifiedFixesAreOffered) {
     // The safe fix of each fixable finding in the text, and no other.
     const std::string text = "\xEF\xBB\xBF{dede:arclist row='5' row='8'}x{/DEDE:arclist}{dede:field.title/}<p>{/dede:list }</p>";
-    std::vector<Finding> findings = CheckTemplate(text, Encoding::Utf8);
-    VerifyFixes(text, Encoding::Utf8, {}, findings);
+    std::vector<Finding> findings = CheckTemplate(text, text::Encoding::Utf8);
+    VerifyFixes(text, text::Encoding::Utf8, {}, findings);
     std::vector<std::string> fixed;
     for (const Finding& f : findings) {
         if (f.fix) fixed.emplace_back(f.check->code);
@@ -155,7 +155,7 @@ TEST(Fixes, TheCheckRecordsTheReadingTheEngineMakes) {
         CheckOptions options;
         options.path = t.path;
         EngineReading recorded;
-        CheckTemplate(t.bytes, Encoding::Utf8, options, recorded);
+        CheckTemplate(t.bytes, text::Encoding::Utf8, options, recorded);
         const EngineReading read = ReadEngine(t.bytes, EngineFor(t.bytes, options).engine);
         EXPECT_EQ(recorded.stop, read.stop) << t.bytes;
         ASSERT_EQ(recorded.tags.size(), read.tags.size()) << t.bytes;
@@ -172,7 +172,7 @@ TEST(Fixes, VerifiedInTheTextItselfTheSameAsInACopy) {
     // and fixes must be CheckFile's, and the bytes as they were, also when
     // the fixes grow the text past its room.
     for (const FixCase& c : kCases) {
-        const Encoding encoding = DetectEncoding(c.before);
+        const text::Encoding encoding = text::DetectEncoding(c.before);
         const std::vector<Finding> copied = CheckFile(c.before, encoding);
         std::string text = c.before;
         text.shrink_to_fit();
@@ -198,7 +198,7 @@ TEST(Fixes, CheckingWithoutFixesFindsTheSameAtEveryCase) {
     for (const FixCase& c : kCases) texts.push_back(c.before);
     texts.push_back("<!-- zentaro-check-disable-next-line D004 -->\n<p>{/dede:list }</p>{dede:arclist row='5' row='8'}x{/dede:arclist}");
     for (const std::string& text : texts) {
-        const Encoding encoding = DetectEncoding(text);
+        const text::Encoding encoding = text::DetectEncoding(text);
         const std::vector<Finding> full = CheckFile(text, encoding);
         const std::vector<Finding> plain = CheckFileWithoutFixes(text, encoding);
         ASSERT_EQ(plain.size(), full.size()) << text;

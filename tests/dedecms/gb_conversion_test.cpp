@@ -59,7 +59,7 @@ class GbTextTest : public testing::TestWithParam<GbCase> {};
 
 TEST_P(GbTextTest, DecodesAsTheLinuxBuild) {
     const GbCase& c = GetParam();
-    const TextLocator locator(c.bytes, Encoding::Gbk);
+    const text::TextLocator locator(c.bytes, text::Encoding::Gbk);
     const std::string decoded = locator.Decode(c.bytes);
     EXPECT_EQ(decoded, c.utf8) << Hex(decoded);
 }
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, GbTextTest, testing::ValuesIn(kCases),
 // A digest of every two-byte code and every four-byte code of the Basic
 // Multilingual Plane as `converter` reads them, so that one number holds the
 // whole table of the Linux build.
-std::uint64_t TableDigest(GbConverter& converter) {
+std::uint64_t TableDigest(text::GbConverter& converter) {
     std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
     const auto add = [&](char32_t cp) {
         for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ ((cp >> shift) & 0xFF)) * 1099511628211ull;
@@ -81,7 +81,7 @@ std::uint64_t TableDigest(GbConverter& converter) {
             add(trail == 0x7F ? 0 : converter.Decode(std::string_view(code, 2)));
         }
     }
-    for (std::uint32_t index = 0; index < 39420 + 10; ++index) add(converter.Decode(FourByteCode(index)));
+    for (std::uint32_t index = 0; index < 39420 + 10; ++index) add(converter.Decode(text::FourByteCode(index)));
     return hash;
 }
 
@@ -89,23 +89,23 @@ std::uint64_t TableDigest(GbConverter& converter) {
 constexpr std::uint64_t kLinuxTableDigest = 13848080315465797207ull;
 
 TEST(GbConverterTest, SystemConverterReadsEveryCodeAsTheLinuxBuild) {
-    EXPECT_EQ(TableDigest(*MakeSystemGbConverter()), kLinuxTableDigest);
+    EXPECT_EQ(TableDigest(*text::MakeSystemGbConverter()), kLinuxTableDigest);
 }
 
 // The computed four-byte characters are the system converter's.
 TEST(GbConverterTest, FourByteTableMatchesTheSystemConverter) {
-    const auto converter = MakeSystemGbConverter();
+    const auto converter = text::MakeSystemGbConverter();
     for (std::uint32_t index = 0; index < 39420 + 10; ++index) {
-        const std::string code = FourByteCode(index);
-        ASSERT_EQ(converter->Decode(code), FourByteBmpCodePoint(index)) << Hex(code);
-        const char32_t cp = FourByteBmpCodePoint(index);
-        if (cp != 0) ASSERT_EQ(FourByteBmpIndex(cp), index) << Hex(code);
+        const std::string code = text::FourByteCode(index);
+        ASSERT_EQ(converter->Decode(code), text::FourByteBmpCodePoint(index)) << Hex(code);
+        const char32_t cp = text::FourByteBmpCodePoint(index);
+        if (cp != 0) ASSERT_EQ(text::FourByteBmpIndex(cp), index) << Hex(code);
     }
 }
 
 // Encoding is reading backwards: every code read gives its bytes again.
 TEST(GbConverterTest, EncodesWhatItDecodes) {
-    const auto converter = MakeSystemGbConverter();
+    const auto converter = text::MakeSystemGbConverter();
     const std::string codes[] = {"\xD6\xD0", "\xA2\xE3", "\xA8\xBC", "\x81\x35\xF4\x37", "\xFE\x55",
                                  "\x81\x30\x81\x30", "\x84\x31\xA4\x39", "\x95\x32\x82\x36"};
     for (const std::string& code : codes) {
@@ -124,12 +124,12 @@ TEST(GbConverterTest, EncodesWhatItDecodes) {
 // Both Windows code pages, whichever the system has: GBK (936) with the
 // corrections, and GB18030 itself (54936) where it exists (not in Wine 8).
 TEST(WindowsGbConverterTest, GbkCodePageReadsEveryCodeAsTheLinuxBuild) {
-    EXPECT_EQ(TableDigest(*MakeWindowsGbConverter(936)), kLinuxTableDigest);
+    EXPECT_EQ(TableDigest(*text::MakeWindowsGbConverter(936)), kLinuxTableDigest);
 }
 
 TEST(WindowsGbConverterTest, Gb18030CodePageReadsEveryCodeAsTheLinuxBuild) {
-    if (SystemGbCodePage() != 54936) GTEST_SKIP() << "this system has no code page 54936";
-    EXPECT_EQ(TableDigest(*MakeWindowsGbConverter(54936)), kLinuxTableDigest);
+    if (text::SystemGbCodePage() != 54936) GTEST_SKIP() << "this system has no code page 54936";
+    EXPECT_EQ(TableDigest(*text::MakeWindowsGbConverter(54936)), kLinuxTableDigest);
 }
 #endif
 

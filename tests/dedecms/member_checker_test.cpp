@@ -99,7 +99,7 @@ TEST_P(MemberCheck, FindsWhatItShould) {
     const MemberCheckCase& c = GetParam();
     std::vector<Finding> findings;
     const CheckOptions options;
-    CheckContext context(c.input, Encoding::Utf8, options, findings);
+    CheckContext context(c.input, text::Encoding::Utf8, options, findings);
     const std::filesystem::path folder = root_ / "templets";
     CheckMemberTemplate(context, c.withFolder ? &folder : nullptr);
     std::vector<std::string> got;
@@ -122,7 +122,7 @@ TEST(MemberChecker, IgnoredCodesAreLeftOut) {
     CheckOptions options;
     options.ignored.insert("D101");
     const std::string text = "{dede:arclist/}";
-    CheckContext context(text, Encoding::Utf8, options, findings);
+    CheckContext context(text, text::Encoding::Utf8, options, findings);
     CheckMemberTemplate(context, nullptr);
     EXPECT_TRUE(findings.empty());
 }
@@ -131,7 +131,7 @@ TEST(MemberChecker, MessagesNameTheEngineAndTheTag) {
     std::vector<Finding> findings;
     const CheckOptions options;
     const std::string text = "<p>{dede:datalist}<li>x</li>";
-    CheckContext context(text, Encoding::Utf8, options, findings);
+    CheckContext context(text, text::Encoding::Utf8, options, findings);
     CheckMemberTemplate(context, nullptr);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_NE(findings[0].message.find("{/dede:datalist}"), std::string::npos) << findings[0].message;

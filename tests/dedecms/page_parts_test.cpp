@@ -44,7 +44,7 @@ std::string Described(const std::vector<Finding>& findings, const EngineReading&
 }
 
 Outcome CheckInParts(std::string_view text, std::size_t cores, std::size_t minPartBytes) {
-    const Encoding encoding = DetectEncoding(text);
+    const text::Encoding encoding = text::DetectEncoding(text);
     const CheckOptions options;
     std::vector<Finding> findings;
     EngineReading reading;

@@ -36,8 +36,8 @@ TEST(CsvReportTest, RowsQuotedAsRfc4180WithoutFormulas) {
     const std::string text = "<p>\n  {dede:x}中\n";
     const std::vector<Finding> findings = {Make("D003", 6, 14, "说 \"吞掉\", 然后", "改成\n两行"),
                                            Make("D101", 8, 12, "=HYPERLINK(\"x\")")};
-    const std::vector<FileFindings> files = {{"-a,b.htm", text, Encoding::Utf8, findings},
-                                             {"clean.htm", "<p></p>", Encoding::Utf8, {}}};
+    const std::vector<FileFindings> files = {{"-a,b.htm", text, text::Encoding::Utf8, findings},
+                                             {"clean.htm", "<p></p>", text::Encoding::Utf8, {}}};
     const std::pair<std::string, std::string> unreadable[] = {{"bad\xFF.htm", "权限不够"}};
     EXPECT_EQ(Write(ReportFormat::Csv, files, unreadable),
               "\xEF\xBB\xBF"
@@ -50,7 +50,7 @@ TEST(CsvReportTest, RowsQuotedAsRfc4180WithoutFormulas) {
 TEST(HtmlReportTest, SelfContainedEscapedWithExcerptAndCaret) {
     const std::string text = "<p>\n\t{dede:x}<script>\n";
     const std::vector<Finding> findings = {Make("D003", 5, 13, "<b>吞掉</b> & 'x'", "写成 {/dede:x}")};
-    const std::vector<FileFindings> files = {{"t/<img src=x>.htm", text, Encoding::Utf8, findings}};
+    const std::vector<FileFindings> files = {{"t/<img src=x>.htm", text, text::Encoding::Utf8, findings}};
     const std::pair<std::string, std::string> unreadable[] = {{"gone\".htm", "路径不存在"}};
     const std::string page = Write(ReportFormat::Html, files, unreadable);
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);

@@ -46,7 +46,7 @@ std::string Described(const EngineReading& reading) {
     return out.str();
 }
 
-CheckedBytes WholeCheck(std::string_view text, Encoding encoding = Encoding::Utf8) {
+CheckedBytes WholeCheck(std::string_view text, text::Encoding encoding = text::Encoding::Utf8) {
     CheckedBytes checked;
     checked.findings = CheckFileWithoutFixes(text, encoding, {}, checked.reading);
     return checked;
@@ -66,7 +66,7 @@ struct EditCase {
     std::size_t removed;    // bytes removed after the mark
     std::string inserted;   // then inserted there
     bool plain;             // whether the findings are moved rather than checked again
-    Encoding encoding = Encoding::Utf8;
+    text::Encoding encoding = text::Encoding::Utf8;
 };
 
 const std::string kHead = "<html><head><title>{dede:field.title/}</title></head><body>\n";
@@ -120,7 +120,7 @@ const EditCase kCases[] = {
     {"inside_byte_order_mark", "\xEF§\xBB\xBF" + Page("<p>text</p>"), 1, "", false},
     {"too_short_to_hold_a_tag", "<p>§</p>{dede:field.title/}\n"s, 0, "x", false},
     // Whole texts read otherwise.
-    {"gbk", Page("<p>§</p>"), 0, "hello", false, Encoding::Gbk},
+    {"gbk", Page("<p>§</p>"), 0, "hello", false, text::Encoding::Gbk},
     {"before_a_stop", kHead + "<p>§</p>\n{dede:list pagesize='10'}x{/dede:list }\n<p>end of the page</p>\n", 0, "x",
      false},
     {"member_engine", Page("{dede:array.name/}{dede:var.x/}\n<p>§</p>"), 0, "x", false},
@@ -194,7 +194,7 @@ TEST(PlainEditTest, RandomEditsAgreeWithWholeChecks) {
                 after = Edited(text, {at, at}, typed[random() % std::size(typed)]);
             }
             const ByteEdit edit = DifferenceOf(text, after);
-            std::optional<CheckedBytes> moved = CheckAfterPlainEdit(text, after, edit, Encoding::Utf8, checked.findings, checked.reading);
+            std::optional<CheckedBytes> moved = CheckAfterPlainEdit(text, after, edit, text::Encoding::Utf8, checked.findings, checked.reading);
             CheckedBytes whole = WholeCheck(after);
             ++tried;
             if (moved) {
@@ -225,14 +225,14 @@ TEST(PlainEditTest, MostWordsTypedAtTheStartOfALineArePlain) {
         ++lines;
         const std::string after = Edited(page, {start, start}, "x");
         const std::optional<CheckedBytes> moved =
-            CheckAfterPlainEdit(page, after, DifferenceOf(page, after), Encoding::Utf8, checked.findings, checked.reading);
+            CheckAfterPlainEdit(page, after, DifferenceOf(page, after), text::Encoding::Utf8, checked.findings, checked.reading);
         if (!moved) continue;
         ++plain;
         const CheckedBytes whole = WholeCheck(after);
         ASSERT_EQ(Described(moved->findings), Described(whole.findings)) << "line start " << start;
         ASSERT_EQ(Described(moved->reading), Described(whole.reading)) << "line start " << start;
         const std::optional<CheckedBytes> back =
-            CheckAfterPlainEdit(after, page, DifferenceOf(after, page), Encoding::Utf8, moved->findings, moved->reading);
+            CheckAfterPlainEdit(after, page, DifferenceOf(after, page), text::Encoding::Utf8, moved->findings, moved->reading);
         ASSERT_TRUE(back.has_value()) << "line start " << start;
         ASSERT_EQ(Described(back->findings), Described(checked.findings)) << "line start " << start;
     }

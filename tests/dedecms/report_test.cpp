@@ -30,11 +30,11 @@ Finding Make(std::string_view code, std::size_t begin, std::size_t end, std::str
 // The terminal column (0-based) where byte `index` of a printed UTF-8 line
 // starts, with tab stops every 8 columns.
 std::size_t ColumnOf(std::string_view line, std::size_t index) {
-    const TextLocator utf8(line, Encoding::Utf8);
+    const text::TextLocator utf8(line, text::Encoding::Utf8);
     std::size_t column = 0;
     for (std::size_t i = 0; i < index;) {
-        const TextCharacter ch = utf8.CharacterAt(line, i);
-        column += ch.codePoint == '\t' ? 8 - column % 8 : CharacterWidth(ch.codePoint);
+        const text::TextCharacter ch = utf8.CharacterAt(line, i);
+        column += ch.codePoint == '\t' ? 8 - column % 8 : text::CharacterWidth(ch.codePoint);
         i += ch.size;
     }
     return column;
@@ -52,12 +52,12 @@ std::string CaretOf(std::size_t columns) {
 // A random text made of known characters, with the place of every byte.
 struct KnownText {
     std::string bytes;
-    std::vector<TextPosition> at;  // one per byte, and one for the end
+    std::vector<text::TextPosition> at;  // one per byte, and one for the end
 };
 
-KnownText MakeText(Encoding encoding, std::size_t characters, bool lineBreaks, unsigned seed) {
+KnownText MakeText(text::Encoding encoding, std::size_t characters, bool lineBreaks, unsigned seed) {
     std::vector<std::string_view> pieces = {"a", "{", "}", " ", "\t", "<", "1"};
-    if (encoding == Encoding::Utf8) {
+    if (encoding == text::Encoding::Utf8) {
         pieces.insert(pieces.end(), {"中", "é", "\xF0\x9F\x98\x80", "\x80", "\xFF"});
     } else {
         pieces.insert(pieces.end(), {"\xD6\xD0", "\xCE\xC4", "\x81\x30\x81\x30", "\x90\x30\x81\x30", "\x80", "\xFF",
@@ -66,7 +66,7 @@ KnownText MakeText(Encoding encoding, std::size_t characters, bool lineBreaks, u
     const std::vector<std::string_view> breaks = {"\n", "\r\n", "\r"};
     std::mt19937 random(seed);
     KnownText text;
-    TextPosition place;
+    text::TextPosition place;
     bool lastWasCr = false;
     for (std::size_t i = 0; i < characters; ++i) {
         const bool isBreak = lineBreaks && random() % 20 == 0;
@@ -90,16 +90,16 @@ KnownText MakeText(Encoding encoding, std::size_t characters, bool lineBreaks, u
 
 TEST(TextLocatorTest, LinesEndAtLfCrLfAndCr) {
     const std::string text = "ab\ncd\r\nef\rgh";
-    const TextLocator locator(text, Encoding::Utf8);
-    EXPECT_EQ(locator.Locate(0), (TextPosition{1, 1}));
-    EXPECT_EQ(locator.Locate(2), (TextPosition{1, 3}));  // the LF itself
-    EXPECT_EQ(locator.Locate(3), (TextPosition{2, 1}));
-    EXPECT_EQ(locator.Locate(5), (TextPosition{2, 3}));  // the CR of CR LF
-    EXPECT_EQ(locator.Locate(6), (TextPosition{2, 3}));  // its LF: the same line break
-    EXPECT_EQ(locator.Locate(7), (TextPosition{3, 1}));
-    EXPECT_EQ(locator.Locate(10), (TextPosition{4, 1}));
-    EXPECT_EQ(locator.Locate(12), (TextPosition{4, 3}));  // the end
-    EXPECT_EQ(locator.Locate(99), (TextPosition{4, 3}));  // past the end
+    const text::TextLocator locator(text, text::Encoding::Utf8);
+    EXPECT_EQ(locator.Locate(0), (text::TextPosition{1, 1}));
+    EXPECT_EQ(locator.Locate(2), (text::TextPosition{1, 3}));  // the LF itself
+    EXPECT_EQ(locator.Locate(3), (text::TextPosition{2, 1}));
+    EXPECT_EQ(locator.Locate(5), (text::TextPosition{2, 3}));  // the CR of CR LF
+    EXPECT_EQ(locator.Locate(6), (text::TextPosition{2, 3}));  // its LF: the same line break
+    EXPECT_EQ(locator.Locate(7), (text::TextPosition{3, 1}));
+    EXPECT_EQ(locator.Locate(10), (text::TextPosition{4, 1}));
+    EXPECT_EQ(locator.Locate(12), (text::TextPosition{4, 3}));  // the end
+    EXPECT_EQ(locator.Locate(99), (text::TextPosition{4, 3}));  // past the end
     EXPECT_EQ(locator.LineBytesAt(4), "cd");
     EXPECT_EQ(locator.LineBytesAt(6), "cd");
     EXPECT_EQ(locator.LineBytesAt(8), "ef");
@@ -109,17 +109,17 @@ TEST(TextLocatorTest, LinesEndAtLfCrLfAndCr) {
 
 TEST(TextLocatorTest, ColumnsCountCharactersNotBytes) {
     const std::string text = "中文{dede:x}";
-    const TextLocator locator(text, Encoding::Utf8);
-    EXPECT_EQ(locator.Locate(6), (TextPosition{1, 3}));
-    EXPECT_EQ(locator.Locate(4), (TextPosition{1, 2}));  // inside 文: its place
+    const text::TextLocator locator(text, text::Encoding::Utf8);
+    EXPECT_EQ(locator.Locate(6), (text::TextPosition{1, 3}));
+    EXPECT_EQ(locator.Locate(4), (text::TextPosition{1, 2}));  // inside 文: its place
     EXPECT_EQ(locator.CharacterStart(4), 3u);
 }
 
 TEST(TextLocatorTest, GbkColumnsCountCharacters) {
     // 中文 in GBK, a four-byte GB18030 character, an invalid byte, then a tag.
     const std::string text = "\xD6\xD0\xCE\xC4\x81\x30\x81\x30\x80{dede:x}";
-    const TextLocator locator(text, Encoding::Gbk);
-    EXPECT_EQ(locator.Locate(9), (TextPosition{1, 5}));
+    const text::TextLocator locator(text, text::Encoding::Gbk);
+    EXPECT_EQ(locator.Locate(9), (text::TextPosition{1, 5}));
     EXPECT_EQ(locator.Decode(text), "中文\xC2\x80\xEF\xBF\xBD{dede:x}");
 }
 
@@ -127,25 +127,25 @@ TEST(TextLocatorTest, ColumnsInTheUnitAsked) {
     // Where "{" stands after 中, an emoji (beyond U+FFFF) and "a", in each unit.
     struct Case {
         std::string text;
-        Encoding encoding;
-        ColumnUnit unit;
+        text::Encoding encoding;
+        text::ColumnUnit unit;
         std::size_t column;
     };
     const std::string utf8 = "中\xF0\x9F\x98\x80" "a{";
     const std::string gbk = "\xD6\xD0\x94\x39\xFC\x36" "a{";  // 中 and U+1F600 in GB18030
     const Case cases[] = {
-        {utf8, Encoding::Utf8, ColumnUnit::Characters, 4}, {utf8, Encoding::Utf8, ColumnUnit::Utf16, 5},
-        {utf8, Encoding::Utf8, ColumnUnit::Bytes, 9},      {gbk, Encoding::Gbk, ColumnUnit::Characters, 4},
-        {gbk, Encoding::Gbk, ColumnUnit::Utf16, 5},        {gbk, Encoding::Gbk, ColumnUnit::Bytes, 8},
+        {utf8, text::Encoding::Utf8, text::ColumnUnit::Characters, 4}, {utf8, text::Encoding::Utf8, text::ColumnUnit::Utf16, 5},
+        {utf8, text::Encoding::Utf8, text::ColumnUnit::Bytes, 9},      {gbk, text::Encoding::Gbk, text::ColumnUnit::Characters, 4},
+        {gbk, text::Encoding::Gbk, text::ColumnUnit::Utf16, 5},        {gbk, text::Encoding::Gbk, text::ColumnUnit::Bytes, 8},
     };
     for (const Case& c : cases) {
-        const TextLocator locator(c.text, c.encoding, c.unit);
+        const text::TextLocator locator(c.text, c.encoding, c.unit);
         EXPECT_EQ(locator.Locate(c.text.size() - 1).column, c.column) << static_cast<int>(c.unit);
     }
 }
 
 TEST(TextLocatorTest, DecodesGb18030FourByteAndSupplementaryCharacters) {
-    const TextLocator locator("", Encoding::Gbk);
+    const text::TextLocator locator("", text::Encoding::Gbk);
     EXPECT_EQ(locator.Decode("\x90\x30\x81\x30"), "\xF0\x90\x80\x80");  // U+10000
     EXPECT_EQ(locator.Decode("\xE3\x32\x9A\x35"), "\xF4\x8F\xBF\xBF");  // U+10FFFF
     EXPECT_EQ(locator.Decode("\x84\x31\xA5\x30"), "\xEF\xBF\xBD");      // not mapped: one U+FFFD
@@ -155,8 +155,8 @@ TEST(TextLocatorTest, DecodesGb18030FourByteAndSupplementaryCharacters) {
 
 TEST(TextLocatorTest, InvalidUtf8BytesCountOneEach) {
     const std::string text = "\xE4\xB8\x80\xFF\xC3{";  // 一, two invalid bytes, {
-    const TextLocator locator(text, Encoding::Utf8);
-    EXPECT_EQ(locator.Locate(5), (TextPosition{1, 4}));
+    const text::TextLocator locator(text, text::Encoding::Utf8);
+    EXPECT_EQ(locator.Locate(5), (text::TextPosition{1, 4}));
     EXPECT_EQ(locator.Decode(text), "一\xEF\xBF\xBD\xEF\xBF\xBD{");
 }
 
@@ -195,11 +195,11 @@ TEST(TextLocatorTest, Utf8AfterAsciiRunsOfEveryLengthAroundAWord) {
                 const std::string text = std::string(before, 'a') + std::string(c.bytes) + std::string(after, 'z');
                 const std::string label =
                     std::to_string(before) + " + case " + std::to_string(&c - cases) + " + " + std::to_string(after);
-                EXPECT_EQ(IsValidUtf8(text), c.valid) << label;
-                const TextLocator locator(text, Encoding::Utf8);
-                EXPECT_EQ(locator.Locate(text.size()), (TextPosition{1, 1 + before + c.characters + after})) << label;
-                EXPECT_EQ(locator.Locate(before), (TextPosition{1, 1 + before})) << label;
-                EXPECT_EQ(locator.Locate(text.size() - after), (TextPosition{1, 1 + before + c.characters})) << label;
+                EXPECT_EQ(text::IsValidUtf8(text), c.valid) << label;
+                const text::TextLocator locator(text, text::Encoding::Utf8);
+                EXPECT_EQ(locator.Locate(text.size()), (text::TextPosition{1, 1 + before + c.characters + after})) << label;
+                EXPECT_EQ(locator.Locate(before), (text::TextPosition{1, 1 + before})) << label;
+                EXPECT_EQ(locator.Locate(text.size() - after), (text::TextPosition{1, 1 + before + c.characters})) << label;
             }
         }
     }
@@ -207,11 +207,11 @@ TEST(TextLocatorTest, Utf8AfterAsciiRunsOfEveryLengthAroundAWord) {
 
 TEST(TextLocatorTest, ByteOrderMarkIsNotACharacter) {
     const std::string text = "\xEF\xBB\xBF" "ab\n{dede:x}";
-    const TextLocator locator(text, Encoding::Utf8);
-    EXPECT_EQ(locator.Locate(0), (TextPosition{1, 1}));
-    EXPECT_EQ(locator.Locate(3), (TextPosition{1, 1}));
-    EXPECT_EQ(locator.Locate(4), (TextPosition{1, 2}));
-    EXPECT_EQ(locator.Locate(6), (TextPosition{2, 1}));
+    const text::TextLocator locator(text, text::Encoding::Utf8);
+    EXPECT_EQ(locator.Locate(0), (text::TextPosition{1, 1}));
+    EXPECT_EQ(locator.Locate(3), (text::TextPosition{1, 1}));
+    EXPECT_EQ(locator.Locate(4), (text::TextPosition{1, 2}));
+    EXPECT_EQ(locator.Locate(6), (text::TextPosition{2, 1}));
     EXPECT_EQ(locator.LineBytesAt(0), "ab");
     EXPECT_EQ(locator.CharacterStart(1), 3u);
 }
@@ -230,7 +230,7 @@ std::vector<std::string_view> KnownLines(const KnownText& text) {
     return lines;
 }
 
-class TextLocatorOrderTest : public ::testing::TestWithParam<std::tuple<Encoding, bool>> {};
+class TextLocatorOrderTest : public ::testing::TestWithParam<std::tuple<text::Encoding, bool>> {};
 
 TEST_P(TextLocatorOrderTest, AnyOrderGivesTheKnownPlaces) {
     const auto [encoding, lineBreaks] = GetParam();
@@ -243,7 +243,7 @@ TEST_P(TextLocatorOrderTest, AnyOrderGivesTheKnownPlaces) {
     std::shuffle(shuffled.begin(), shuffled.end(), random);
     shuffled.resize(5'000);
 
-    const TextLocator locator(text.bytes, encoding);
+    const text::TextLocator locator(text.bytes, encoding);
     for (std::size_t offset : offsets) {
         ASSERT_EQ(locator.Locate(offset), text.at[offset]) << "forward, offset " << offset;
     }
@@ -259,7 +259,7 @@ TEST_P(TextLocatorOrderTest, AnyOrderGivesTheKnownPlaces) {
         ASSERT_EQ(locator.Locate(i), text.at[i]) << "backward in steps, offset " << i;
     }
     const std::vector<std::string_view> lines = KnownLines(text);
-    const TextLocator lineLocator(text.bytes, encoding);
+    const text::TextLocator lineLocator(text.bytes, encoding);
     for (std::size_t offset : shuffled) {
         ASSERT_EQ(lineLocator.LineBytesAt(offset), lines[text.at[offset].line - 1])
             << "line, random order, offset " << offset;
@@ -268,9 +268,9 @@ TEST_P(TextLocatorOrderTest, AnyOrderGivesTheKnownPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EncodingsAndLines, TextLocatorOrderTest,
-                         ::testing::Combine(::testing::Values(Encoding::Utf8, Encoding::Gbk), ::testing::Bool()),
+                         ::testing::Combine(::testing::Values(text::Encoding::Utf8, text::Encoding::Gbk), ::testing::Bool()),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == Encoding::Utf8 ? "Utf8" : "Gbk") +
+                             return std::string(std::get<0>(info.param) == text::Encoding::Utf8 ? "Utf8" : "Gbk") +
                                     (std::get<1>(info.param) ? "ManyLines" : "OneLine");
                          });
 
@@ -283,12 +283,12 @@ TEST(TextLocatorTest, LineBreaksWhereALongScanIsCut) {
     for (const std::string bom : {"", "\xEF\xBB\xBF"}) {
         for (std::size_t before = 4093; before <= 4098; ++before) {
             for (const auto& breaks : breakRuns) {
-                KnownText text{bom, std::vector<TextPosition>(bom.size(), TextPosition{1, 1})};
-                TextPosition place;
+                KnownText text{bom, std::vector<text::TextPosition>(bom.size(), text::TextPosition{1, 1})};
+                text::TextPosition place;
                 const auto append = [&](std::string_view piece, bool isBreak) {
                     text.bytes.append(piece);
                     text.at.insert(text.at.end(), piece.size(), place);
-                    place = isBreak ? TextPosition{place.line + 1, 1} : TextPosition{place.line, place.column + 1};
+                    place = isBreak ? text::TextPosition{place.line + 1, 1} : text::TextPosition{place.line, place.column + 1};
                 };
                 for (std::size_t i = 0; i < before; ++i) append("a", false);
                 for (const std::string& b : breaks) append(b, true);
@@ -300,12 +300,12 @@ TEST(TextLocatorTest, LineBreaksWhereALongScanIsCut) {
                 const std::string label =
                     std::to_string(before) + " bytes, then " + shown + (bom.empty() ? "" : "after a BOM");
                 const std::vector<std::string_view> lines = KnownLines(text);
-                const TextLocator backwards(text.bytes, Encoding::Utf8);
+                const text::TextLocator backwards(text.bytes, text::Encoding::Utf8);
                 for (std::size_t offset = text.bytes.size() + 1; offset-- > before - 2;) {
-                    ASSERT_EQ(TextLocator(text.bytes, Encoding::Utf8).Locate(offset), text.at[offset])
+                    ASSERT_EQ(text::TextLocator(text.bytes, text::Encoding::Utf8).Locate(offset), text.at[offset])
                         << label << ", offset " << offset;
                     ASSERT_EQ(backwards.Locate(offset), text.at[offset]) << label << ", backwards, offset " << offset;
-                    ASSERT_EQ(TextLocator(text.bytes, Encoding::Utf8).LineBytesAt(offset),
+                    ASSERT_EQ(text::TextLocator(text.bytes, text::Encoding::Utf8).LineBytesAt(offset),
                               lines[text.at[offset].line - 1])
                         << label << ", offset " << offset;
                 }
@@ -319,7 +319,7 @@ TEST(TextLocatorTest, CharacterStartBeforeFindsGbkStartsBackwards) {
     // brackets, so only a real character start may be returned.
     std::string text;
     for (int i = 0; i < 2000; ++i) text.append(i % 50 == 0 ? " " : "\xD5\x7B\x81\x30\x81\x30\xB0\x41");
-    const TextLocator locator(text, Encoding::Gbk);
+    const text::TextLocator locator(text, text::Encoding::Gbk);
     const std::size_t offset = text.size() - 1;
     const std::size_t start = locator.CharacterStartBefore(offset, 40);
     EXPECT_LT(start, locator.CharacterStart(offset));
@@ -340,7 +340,7 @@ TEST(TextLocatorTest, IncreasingOffsetsInAHugeLineStayFast) {
     std::string text;
     text.reserve(32u << 20);
     while (text.size() < (32u << 20)) text.append("<p>中文中文</p>{dede:x/}");
-    const TextLocator locator(text, Encoding::Utf8);
+    const text::TextLocator locator(text, text::Encoding::Utf8);
     const auto started = std::chrono::steady_clock::now();
     std::size_t sum = 0;
     for (std::size_t i = 0; i < 20'000; ++i) {
@@ -354,21 +354,21 @@ TEST(TextLocatorTest, IncreasingOffsetsInAHugeLineStayFast) {
 }
 
 TEST(DisplayTest, WidthsAndVisibleCharacters) {
-    EXPECT_EQ(CharacterWidth(U'a'), 1u);
-    EXPECT_EQ(CharacterWidth(U'中'), 2u);
-    EXPECT_EQ(CharacterWidth(U'\u3000'), 2u);  // ideographic space
-    EXPECT_EQ(CharacterWidth(U'，'), 2u);
-    EXPECT_EQ(CharacterWidth(U'\u0301'), 0u);
+    EXPECT_EQ(text::CharacterWidth(U'a'), 1u);
+    EXPECT_EQ(text::CharacterWidth(U'中'), 2u);
+    EXPECT_EQ(text::CharacterWidth(U'\u3000'), 2u);  // ideographic space
+    EXPECT_EQ(text::CharacterWidth(U'，'), 2u);
+    EXPECT_EQ(text::CharacterWidth(U'\u0301'), 0u);
     std::string out;
-    EXPECT_EQ(AppendVisible(0x1B, out), 1u);
+    EXPECT_EQ(text::AppendVisible(0x1B, out), 1u);
     EXPECT_EQ(out, "\u241B");
     out.clear();
-    EXPECT_EQ(AppendVisible(0xFEFF, out), 8u);
+    EXPECT_EQ(text::AppendVisible(0xFEFF, out), 8u);
     EXPECT_EQ(out, "<U+FEFF>");
     out.clear();
-    EXPECT_EQ(AppendVisible('\t', out), 1u);
+    EXPECT_EQ(text::AppendVisible('\t', out), 1u);
     EXPECT_EQ(out, "\t");
-    const TextLocator gbk("", Encoding::Gbk);
+    const text::TextLocator gbk("", text::Encoding::Gbk);
     EXPECT_EQ(gbk.DisplayWidth("\xD6\xD0" "a"), 3u);
 }
 
@@ -376,7 +376,7 @@ TEST(DisplayTest, WidthsAndVisibleCharacters) {
 
 TEST(SourceExcerptTest, ShortLineWholeWithCaretAndTildes) {
     const std::string text = "<p>\n  {dede:x}y\n";
-    const TextLocator locator(text, Encoding::Utf8);
+    const text::TextLocator locator(text, text::Encoding::Utf8);
     const SourceExcerpt e = MakeSourceExcerpt(locator, {6, 14});
     EXPECT_EQ(e.line, "  {dede:x}y");
     EXPECT_EQ(e.caret, "  ^~~~~~~~");
@@ -384,7 +384,7 @@ TEST(SourceExcerptTest, ShortLineWholeWithCaretAndTildes) {
 
 TEST(SourceExcerptTest, WideCharactersTakeTwoColumns) {
     const std::string text = "中文　全角，{dede:x}";
-    const TextLocator locator(text, Encoding::Utf8);
+    const text::TextLocator locator(text, text::Encoding::Utf8);
     const std::size_t tag = text.find('{');
     const SourceExcerpt e = MakeSourceExcerpt(locator, {tag, tag + 8});
     EXPECT_EQ(e.line, text);
@@ -395,7 +395,7 @@ TEST(SourceExcerptTest, WideCharactersTakeTwoColumns) {
 TEST(SourceExcerptTest, TabsStayTabsAndTheCaretLinesUp) {
     for (const std::string prefix : {"\t", "\t\t", "abcdefg\t", "中\t中文\t", "a\tb"}) {
         const std::string text = prefix + "{dede:x}";
-        const TextLocator locator(text, Encoding::Utf8);
+        const text::TextLocator locator(text, text::Encoding::Utf8);
         const std::size_t tag = text.find('{');
         const SourceExcerpt e = MakeSourceExcerpt(locator, {tag, tag + 8});
         EXPECT_EQ(e.line, text);
@@ -404,14 +404,14 @@ TEST(SourceExcerptTest, TabsStayTabsAndTheCaretLinesUp) {
     }
     // The range itself over a tab: the marks follow the tab stop too.
     const std::string text = "{dede:x\ta}";
-    const TextLocator locator(text, Encoding::Utf8);
+    const text::TextLocator locator(text, text::Encoding::Utf8);
     const SourceExcerpt e = MakeSourceExcerpt(locator, {0, text.size()});
     EXPECT_EQ(ColumnOf(e.caret, e.caret.size()), WidthOf(e.line));
 }
 
 TEST(SourceExcerptTest, ControlCharactersShownVisiblyAndAligned) {
     const std::string text = std::string("a\x1b[31m\x01\x7f") + "{dede:x}";
-    const TextLocator locator(text, Encoding::Utf8);
+    const text::TextLocator locator(text, text::Encoding::Utf8);
     const std::size_t tag = text.find('{');
     const SourceExcerpt e = MakeSourceExcerpt(locator, {tag, tag + 8});
     EXPECT_EQ(e.line.find('\x1b'), std::string::npos);
@@ -424,7 +424,7 @@ TEST(SourceExcerptTest, LongLineShowsAWindowAroundTheCaret) {
     std::string text(50'000, 'x');
     text.append("中文{dede:list}");
     text.append(50'000, 'y');
-    const TextLocator locator(text, Encoding::Utf8);
+    const text::TextLocator locator(text, text::Encoding::Utf8);
     const std::size_t tag = text.find('{');
     const SourceExcerpt e = MakeSourceExcerpt(locator, {tag, tag + 11});
     EXPECT_LE(WidthOf(e.line), 100u);
@@ -440,7 +440,7 @@ TEST(SourceExcerptTest, LongGbkLineNearTheEndFillsFromTheLeft) {
     std::string text;
     for (int i = 0; i < 20'000; ++i) text.append("\xD6\xD0\xCE\xC4");  // 中文
     text.append("{dede:x}");
-    const TextLocator locator(text, Encoding::Gbk);
+    const text::TextLocator locator(text, text::Encoding::Gbk);
     const std::size_t tag = text.find('{');
     const SourceExcerpt e = MakeSourceExcerpt(locator, {tag, tag + 8});
     EXPECT_TRUE(e.line.starts_with("…中文") || e.line.starts_with("…文中"));
@@ -452,11 +452,11 @@ TEST(SourceExcerptTest, LongGbkLineNearTheEndFillsFromTheLeft) {
 
 TEST(SourceExcerptTest, CaretAtTheEndOfALineOrOfAnEmptyFile) {
     const std::string text = "ab\n";
-    const TextLocator locator(text, Encoding::Utf8);
+    const text::TextLocator locator(text, text::Encoding::Utf8);
     const SourceExcerpt e = MakeSourceExcerpt(locator, {2, 3});
     EXPECT_EQ(e.line, "ab");
     EXPECT_EQ(e.caret, "  ^");
-    const TextLocator empty("", Encoding::Utf8);
+    const text::TextLocator empty("", text::Encoding::Utf8);
     const SourceExcerpt f = MakeSourceExcerpt(empty, {0, 0});
     EXPECT_EQ(f.line, "");
     EXPECT_EQ(f.caret, "^");
@@ -464,7 +464,7 @@ TEST(SourceExcerptTest, CaretAtTheEndOfALineOrOfAnEmptyFile) {
 
 TEST(SourceExcerptTest, RangeOverSeveralLinesMarksToTheLineEnd) {
     const std::string text = "x{dede:list}\nabc\n";
-    const TextLocator locator(text, Encoding::Utf8);
+    const text::TextLocator locator(text, text::Encoding::Utf8);
     const SourceExcerpt e = MakeSourceExcerpt(locator, {1, text.size()});
     EXPECT_EQ(e.caret, ' ' + CaretOf(11));
 }
@@ -475,7 +475,7 @@ TEST(GccReportTest, DiagnosticSourceCaretAndHint) {
     const std::string text = "<p>\n  {dede:x}中\n";
     const std::vector<Finding> findings = {Make("D003", 6, 14, "消息", "改一下"), Make("D101", 8, 12, "没有 x")};
     std::ostringstream out;
-    WriteGccReport({"templets/a.htm", text, Encoding::Utf8, findings}, out);
+    WriteGccReport({"templets/a.htm", text, text::Encoding::Utf8, findings}, out);
     EXPECT_EQ(out.str(),
               "templets/a.htm:2:3: error: 消息 [D003]\n"
               "  {dede:x}中\n"
@@ -490,7 +490,7 @@ TEST(GccReportTest, GbkSourceLineIsDecoded) {
     const std::string text = "\xD6\xD0\xCE\xC4{dede:x}";
     const std::vector<Finding> findings = {Make("D001", 4, 10)};
     std::ostringstream out;
-    WriteGccReport({"g.htm", text, Encoding::Gbk, findings}, out);
+    WriteGccReport({"g.htm", text, text::Encoding::Gbk, findings}, out);
     EXPECT_EQ(out.str(), "g.htm:1:3: error: 消息 [D001]\n中文{dede:x}\n    ^~~~~~\n");
 }
 
@@ -553,8 +553,8 @@ TEST(JsonReportTest, OneArrayOfFindingsParsedBack) {
     const std::string second = "\xD6\xD0{dede:y}";
     const std::vector<Finding> a = {Make("D108", 0, 3, "BOM", "去掉"), Make("D001", 10, 18, "停")};
     const std::vector<Finding> b = {Make("D201", 2, 5, "另一个")};
-    const std::vector<FileFindings> files = {{"a.htm", first, Encoding::Utf8, a},
-                                             {"bad\xFFname.htm", second, Encoding::Gbk, b}};
+    const std::vector<FileFindings> files = {{"a.htm", first, text::Encoding::Utf8, a},
+                                             {"bad\xFFname.htm", second, text::Encoding::Gbk, b}};
     std::ostringstream out;
     WriteJsonReport(files, out);
     const Json json = Json::parse(out.str());
@@ -598,8 +598,8 @@ TEST(JsonReportTest, NoFindingsIsAnEmptyArray) {
 TEST(SarifReportTest, RequiredFieldsRulesAndRegions) {
     const std::string text = "ab\n  中{dede:x}";
     const std::vector<Finding> findings = {Make("D003", 8, 16, "消息", "提示文字")};
-    const std::vector<FileFindings> files = {{"./templets/a b.htm", text, Encoding::Utf8, findings},
-                                             {"/abs/c.htm", "", Encoding::Gbk, {}}};
+    const std::vector<FileFindings> files = {{"./templets/a b.htm", text, text::Encoding::Utf8, findings},
+                                             {"/abs/c.htm", "", text::Encoding::Gbk, {}}};
     SarifRun run;
     run.toolVersion = "9.8";
     run.ignoredCodes = {"D101"};
@@ -686,7 +686,7 @@ TEST(GithubReportTest, OneCommandPerFindingParsedBack) {
     const std::vector<Finding> findings = {Make("D001", 5, 12, "停止 50% 读取", "写成 {dede:x/}"),
                                            Make("D104", 5, 6, "取值"), Make("D201", 0, 1, "附注")};
     std::ostringstream out;
-    WriteGithubReport({"dir,1/a:b.htm", text, Encoding::Utf8, findings}, out);
+    WriteGithubReport({"dir,1/a:b.htm", text, text::Encoding::Utf8, findings}, out);
     const auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 3u);
     const auto first = ParseGithubLine(lines[0]);
@@ -722,7 +722,7 @@ TEST(ReportWriterTest, EveryFormatTakesFilesOneAtATime) {
         ReportTotals totals;
         for (const char* name : {"a.htm", "b.htm"}) {
             const std::string copy = text;  // gone after AddFile
-            writer->AddFile({name, copy, Encoding::Utf8, findings});
+            writer->AddFile({name, copy, text::Encoding::Utf8, findings});
             totals.Count(findings);
             ++totals.files;
         }

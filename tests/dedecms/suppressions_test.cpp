@@ -27,7 +27,7 @@ struct SuppressionCase {
     const char* name;
     std::string input;
     std::vector<Expected> findings;  // after suppression
-    Encoding encoding = Encoding::Utf8;
+    text::Encoding encoding = text::Encoding::Utf8;
     std::set<std::string, std::less<>> ignored = {};
 };
 
@@ -120,15 +120,15 @@ const SuppressionCase kCases[] = {
     {"gbk_full_width_comma",
      "\xD6\xD0<!-- zentaro-check-disable-next-line D108\xA3\xAC" "D101 -->\n\xCE\xC4{dede:foo/}\xD6\xD0",
      {{"D203", "D108"}},
-     Encoding::Gbk},
+     text::Encoding::Gbk},
     {"gbk_character_in_a_code", "<!-- zentaro-check-disable-next-line D101\xD6\xD0 -->\n{dede:foo/}",
      {{"D101", "foo"}, {"D203", "D101", "没有检查代码 D101中"}},
-     Encoding::Gbk},
+     text::Encoding::Gbk},
     {"utf8_enumeration_comma", "<!-- zentaro-check-disable-next-line D108、D101 -->\n{dede:foo/}", {{"D203", "D108"}}},
 
     // Codes turned off on the command line.
-    {"ignored_code_is_not_unused", "<!-- zentaro-check-disable-next-line D102 -->\n<p></p>", {}, Encoding::Utf8, {"D102"}},
-    {"ignored_d203", "<!-- zentaro-check-disable-next-line D999 -->\n{dede:foo/}", {{"D101", "foo"}}, Encoding::Utf8,
+    {"ignored_code_is_not_unused", "<!-- zentaro-check-disable-next-line D102 -->\n<p></p>", {}, text::Encoding::Utf8, {"D102"}},
+    {"ignored_d203", "<!-- zentaro-check-disable-next-line D999 -->\n{dede:foo/}", {{"D101", "foo"}}, text::Encoding::Utf8,
      {"D203"}},
 };
 
@@ -195,17 +195,17 @@ TEST(SuppressionsOfALargeFile, AreTheSameReadAlongsideTheCheck) {
         }
         return out;
     };
-    std::vector<Finding> checked = CheckTemplate(text, Encoding::Utf8);
+    std::vector<Finding> checked = CheckTemplate(text, text::Encoding::Utf8);
     for (Finding& f : checked) f.fix.reset();
-    const std::vector<Finding> withoutFixes = CheckFileWithoutFixes(text, Encoding::Utf8);
+    const std::vector<Finding> withoutFixes = CheckFileWithoutFixes(text, text::Encoding::Utf8);
     EXPECT_GT(withoutFixes.size(), 100u);
-    EXPECT_TRUE(described(withoutFixes) == described(ApplySuppressions(text, Encoding::Utf8, checked)));
+    EXPECT_TRUE(described(withoutFixes) == described(ApplySuppressions(text, text::Encoding::Utf8, checked)));
 
     std::string own = text;
     own.shrink_to_fit();  // no room: trying a fix moves the text
-    const std::vector<Finding> inPlace = CheckFileInPlace(own, Encoding::Utf8);
+    const std::vector<Finding> inPlace = CheckFileInPlace(own, text::Encoding::Utf8);
     EXPECT_TRUE(own == text);
-    EXPECT_TRUE(described(inPlace) == described(CheckFile(text, Encoding::Utf8)));
+    EXPECT_TRUE(described(inPlace) == described(CheckFile(text, text::Encoding::Utf8)));
     EXPECT_TRUE(std::ranges::any_of(inPlace, [](const Finding& f) { return f.fix.has_value(); }));
 }
 

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Places, Engines, ::testing::ValuesIn(kCases),
 
 std::vector<std::string> Codes(std::string_view text, const CheckOptions& options) {
     std::vector<std::string> codes;
-    for (const Finding& f : CheckTemplate(text, Encoding::Utf8, options)) codes.emplace_back(f.check->code);
+    for (const Finding& f : CheckTemplate(text, text::Encoding::Utf8, options)) codes.emplace_back(f.check->code);
     return codes;
 }
 

@@ -55,6 +55,7 @@
 #include <vector>
 
 using namespace zentaro::dedecms;
+using namespace zentaro::text;
 
 namespace {
 

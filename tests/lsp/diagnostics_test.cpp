@@ -107,7 +107,7 @@ TEST(Diagnostics, APlainKeystrokeMovesTheLastFindings) {
     otherOptions.settings->check.engine = dedecms::TemplateEngine::Page;
     EXPECT_NE(moved(typed, otherOptions), "the previous check's");
     DocumentSetup otherEncoding = edit;
-    otherEncoding.encoding = dedecms::Encoding::Gbk;
+    otherEncoding.encoding = text::Encoding::Gbk;
     EXPECT_NE(moved(typed, otherEncoding), "the previous check's");
 }
 

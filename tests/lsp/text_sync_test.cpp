@@ -50,7 +50,7 @@ TEST(TextDocument, PositionsInEitherUnit) {
 }
 
 TEST(CheckedText, GbkBytesMapBackToTheEditorsText) {
-    const CheckedText checked("a中😀{b", dedecms::Encoding::Gbk);
+    const CheckedText checked("a中😀{b", text::Encoding::Gbk);
     // 中 is two bytes in GBK, 😀 four in GB18030.
     EXPECT_EQ(checked.bytes(), std::string("a\xD6\xD0\x94\x39\xFC\x36{b"));
     EXPECT_EQ(checked.ToEditor(1), 1u);
@@ -66,7 +66,7 @@ TEST(CheckedText, GbkBytesMapBackToTheEditorsText) {
 // Each byte that is not UTF-8 becomes one '?': the ASCII after a cut
 // sequence is checked, and offsets after it still map back.
 TEST(CheckedText, ACutSequenceKeepsWhatFollows) {
-    const CheckedText checked("a\xE4\xB8x{b\n中", dedecms::Encoding::Gbk);
+    const CheckedText checked("a\xE4\xB8x{b\n中", text::Encoding::Gbk);
     EXPECT_EQ(checked.bytes(), "a??x{b\n\xD6\xD0");
     EXPECT_EQ(checked.ToEditor(3), 3u);
     EXPECT_EQ(checked.ToEditor(7), 7u);
@@ -80,12 +80,12 @@ TEST(TextDocument, ALeadingByteOrderMarkIsACharacter) {
     const TextDocument document("file:///t.htm", "\xEF\xBB\xBF" "ab", 1);
     EXPECT_EQ(document.PositionAt(4, PositionEncoding::Utf16), (Position{0, 2}));
     EXPECT_EQ(document.OffsetAt({0, 1}, PositionEncoding::Utf16), 3u);
-    const CheckedText checked(document.text(), dedecms::Encoding::Gbk);
+    const CheckedText checked(document.text(), text::Encoding::Gbk);
     EXPECT_EQ(checked.ToEditor(5), 4u);  // U+FEFF is four bytes in GB18030
 }
 
 TEST(CheckedText, Utf8IsTakenAsItIs) {
-    const CheckedText checked("a中b", dedecms::Encoding::Utf8);
+    const CheckedText checked("a中b", text::Encoding::Utf8);
     EXPECT_EQ(checked.bytes(), "a中b");
     EXPECT_EQ(checked.ToEditor(4), 4u);
 }

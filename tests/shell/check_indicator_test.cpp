@@ -299,7 +299,7 @@ private slots:
         // The command line's report of the same findings: a heading line per
         // finding ("box:1:2: …"), its excerpt, then its notes.
         std::ostringstream report;
-        dedecms::WriteGccReport({"box", bytes, dedecms::Encoding::Utf8, findings}, report);
+        dedecms::WriteGccReport({"box", bytes, text::Encoding::Utf8, findings}, report);
         std::vector<QStringList> notes;
         for (const QString& line : ToQString(report.str()).split(u'\n')) {
             if (line.startsWith(QStringLiteral("box:"))) notes.emplace_back();

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 namespace {
 
 struct DecodeCase {
@@ -68,4 +68,4 @@ TEST(Decoding, DetectsTheEncoding) {
 }
 
 }  // namespace
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

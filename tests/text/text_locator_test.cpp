@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 namespace {
 
 struct Place {
@@ -153,4 +153,4 @@ TEST(TextLocator, AnyOrderAgreesWithAWalk) {
 }
 
 }  // namespace
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

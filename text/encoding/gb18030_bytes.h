@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 // The first byte of a two- or four-byte character, and the third of a four-byte one.
 constexpr bool IsGbLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
@@ -34,4 +34,4 @@ constexpr std::size_t GbCharacterSize(std::string_view bytes, std::size_t at) {
     return 1;
 }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

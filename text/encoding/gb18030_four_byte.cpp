@@ -1,6 +1,6 @@
 #include "text/encoding/gb18030_four_byte.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 std::string FourByteCode(std::uint32_t index) {
     std::string code(4, '\0');
@@ -23,4 +23,4 @@ char32_t FourByteCodePoint(const unsigned char* p) {
     return FourByteBmpCodePoint(index);
 }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

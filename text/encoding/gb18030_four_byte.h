@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 // The place of four bytes (lead, digit, lead, digit) in the order 81 30 81 30,
 // 81 30 81 31, ...; the caller has checked their ranges.
@@ -28,4 +28,4 @@ constexpr std::uint32_t kSupplementaryStart = (0x90 - 0x81) * 12600;  // FourByt
 // One four-byte character to its code point: 0 where there is none.
 char32_t FourByteCodePoint(const unsigned char* p);
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 namespace {
 
 struct Run {
@@ -76,4 +76,4 @@ std::optional<std::uint32_t> FourByteBmpIndex(char32_t codePoint) {
     return std::nullopt;
 }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 class GbConverter {
 public:
@@ -24,4 +24,4 @@ public:
 // The system's. Not shared between threads: make one per thread.
 std::unique_ptr<GbConverter> MakeSystemGbConverter();
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

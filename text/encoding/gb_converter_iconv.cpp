@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 namespace {
 
 const iconv_t kNoHandle = reinterpret_cast<iconv_t>(-1);
@@ -62,4 +62,4 @@ private:
 
 std::unique_ptr<GbConverter> MakeSystemGbConverter() { return std::make_unique<IconvGbConverter>(); }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

@@ -10,7 +10,7 @@
 #include "text/encoding/gb18030_bytes.h"
 #include "text/encoding/gb18030_four_byte.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 namespace {
 
 constexpr UINT kGb18030 = 54936;
@@ -163,4 +163,4 @@ std::unique_ptr<GbConverter> MakeWindowsGbConverter(unsigned codePage) {
 
 std::unique_ptr<GbConverter> MakeSystemGbConverter() { return MakeWindowsGbConverter(SystemGbCodePage()); }
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

@@ -3,7 +3,7 @@
 
 #include "text/encoding/gb_converter.h"
 
-namespace zentaro::dedecms {
+namespace zentaro::text {
 
 // 54936 is GB18030 itself; 936 (GBK) has only the two-byte characters, so the
 // four-byte ones are computed (gb18030_four_byte.h) and the few two-byte
@@ -13,4 +13,4 @@ std::unique_ptr<GbConverter> MakeWindowsGbConverter(unsigned codePage);
 // Wine 8), else 936.
 unsigned SystemGbCodePage();
 
-}  // namespace zentaro::dedecms
+}  // namespace zentaro::text

@@ -2,7 +2,7 @@
 // writing the --dry-run diff, with a few edits and with one on every 50th
 // line. Both should grow linearly with the file's size (the BigO line).
 //   BUILD_DIR/bench/fix_bench
-#include "dedecms/fixes/text_edits.h"
+#include "dedecms/checks/text_edits.h"
 #include "dedecms/fixes/unified_diff.h"
 
 #include <benchmark/benchmark.h>

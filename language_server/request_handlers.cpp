@@ -4,7 +4,7 @@
 #include "language_server/tag_context.h"
 
 #include "dedecms/files/file_path.h"
-#include "dedecms/files/include_target.h"
+#include "dedecms/reading/include_target.h"
 #include "dedecms/inventory/inventory.h"
 #include "dedecms/reference/tag_reference.h"
 

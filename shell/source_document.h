@@ -10,7 +10,7 @@
 // A UTF-8 byte-order mark is not shown.
 #pragma once
 
-#include "dedecms/reading/engine_view.h"
+#include "dedecms/checks/engine_view.h"
 #include "dedecms/reading/template_engine.h"
 #include "text/text_locator.h"
 

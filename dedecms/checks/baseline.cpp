@@ -3,7 +3,7 @@
 #include "dedecms/reading/byte_pairs.h"
 #include "dedecms/files/file_path.h"
 #include "dedecms/reading/php_json.h"
-#include "dedecms/report/report.h"
+#include "text/text_locator.h"
 
 #include <nlohmann/json.hpp>
 

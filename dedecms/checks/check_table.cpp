@@ -72,6 +72,10 @@ void MergeFindings(std::vector<Finding>& findings, std::vector<Finding> more) {
     std::inplace_merge(findings.begin(), findings.begin() + middle, findings.end(), ComesBefore);
 }
 
+std::string_view CodeOf(const Finding& finding) { return finding.check ? finding.check->code : std::string_view(); }
+
+Severity SeverityOf(const Finding& finding) { return finding.check ? finding.check->severity : Severity::Error; }
+
 void SortFindings(std::vector<Finding>& findings) {
     const auto before = ComesBefore;
     // Mostly sorted already (each check pass adds in order of position):

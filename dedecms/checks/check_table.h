@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dedecms/reading/attribute_reader.h"
-#include "dedecms/fixes/text_edits.h"
+#include "dedecms/checks/text_edits.h"
 
 #include <optional>
 #include <span>
@@ -65,6 +65,11 @@ struct Finding {
     std::optional<Fix> fix;         // a safe fix, once verified (see fixes.h)
     std::vector<Fix> suggestions;   // likely meanings, best first
 };
+
+// The check's code and severity; a finding without a check (never made by
+// CheckTemplate) reads as an error without a code.
+std::string_view CodeOf(const Finding& finding);
+Severity SeverityOf(const Finding& finding);
 
 // The one order of findings everywhere they are shown: by position, then
 // code; findings alike keep the order they were made in.

@@ -1,6 +1,6 @@
 #include "dedecms/checks/member_checker.h"
 
-#include "dedecms/files/include_target.h"
+#include "dedecms/reading/include_target.h"
 #include "dedecms/inventory/member_tags.h"
 #include "dedecms/reading/member_reader.h"
 #include "dedecms/reading/tag_syntax.h"

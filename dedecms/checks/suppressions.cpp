@@ -1,6 +1,6 @@
 #include "dedecms/checks/suppressions.h"
 
-#include "dedecms/report/report.h"
+#include "text/text_locator.h"
 #include "dedecms/checks/suppression_comments.h"
 
 #include <algorithm>

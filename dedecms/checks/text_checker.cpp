@@ -1,7 +1,7 @@
 #include "dedecms/checks/text_checker.h"
 
 #include "dedecms/reading/byte_pairs.h"
-#include "dedecms/reading/engine_view.h"
+#include "dedecms/checks/engine_view.h"
 #include "dedecms/inventory/inventory.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 # the fixed file in place of the old one.
 set(ZENTARO_FIXES_SOURCES
     fix_engine.h fix_engine.cpp
-    text_edits.h text_edits.cpp
     unified_diff.h unified_diff.cpp
     file_replacer.h file_replacer.cpp
     replace_file_system.h

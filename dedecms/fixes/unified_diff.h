@@ -4,7 +4,7 @@
 // linear in the file's size however many edits there are.
 #pragma once
 
-#include "dedecms/fixes/text_edits.h"
+#include "dedecms/checks/text_edits.h"
 
 #include <ostream>
 #include <span>

@@ -1,7 +1,7 @@
 #include "dedecms/pipeline/piece_check.h"
 
 #include "dedecms/checks/fragment_check.h"
-#include "dedecms/fixes/text_edits.h"
+#include "dedecms/checks/text_edits.h"
 
 #include <algorithm>
 #include <map>

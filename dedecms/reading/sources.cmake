@@ -1,7 +1,7 @@
 # Reading a template as each engine reads it: the tag reader of the page
 # engine, the member engine's reader, which engine reads a file, HTML
-# comments, the reading recorded for other layers, where an offset stands
-# in the reading, and the dump.
+# comments, the file an include brings in, the reading recorded for other
+# layers, where an offset stands in the reading, and the dump.
 set(ZENTARO_READING_SOURCES
     ascii_case.h
     tag_syntax.h
@@ -13,8 +13,8 @@ set(ZENTARO_READING_SOURCES
     html_comments.h html_comments.cpp
     nested_texts.h nested_texts.cpp
     engine_reading.h engine_reading.cpp
-    engine_view.h engine_view.cpp
     text_place.h text_place.cpp
+    include_target.h include_target.cpp
     php_json.h php_json.cpp
     dump.h dump.cpp
 )

@@ -28,10 +28,6 @@ std::vector<LocatedFinding> LocateFindings(const FileFindings& file, const text:
     return located;
 }
 
-std::string_view CodeOf(const Finding& finding) { return finding.check ? finding.check->code : std::string_view(); }
-
-Severity SeverityOf(const Finding& finding) { return finding.check ? finding.check->severity : Severity::Error; }
-
 void ReportTotals::Count(std::span<const Finding> findings) {
     for (const Finding& f : findings) CountFinding(SeverityOf(f), CodeOf(f));
 }

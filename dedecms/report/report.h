@@ -44,11 +44,6 @@ struct LocatedFinding {
 // in the file's size.
 std::vector<LocatedFinding> LocateFindings(const FileFindings& file, const text::TextLocator& locator);
 
-// The check's code and severity; a finding without a check (never made by
-// CheckTemplate) reads as an error without a code.
-std::string_view CodeOf(const Finding& finding);
-Severity SeverityOf(const Finding& finding);
-
 struct ReportTotals {
     std::size_t files = 0;       // files checked
     std::size_t errors = 0;

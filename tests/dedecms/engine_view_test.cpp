@@ -1,6 +1,6 @@
 // The engine's view of a template, for shading: what it reads as tags, what a
 // tag swallows, what it skips, and what it prints raw after it stops.
-#include "dedecms/reading/engine_view.h"
+#include "dedecms/checks/engine_view.h"
 
 #include "dedecms/checks/checker.h"
 #include "dedecms/reading/nested_texts.h"

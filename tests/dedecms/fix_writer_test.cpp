@@ -7,7 +7,7 @@
 // those about POSIX files (named pipes, permission bits, owners) are skipped
 // there, and fix_writer_windows_test.cpp adds Windows' own.
 #include "dedecms/fixes/file_replacer.h"
-#include "dedecms/fixes/text_edits.h"
+#include "dedecms/checks/text_edits.h"
 #include "dedecms/files/template_files.h"
 #include "report_test_support.h"
 

@@ -1,7 +1,7 @@
 // Edits applied to a template's bytes: what is outside them stays byte for
 // byte, overlapping ones are dropped by one rule, and offsets are carried
 // through them.
-#include "dedecms/fixes/text_edits.h"
+#include "dedecms/checks/text_edits.h"
 
 #include <gtest/gtest.h>
 

@@ -32,7 +32,7 @@
 #include "dedecms/checks/member_checker.h"
 #include "dedecms/checks/page_parts.h"
 #include "dedecms/reading/dump.h"
-#include "dedecms/reading/engine_view.h"
+#include "dedecms/checks/engine_view.h"
 #include "dedecms/fixes/fix_engine.h"
 #include "dedecms/checks/fragment_check.h"
 #include "dedecms/reading/member_reader.h"

@@ -102,7 +102,7 @@ TEST(Completion, BlockTagsComeWithTheirClosingTag) {
     ADD_FAILURE() << "no channel";
 }
 
-// Each engine's rule (dedecms/files/include_target.h): `file` unless empty,
+// Each engine's rule (dedecms/reading/include_target.h): `file` unless empty,
 // then `filename`, wherever either is written; the page engine looks in
 // templets/ and the style folder, the member engine beside the template and
 // one folder up. For a member template the link is there exactly when D109

@@ -1,4 +1,4 @@
-#include "dedecms/fixes/text_edits.h"
+#include "dedecms/checks/text_edits.h"
 
 #include <cstring>
 #include <utility>

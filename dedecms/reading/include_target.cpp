@@ -1,4 +1,4 @@
-#include "dedecms/files/include_target.h"
+#include "dedecms/reading/include_target.h"
 
 #include "dedecms/files/file_path.h"
 #include "dedecms/reading/member_reader.h"

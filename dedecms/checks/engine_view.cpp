@@ -1,4 +1,4 @@
-#include "dedecms/reading/engine_view.h"
+#include "dedecms/checks/engine_view.h"
 
 #include "dedecms/checks/fragment_check.h"
 #include "dedecms/inventory/inventory.h"

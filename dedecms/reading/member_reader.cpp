@@ -1,5 +1,7 @@
 #include "dedecms/reading/member_reader.h"
 
+#include "dedecms/reading/forward_finder.h"
+
 #include "dedecms/reading/ascii_case.h"
 #include "dedecms/reading/tag_syntax.h"
 
@@ -41,27 +43,6 @@ std::size_t WordPrefix(std::string_view head, std::string_view word) {
 }
 
 }  // namespace
-
-// The first occurrence of a fixed text at or after a position that never
-// decreases: every byte is searched at most once.
-class MemberReader::Finder {
-public:
-    Finder(std::string_view text, std::string_view needle) : text_(text), needle_(needle) {}
-
-    std::size_t FirstFrom(std::size_t from) {
-        if (!valid_ || (found_ != npos && found_ < from)) {
-            found_ = text_.find(needle_, from);
-            valid_ = true;
-        }
-        return found_;
-    }
-
-private:
-    std::string_view text_;
-    std::string_view needle_;
-    std::size_t found_ = npos;
-    bool valid_ = false;
-};
 
 // Every "{/dede:NAME}" of the text by NAME, found in one pass on first use;
 // each name's cursor only moves forward.
@@ -256,9 +237,9 @@ std::string StoredInner(const MemberTag& tag, std::string_view text, std::size_t
 MemberReader::MemberReader(std::string_view text, std::size_t base)
     : text_(text),
       base_(base),
-      starts_(std::make_unique<Finder>(text, kStart)),
-      selfEnds_(std::make_unique<Finder>(text, kSelfEnd)),
-      closes_(std::make_unique<Finder>(text, "}")),
+      starts_(std::make_unique<ForwardFinder>(text, kStart)),
+      selfEnds_(std::make_unique<ForwardFinder>(text, kSelfEnd)),
+      closes_(std::make_unique<ForwardFinder>(text, "}")),
       closings_(std::make_unique<Closings>(text)) {
     // The engine does not look at a text of at most "{dede:" plus three bytes.
     done_ = text_.size() <= kStart.size() + 3;

@@ -29,6 +29,8 @@
 
 namespace zentaro::dedecms {
 
+class ForwardFinder;
+
 enum class MemberTagEnding : unsigned char {
     SelfEnd,     // the first "/}" after the name
     ClosingTag,  // "{/dede:NAME}", NAME as written
@@ -97,14 +99,13 @@ public:
     const MemberStop& stop() const { return stop_; }
 
 private:
-    class Finder;
     class Closings;
 
     std::string_view text_;
     std::size_t base_;
-    std::unique_ptr<Finder> starts_;
-    std::unique_ptr<Finder> selfEnds_;
-    std::unique_ptr<Finder> closes_;
+    std::unique_ptr<ForwardFinder> starts_;
+    std::unique_ptr<ForwardFinder> selfEnds_;
+    std::unique_ptr<ForwardFinder> closes_;
     std::unique_ptr<Closings> closings_;
     std::size_t pos_ = 0;
     bool done_ = false;

@@ -7,6 +7,7 @@ set(ZENTARO_READING_SOURCES
     tag_syntax.h
     byte_pairs.h byte_pairs.cpp
     attribute_reader.h attribute_reader.cpp
+    forward_finder.h
     tag_reader.h tag_reader.cpp
     member_reader.h member_reader.cpp
     template_engine.h template_engine.cpp

@@ -1,32 +1,12 @@
 #include "dedecms/reading/tag_reader.h"
 
+#include "dedecms/reading/forward_finder.h"
+
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace zentaro::dedecms {
-
-// The first occurrence of a fixed text at or after a position. The positions
-// asked for never decrease, so a found occurrence is reused until it lies
-// behind: every byte is searched at most once.
-class TagReader::Finder {
-public:
-    Finder(std::string_view text, std::string needle) : text_(text), needle_(std::move(needle)) {}
-
-    std::size_t FirstFrom(std::size_t from) {
-        if (!valid_ || (found_ != std::string_view::npos && found_ < from)) {
-            found_ = text_.find(needle_, from);
-            valid_ = true;
-        }
-        return found_;
-    }
-
-private:
-    std::string_view text_;
-    std::string needle_;
-    std::size_t found_ = std::string_view::npos;
-    bool valid_ = false;
-};
 
 // Every closing tag "{/dede:NAME}" of the text from the first place asked on,
 // by name, indexed in one forward pass made as far as the questions need (a
@@ -93,8 +73,8 @@ TagReader::TagReader(std::string_view text, const TagSyntax& syntax, std::size_t
       syntax_(syntax),
       base_(base),
       startMark_(syntax.StartMark()),
-      starts_(std::make_unique<Finder>(text, startMark_)),
-      selfEnds_(std::make_unique<Finder>(text, syntax.SelfEndMark())),
+      starts_(std::make_unique<ForwardFinder>(text, startMark_)),
+      selfEnds_(std::make_unique<ForwardFinder>(text, syntax.SelfEndMark())),
       closings_(std::make_unique<ClosingTags>(text, syntax)) {
     // The engine does not look at a text of at most "{dede:" plus three bytes.
     done_ = text_.size() <= startMark_.size() + 3;

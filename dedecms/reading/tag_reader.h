@@ -22,6 +22,8 @@
 
 namespace zentaro::dedecms {
 
+class ForwardFinder;
+
 // What ended a tag.
 enum class TagEnding : unsigned char {
     SelfEnd,     // the first "/}" after the name
@@ -84,15 +86,14 @@ public:
     void LeaveHeadsUnread() { readHeads_ = false; }
 
 private:
-    class Finder;
     class ClosingTags;
 
     std::string_view text_;
     TagSyntax syntax_;
     std::size_t base_;
     std::string startMark_;
-    std::unique_ptr<Finder> starts_;
-    std::unique_ptr<Finder> selfEnds_;
+    std::unique_ptr<ForwardFinder> starts_;
+    std::unique_ptr<ForwardFinder> selfEnds_;
     std::unique_ptr<ClosingTags> closings_;
     std::size_t pos_ = 0;
     bool done_ = false;

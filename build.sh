@@ -19,6 +19,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libtomlplusplus-dev clang-16 libclang-rt-16-dev
+    libsqlite3-dev libmariadb-dev  # a site's data for the preview
     fonts-noto-cjk
     neovim  # its built-in LSP client drives zentaro-check --lsp in the editors test
     xvfb xauth xclip openbox x11-utils xdotool wmctrl

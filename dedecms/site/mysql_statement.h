@@ -1,0 +1,41 @@
+// One MySQL statement as DedeCMS sends it, read into tokens: for the guard
+// that lets only reads through (for every backend) and for the translation
+// of MySQL's own syntax into SQLite's.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentaro::dedecms::site {
+
+struct SqlToken {
+    enum class Kind { Space, Word, QuotedName, String, Number, Symbol };
+    Kind kind;
+    std::string text;  // a String's value with MySQL's escapes undone; a QuotedName's name
+};
+
+// Comments are dropped but what a /*!NNNNN … */ comment holds is kept, as
+// MySQL runs it. False, with `error` set, when the text ends inside a string,
+// a quoted name or a comment.
+bool TokenizeMysql(std::string_view sql, std::vector<SqlToken>& tokens, std::string& error);
+
+struct ReadStatement {
+    std::vector<SqlToken> tokens;  // comments gone, a final ';' gone
+    std::string error;             // empty = a read that may run
+};
+
+// Reads `sql` and lets it through only when it is one SELECT that writes
+// nothing (no INTO, no locking read, no second statement). Else `error` says
+// why, in Chinese, and nothing may be run.
+ReadStatement ReadOnlyStatement(std::string_view sql);
+
+// The statement's tokens written as SQLite reads them, with MySQL's meaning:
+// strings in single quotes, `||` and `&&` as OR and AND, `/` dividing as
+// MySQL does (never integer division), LEFT()/RIGHT() under names SQLite takes.
+std::string SqliteText(const std::vector<SqlToken>& tokens);
+
+// The statement as MySQL reads it again (for a backend that sends it on).
+std::string MysqlText(const std::vector<SqlToken>& tokens);
+
+}  // namespace zentaro::dedecms::site

@@ -1,0 +1,29 @@
+// A MySQL CREATE TABLE as the SQLite table that keeps what the pages depend
+// on: integer columns compare and sort as numbers, text columns under
+// utf8_general_ci, DECIMAL(p,s) prints s decimals, and the keys become
+// indexes (made after the rows are in, which is faster).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dedecms/site/mysql_statement.h"
+
+namespace zentaro::dedecms::site {
+
+struct TableDefinition {
+    std::string name;
+    std::vector<std::string> columns;
+    std::string createSql;                // SQLite's CREATE TABLE
+    std::vector<std::string> indexSql;    // SQLite's CREATE INDEX, one per key
+};
+
+// `tokens` are those of one CREATE TABLE statement. False with `error` set
+// (Chinese) when it is not one this can read; a CREATE TABLE … LIKE or …
+// SELECT is not.
+bool ReadTableDefinition(const std::vector<SqlToken>& tokens, TableDefinition& table, std::string& error);
+
+// A name quoted for SQLite.
+std::string SqliteName(const std::string& name);
+
+}  // namespace zentaro::dedecms::site

@@ -17,6 +17,7 @@ set(layers
     "dedecms/report|text dedecms/reading dedecms/inventory dedecms/files dedecms/checks dedecms/report"
     "dedecms/pipeline|text dedecms/reading dedecms/inventory dedecms/files dedecms/checks dedecms/fixes dedecms/config dedecms/report dedecms/pipeline"
     "dedecms/site|text dedecms/site"
+    "dedecms/php|text dedecms/php"
     "dedecms/reference|text dedecms/reading dedecms/inventory dedecms/files dedecms/checks dedecms/fixes dedecms/pipeline dedecms/reference"
     "language_server|text lsp dedecms language_server"
     "command|text lsp dedecms language_server command"

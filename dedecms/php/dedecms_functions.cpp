@@ -1,0 +1,126 @@
+// DedeCMS's helper functions as template code calls them.
+#include <cmath>
+#include <limits>
+
+#include "dedecms/php/date_format.h"
+#include "dedecms/php/dedecms_helpers.h"
+#include "dedecms/php/function_tables.h"
+#include "dedecms/php/interpreter.h"
+#include "dedecms/php/lexer.h"
+
+namespace zentaro::dedecms::php {
+
+namespace {
+
+using Args = std::span<const Value>;
+
+std::int64_t CliTimeHours(Host& host) {
+    const auto v = host.Global("cfg_cli_time");
+    return v ? v->ToInt() : 8;
+}
+
+// MyDate(format, time): gmdate() of (int)time + $cfg_cli_time hours.
+Value MyDate(Args a, Host& host) {
+    RequireArguments("MyDate", a, 0, 2);
+    std::string format = a.empty() ? "Y-m-d H:i:s" : a[0].ToString();
+    if (!a.empty() && !a[0].ToBool()) format = "Y-m-d H:i:s";
+    const std::int64_t time = a.size() > 1 ? a[1].ToInt() : 0;
+    std::int64_t shifted = 0;
+    // Past PHP's int range the sum is a float, which gmdate() refuses: false.
+    if (__builtin_add_overflow(time, CliTimeHours(host) * 3600, &shifted)) return Value(false);
+    return Value(FormatDate(format, shifted, UtcZone()));
+}
+
+Value GetDateTimeMk(Args a, Host& host) {
+    RequireArguments("GetDateTimeMk", a, 1, 1);
+    const Value args[] = {Value("Y-m-d H:i:s"), a[0]};
+    return MyDate(args, host);
+}
+
+Value GetDateMk(Args a, Host& host) {
+    RequireArguments("GetDateMk", a, 1, 1);
+    if (LooseEquals(a[0], Value("0"))) return Value("暂无");
+    const Value args[] = {Value("Y-m-d"), a[0]};
+    return MyDate(args, host);
+}
+
+Value CnSubstr(Args a, Host& host) {
+    RequireArguments("cn_substr", a, 2, 3);
+    const std::string s = a[0].ToString();
+    const Value length = a[1].ToNumber();
+    const Value start = a.size() > 2 ? a[2].ToNumber() : Value(0);
+    if (a[1].IsArray() || (a.size() > 2 && a[2].IsArray())) throw Unsupported{"cn_substr() 的参数不能是数组"};
+    if (host.Utf8()) return Value(CnSubstrUtf8(s, length.ToFloat(), start.ToFloat()));
+    if (length.IsFloat() || start.IsFloat()) throw Unsupported{"GBK 版 cn_substr() 的长度应为整数"};
+    return Value(CnSubstrGbk(s, length.AsInt(), start.AsInt()));
+}
+
+Value CnSubstrR(Args a, Host& host) {
+    RequireArguments("cn_substrR", a, 2, 3);
+    Value args[3] = {Value(StripSlashes(a[0].ToString())), a[1], a.size() > 2 ? a[2] : Value(0)};
+    return Value(AddSlashes(CnSubstr(std::span<const Value>(args, 3), host).ToString()));
+}
+
+Value CnSubstrUtf8Function(Args a, Host&) {
+    RequireArguments("cn_substr_utf8", a, 2, 3);
+    return Value(CnSubstrUtf8(a[0].ToString(), a[1].ToFloat(), a.size() > 2 ? a[2].ToFloat() : 0));
+}
+
+Value Html2Text(Args a, Host& host) {
+    RequireArguments("Html2Text", a, 1, 2);
+    if (a.size() < 2 || LooseEquals(a[1], Value(0))) return Value(HtmlToText(a[0].ToString(), host.Utf8()));
+    return Value(AddSlashes(HtmlToText(StripSlashes(a[0].ToString()), host.Utf8())));
+}
+
+Value Text2Html(Args a, Host&) {
+    RequireArguments("Text2Html", a, 1, 1);
+    std::string in = a[0].ToString();
+    std::string out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in.compare(i, 2, "  ") == 0) {
+            out += "\xE3\x80\x80";
+            ++i;
+        } else if (in[i] == '<') {
+            out += "&lt;";
+        } else if (in[i] == '>') {
+            out += "&gt;";
+        } else if (in[i] == '\r' || in[i] == '\n') {
+            while (i + 1 < in.size() && (in[i + 1] == '\r' || in[i + 1] == '\n')) ++i;
+            out += "<br/>\r\n";
+        } else {
+            out += in[i];
+        }
+    }
+    return Value(std::move(out));
+}
+
+Value SubDay(Args a, Host&) {
+    RequireArguments("SubDay", a, 2, 2);
+    const Value days = ApplyBinary("/", ApplyBinary("-", a[0], a[1]), Value(86400));
+    return Value(std::ceil(days.ToFloat()));
+}
+
+Value AddDay(Args a, Host&) {
+    RequireArguments("AddDay", a, 2, 2);
+    return ApplyBinary("+", a[0], ApplyBinary("*", a[1], Value(86400)));
+}
+
+}  // namespace
+
+const std::vector<NamedFunction>& DedeCmsFunctions() {
+    static const std::vector<NamedFunction> list = {
+        {"MyDate", MyDate},
+        {"GetDateTimeMk", GetDateTimeMk},
+        {"GetDateMk", GetDateMk},
+        {"cn_substr", CnSubstr},
+        {"cn_substrR", CnSubstrR},
+        {"cn_substr_utf8", CnSubstrUtf8Function},
+        {"Html2Text", Html2Text},
+        {"Text2Html", Text2Html},
+        {"SubDay", SubDay},
+        {"AddDay", AddDay},
+    };
+    return list;
+}
+
+}  // namespace zentaro::dedecms::php

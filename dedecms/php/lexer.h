@@ -1,0 +1,39 @@
+// PHP's tokens, as far as template code needs them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dedecms/php/value.h"
+
+namespace zentaro::dedecms::php {
+
+struct Token {
+    enum class Kind : unsigned char {
+        Variable,      // $name: text = name
+        Name,          // a function, constant or keyword: text
+        Number,        // value = Int or Float
+        String,        // single-quoted, or double-quoted without variables: value
+        Interpolated,  // double-quoted with $: text = the raw inner text
+        Cast,          // (int) (string) ...: text = the type
+        Operator,      // text
+        End,
+    };
+    Kind kind = Kind::End;
+    std::string text;
+    Value value;
+};
+
+// Why code cannot be read or run; the message is short Chinese for the designer.
+struct Unsupported {
+    std::string problem;
+};
+
+// Throws Unsupported for what the lexer does not know (heredoc, `?>`, a stray byte).
+std::vector<Token> Tokenize(std::string_view code);
+
+// The escapes of a double-quoted string, in a piece without variables.
+std::string DecodeDoubleQuoted(std::string_view raw);
+
+}  // namespace zentaro::dedecms::php

@@ -1,0 +1,230 @@
+// PHP's date, number, array and type functions that templates call.
+#include <cmath>
+#include <cstdio>
+
+#include "dedecms/php/date_format.h"
+#include "dedecms/php/dedecms_helpers.h"
+#include "dedecms/php/function_tables.h"
+#include "dedecms/php/lexer.h"
+
+namespace zentaro::dedecms::php {
+
+namespace {
+
+using Args = std::span<const Value>;
+
+TimeZone PageZone(Host& host) {
+    const auto v = host.Global("cfg_cli_time");
+    return CliTimeZone(v ? v->ToInt() : 8);
+}
+
+// date() in the zone DedeCMS sets (Etc/GMT-8 for $cfg_cli_time = 8).
+Value Date(Args a, Host& host) {
+    RequireArguments("date", a, 1, 2);
+    const std::int64_t t = a.size() > 1 && !a[1].IsNull() ? a[1].ToInt() : host.Now();
+    return Value(FormatDate(a[0].ToString(), t, PageZone(host)));
+}
+
+Value Gmdate(Args a, Host& host) {
+    RequireArguments("gmdate", a, 1, 2);
+    const std::int64_t t = a.size() > 1 && !a[1].IsNull() ? a[1].ToInt() : host.Now();
+    return Value(FormatDate(a[0].ToString(), t, UtcZone()));
+}
+
+Value Time(Args a, Host& host) {
+    RequireArguments("time", a, 0, 0);
+    return Value(host.Now());
+}
+
+Value Intval(Args a, Host&) {
+    RequireArguments("intval", a, 1, 2);
+    if (a.size() > 1 && a[1].ToInt() != 10) throw Unsupported{"intval() 只支持十进制"};
+    return Value(a[0].ToInt());
+}
+
+Value Floatval(Args a, Host&) {
+    RequireArguments("floatval", a, 1, 1);
+    return Value(a[0].ToFloat());
+}
+
+Value Strval(Args a, Host&) {
+    RequireArguments("strval", a, 1, 1);
+    return Value(a[0].ToString());
+}
+
+Value Abs(Args a, Host&) {
+    RequireArguments("abs", a, 1, 1);
+    const Value n = a[0].ToNumber();
+    if (n.IsInt()) {
+        if (n.AsInt() == INT64_MIN) return Value(-static_cast<double>(n.AsInt()));
+        return Value(n.AsInt() < 0 ? -n.AsInt() : n.AsInt());
+    }
+    return Value(std::fabs(n.AsFloat()));
+}
+
+// PHP's round(): half away from zero, after its pre-rounding check.
+double PhpRound(double value, std::int64_t places) {
+    if (!std::isfinite(value) || value == 0.0) return value;
+    const double f = std::pow(10.0, static_cast<double>(std::llabs(places)));
+    double tmp = places >= 0 ? value * f : value / f;
+    if (!std::isfinite(tmp)) return value;
+    // Correct for the representation error: 1.955 * 100 = 195.49999…
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15e", tmp);
+    tmp = std::strtod(buffer, nullptr);
+    tmp = tmp >= 0.0 ? std::floor(tmp + 0.5) : std::ceil(tmp - 0.5);
+    return places >= 0 ? tmp / f : tmp * f;
+}
+
+Value Round(Args a, Host&) {
+    RequireArguments("round", a, 1, 2);
+    const Value n = a[0].ToNumber();
+    const std::int64_t places = a.size() > 1 ? a[1].ToInt() : 0;
+    if (n.IsInt() && places >= 0) return Value(static_cast<double>(n.AsInt()));
+    return Value(PhpRound(n.ToFloat(), places));
+}
+
+Value Floor(Args a, Host&) {
+    RequireArguments("floor", a, 1, 1);
+    return Value(std::floor(a[0].ToNumber().ToFloat()));
+}
+
+Value Ceil(Args a, Host&) {
+    RequireArguments("ceil", a, 1, 1);
+    return Value(std::ceil(a[0].ToNumber().ToFloat()));
+}
+
+std::string GroupThousands(const std::string& digits, const std::string& separator) {
+    std::string out;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += separator;
+        out += digits[i];
+    }
+    return out;
+}
+
+Value NumberFormat(Args a, Host&) {
+    if (a.size() == 3 || a.empty() || a.size() > 4) throw Unsupported{"number_format() 的参数个数不对"};
+    const double value = a[0].ToFloat();
+    const std::int64_t decimals = a.size() > 1 ? std::max<std::int64_t>(0, a[1].ToInt()) : 0;
+    if (decimals > 50) throw Unsupported{"number_format() 的小数位过多"};
+    const std::string point = a.size() == 4 ? a[2].ToString() : ".";
+    const std::string separator = a.size() == 4 ? a[3].ToString() : ",";
+    const double rounded = PhpRound(value, decimals);
+    if (!std::isfinite(rounded)) throw Unsupported{"number_format() 的数值超出范围"};
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(decimals), std::fabs(rounded));
+    std::string text = buffer;
+    const std::size_t dot = text.find('.');
+    std::string whole = text.substr(0, dot);
+    std::string out = (rounded < 0 && rounded != 0 ? "-" : "") + GroupThousands(whole, separator);
+    if (decimals > 0) out += point + text.substr(dot + 1);
+    return Value(std::move(out));
+}
+
+Value IsNumeric(Args a, Host&) {
+    RequireArguments("is_numeric", a, 1, 1);
+    if (a[0].IsInt() || a[0].IsFloat()) return Value(true);
+    return Value(a[0].IsString() && IsNumericString(a[0].AsString()));
+}
+
+Value IsArray(Args a, Host&) {
+    RequireArguments("is_array", a, 1, 1);
+    return Value(a[0].IsArray());
+}
+
+Value Count(Args a, Host&) {
+    RequireArguments("count", a, 1, 1);
+    if (a[0].IsArray()) return Value(static_cast<std::int64_t>(a[0].Items().size()));
+    return Value(a[0].IsNull() ? 0 : 1);  // PHP 7.2+ warns, but counts so
+}
+
+Value InArray(Args a, Host&) {
+    RequireArguments("in_array", a, 2, 3);
+    if (!a[1].IsArray()) return Value();
+    const bool strict = a.size() > 2 && a[2].ToBool();
+    for (const auto& entry : a[1].Items()) {
+        if (strict ? StrictEquals(entry.value, a[0]) : LooseEquals(entry.value, a[0])) return Value(true);
+    }
+    return Value(false);
+}
+
+Value Max(Args a, Host&, bool wantMax) {
+    if (a.empty()) throw Unsupported{"max()/min() 缺少参数"};
+    std::vector<Value> values;
+    if (a.size() == 1) {
+        if (!a[0].IsArray() || a[0].Items().empty()) return Value(false);
+        for (const auto& entry : a[0].Items()) values.push_back(entry.value);
+    } else {
+        values.assign(a.begin(), a.end());
+    }
+    Value best = values[0];
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        const int c = LooseCompare(values[i], best);
+        if (wantMax ? c > 0 : c < 0) best = values[i];
+    }
+    return best;
+}
+Value MaxFunction(Args a, Host& h) { return Max(a, h, true); }
+Value MinFunction(Args a, Host& h) { return Max(a, h, false); }
+
+Value AddslashesFunction(Args a, Host&) {
+    RequireArguments("addslashes", a, 1, 1);
+    return Value(AddSlashes(a[0].ToString()));
+}
+
+Value StripslashesFunction(Args a, Host&) {
+    RequireArguments("stripslashes", a, 1, 1);
+    return Value(StripSlashes(a[0].ToString()));
+}
+
+Value Urlencode(Args a, Host&) {
+    RequireArguments("urlencode", a, 1, 1);
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : a[0].ToString()) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+            out += ch;
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return Value(std::move(out));
+}
+
+}  // namespace
+
+const std::vector<NamedFunction>& OtherFunctions() {
+    static const std::vector<NamedFunction> list = {
+        {"date", Date},
+        {"gmdate", Gmdate},
+        {"time", Time},
+        {"intval", Intval},
+        {"floatval", Floatval},
+        {"doubleval", Floatval},
+        {"strval", Strval},
+        {"abs", Abs},
+        {"round", Round},
+        {"floor", Floor},
+        {"ceil", Ceil},
+        {"number_format", NumberFormat},
+        {"is_numeric", IsNumeric},
+        {"is_array", IsArray},
+        {"count", Count},
+        {"in_array", InArray},
+        {"max", MaxFunction},
+        {"min", MinFunction},
+        {"addslashes", AddslashesFunction},
+        {"stripslashes", StripslashesFunction},
+        {"urlencode", Urlencode},
+    };
+    return list;
+}
+
+}  // namespace zentaro::dedecms::php

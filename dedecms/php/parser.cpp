@@ -1,0 +1,549 @@
+#include "dedecms/php/parser.h"
+
+#include <utility>
+
+namespace zentaro::dedecms::php {
+
+namespace {
+
+// Deeper nesting than templates ever write is refused rather than recursed into.
+constexpr int kMaxDepth = 64;
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    return out;
+}
+
+NodePtr Make(Node::Kind kind) { return std::make_unique<Node>(kind); }
+
+NodePtr MakeLiteral(Value v) {
+    NodePtr node = Make(Node::Kind::Literal);
+    node->value = std::move(v);
+    return node;
+}
+
+bool IsAssignOperator(const std::string& op) {
+    return op == "=" || op == ".=" || op == "+=" || op == "-=" || op == "*=" || op == "/=" || op == "%=" ||
+           op == "**=" || op == "?\?=" || op == "&=" || op == "|=" || op == "^=" || op == "<<=" || op == ">>=";
+}
+
+bool IsLvalue(const Node& node) { return node.kind == Node::Kind::Variable || node.kind == Node::Kind::Index; }
+
+class Parser {
+public:
+    explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+
+    NodePtr Statements() {
+        NodePtr block = Make(Node::Kind::Block);
+        while (!AtEnd()) block->kids.push_back(Statement());
+        return block;
+    }
+
+    NodePtr WholeExpression() {
+        NodePtr e = Expression();
+        if (!AtEnd()) throw Unsupported{"表达式后面还有无法理解的内容"};
+        return e;
+    }
+
+private:
+    const Token& Peek(std::size_t ahead = 0) const {
+        const std::size_t i = pos_ + ahead;
+        return i < tokens_.size() ? tokens_[i] : tokens_.back();
+    }
+    bool AtEnd() const { return Peek().kind == Token::Kind::End; }
+    bool IsOp(std::string_view op, std::size_t ahead = 0) const {
+        return Peek(ahead).kind == Token::Kind::Operator && Peek(ahead).text == op;
+    }
+    bool IsKeyword(std::string_view word) const {
+        return Peek().kind == Token::Kind::Name && Lower(Peek().text) == word;
+    }
+    Token Take() {
+        Token t = Peek();
+        if (pos_ < tokens_.size() - 1) ++pos_;
+        return t;
+    }
+    void Expect(std::string_view op) {
+        if (!IsOp(op)) {
+            // A `;` never stands inside an expression: PHP's parse error, as at the end.
+            if (AtEnd() || IsOp(";")) throw SyntaxError{"代码不完整：缺少 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面"};
+            throw Unsupported{"此处应为 " + std::string(op)};
+        }
+        Take();
+    }
+    void EndStatement() {
+        if (IsOp(";")) {
+            Take();
+            return;
+        }
+        if (AtEnd()) throw SyntaxError{"语句末尾缺少分号，DedeCMS 会因语法错误停止生成页面"};
+        throw Unsupported{"语句后面还有无法理解的内容"};
+    }
+
+    struct Depth {
+        explicit Depth(int& d) : depth(d) {
+            if (++depth > kMaxDepth) throw Unsupported{"代码嵌套过深"};
+        }
+        ~Depth() { --depth; }
+        int& depth;
+    };
+
+    NodePtr Statement() {
+        Depth guard(depth_);
+        if (IsOp(";")) {
+            Take();
+            return Make(Node::Kind::Block);
+        }
+        if (IsOp("{")) {
+            Take();
+            NodePtr block = Make(Node::Kind::Block);
+            while (!IsOp("}")) {
+                if (AtEnd()) throw SyntaxError{"代码不完整：缺少 }，DedeCMS 会因语法错误停止生成页面"};
+                block->kids.push_back(Statement());
+            }
+            Take();
+            return block;
+        }
+        if (Peek().kind == Token::Kind::Name) {
+            const std::string word = Lower(Peek().text);
+            if (word == "if") return IfStatement();
+            if (word == "global") {
+                Take();
+                NodePtr node = Make(Node::Kind::Global);
+                do {
+                    if (Peek().kind != Token::Kind::Variable) throw Unsupported{"global 后应为变量"};
+                    node->names.push_back(Take().text);
+                } while (IsOp(",") && (Take(), true));
+                EndStatement();
+                return node;
+            }
+            if (word == "echo" || word == "print") {
+                Take();
+                NodePtr node = Make(Node::Kind::Echo);
+                node->kids.push_back(Expression());
+                while (word == "echo" && IsOp(",")) {
+                    Take();
+                    node->kids.push_back(Expression());
+                }
+                EndStatement();
+                return node;
+            }
+            if (word == "return") {
+                Take();
+                NodePtr node = Make(Node::Kind::Return);
+                if (!IsOp(";") && !AtEnd()) node->kids.push_back(Expression());
+                EndStatement();
+                return node;
+            }
+            if (word == "unset" && IsOp("(", 1)) {
+                Take();
+                Take();
+                NodePtr node = Make(Node::Kind::Unset);
+                while (!IsOp(")")) {
+                    node->kids.push_back(Expression());
+                    if (!IsLvalue(*node->kids.back())) throw Unsupported{"unset 的参数应为变量"};
+                    if (!IsOp(",")) break;
+                    Take();
+                }
+                Expect(")");
+                EndStatement();
+                return node;
+            }
+            if (word == "else" || word == "elseif") throw Unsupported{"else 前没有 if"};
+            static const char* const kBeyond[] = {"for", "foreach", "while", "do", "switch", "function", "class",
+                                                  "try", "throw", "goto", "declare", "namespace", "use", "static",
+                                                  "const", "include", "include_once", "require", "require_once",
+                                                  "exit", "die", "eval", "new", "list", "break", "continue"};
+            for (const char* k : kBeyond) {
+                if (word == k) throw Unsupported{"不支持 " + word + " 语句"};
+            }
+        }
+        NodePtr node = Make(Node::Kind::ExprStatement);
+        node->kids.push_back(Expression());
+        EndStatement();
+        return node;
+    }
+
+    NodePtr IfStatement() {
+        Take();  // if / elseif
+        Expect("(");
+        NodePtr node = Make(Node::Kind::If);
+        node->kids.push_back(Expression());
+        Expect(")");
+        if (IsOp(":")) throw Unsupported{"不支持 if (): … endif; 写法"};
+        node->kids.push_back(Statement());
+        if (IsKeyword("elseif")) {
+            node->kids.push_back(IfStatement());
+        } else if (IsKeyword("else")) {
+            Take();
+            if (IsKeyword("if")) node->kids.push_back(IfStatement());
+            else node->kids.push_back(Statement());
+        } else {
+            node->kids.push_back(nullptr);
+        }
+        return node;
+    }
+
+    NodePtr Expression() { return LowOr(); }
+
+    NodePtr Binary(NodePtr left, const std::string& op, NodePtr right, Node::Kind kind = Node::Kind::Binary) {
+        NodePtr node = Make(kind);
+        node->name = op;
+        node->kids.push_back(std::move(left));
+        node->kids.push_back(std::move(right));
+        return node;
+    }
+
+    NodePtr LowOr() {
+        NodePtr left = LowXor();
+        while (IsKeyword("or")) {
+            Take();
+            left = Binary(std::move(left), "||", LowXor(), Node::Kind::Logical);
+        }
+        return left;
+    }
+    NodePtr LowXor() {
+        NodePtr left = LowAnd();
+        while (IsKeyword("xor")) {
+            Take();
+            left = Binary(std::move(left), "xor", LowAnd(), Node::Kind::Logical);
+        }
+        return left;
+    }
+    NodePtr LowAnd() {
+        NodePtr left = Assignment();
+        while (IsKeyword("and")) {
+            Take();
+            left = Binary(std::move(left), "&&", Assignment(), Node::Kind::Logical);
+        }
+        return left;
+    }
+
+    NodePtr Assignment() {
+        Depth guard(depth_);
+        // A variable followed by an assignment is taken where it stands (see Postfix).
+        return Ternary();
+    }
+
+    NodePtr Ternary() {
+        NodePtr cond = Coalesce();
+        // PHP 7 reads a ? b : c ? d : e from the left.
+        while (IsOp("?")) {
+            Take();
+            NodePtr node = Make(Node::Kind::Ternary);
+            node->kids.push_back(std::move(cond));
+            if (IsOp(":")) {
+                node->kids.push_back(nullptr);
+            } else {
+                node->kids.push_back(Expression());
+            }
+            Expect(":");
+            node->kids.push_back(Coalesce());
+            cond = std::move(node);
+        }
+        return cond;
+    }
+
+    NodePtr Coalesce() {
+        NodePtr left = BinaryLevel(0);
+        if (IsOp("??")) {
+            Take();
+            Depth guard(depth_);
+            NodePtr node = Make(Node::Kind::Coalesce);
+            node->kids.push_back(std::move(left));
+            node->kids.push_back(Coalesce());
+            return node;
+        }
+        return left;
+    }
+
+    // Binary operators from loosest to tightest, as PHP 7 ranks them
+    // (`.` ranks with + and -; PHP 8 put it below them).
+    static int LevelOf(const Token& t) {
+        if (t.kind != Token::Kind::Operator) return -1;
+        const std::string& op = t.text;
+        if (op == "||") return 0;
+        if (op == "&&") return 1;
+        if (op == "|") return 2;
+        if (op == "^") return 3;
+        if (op == "&") return 4;
+        if (op == "==" || op == "!=" || op == "===" || op == "!==" || op == "<>" || op == "<=>") return 5;
+        if (op == "<" || op == "<=" || op == ">" || op == ">=") return 6;
+        if (op == "<<" || op == ">>") return 7;
+        if (op == "+" || op == "-" || op == ".") return 8;
+        if (op == "*" || op == "/" || op == "%") return 9;
+        return -1;
+    }
+
+    NodePtr BinaryLevel(int level) {
+        if (level > 9) return Unary();
+        Depth guard(depth_);
+        NodePtr left = BinaryLevel(level + 1);
+        while (LevelOf(Peek()) == level) {
+            std::string op = Take().text;
+            if (op == "<>") op = "!=";
+            NodePtr right = BinaryLevel(level + 1);
+            const bool logical = op == "||" || op == "&&";
+            left = Binary(std::move(left), op, std::move(right), logical ? Node::Kind::Logical : Node::Kind::Binary);
+            if ((level == 5 || level == 6) && LevelOf(Peek()) == level) throw SyntaxError{"比较运算符不能连用，DedeCMS 会因语法错误停止生成页面"};
+        }
+        return left;
+    }
+
+    NodePtr Unary() {
+        Depth guard(depth_);
+        const Token& t = Peek();
+        if (t.kind == Token::Kind::Operator && (t.text == "!" || t.text == "-" || t.text == "+" || t.text == "~" || t.text == "@")) {
+            const std::string op = Take().text;
+            NodePtr node = Make(Node::Kind::Unary);
+            node->name = op;
+            // `!` takes a comparison-free operand in PHP, but unary minus binds to **'s result.
+            node->kids.push_back(Unary());
+            return node;
+        }
+        if (t.kind == Token::Kind::Operator && (t.text == "++" || t.text == "--")) {
+            const std::string op = Take().text;
+            NodePtr target = Postfix(false);
+            if (!IsLvalue(*target)) throw Unsupported{op + " 只能用于变量"};
+            NodePtr node = Make(Node::Kind::Increment);
+            node->name = op;
+            node->prefix = true;
+            node->kids.push_back(std::move(target));
+            return node;
+        }
+        if (t.kind == Token::Kind::Cast) {
+            NodePtr node = Make(Node::Kind::Cast);
+            node->name = Take().text;
+            node->kids.push_back(Unary());
+            return node;
+        }
+        return Power();
+    }
+
+    NodePtr Power() {
+        NodePtr base = Postfix(true);
+        if (IsOp("**")) {
+            Take();
+            return Binary(std::move(base), "**", Unary());
+        }
+        return base;
+    }
+
+    NodePtr Postfix(bool allowAssign) {
+        NodePtr e = Primary();
+        for (;;) {
+            if (IsOp("[") || IsOp("{")) {
+                if (IsOp("{") && !IsLvalue(*e)) break;
+                const std::string close = IsOp("[") ? "]" : "}";
+                Take();
+                NodePtr node = Make(Node::Kind::Index);
+                node->kids.push_back(std::move(e));
+                if (!IsOp(close)) node->kids.push_back(Expression());
+                Expect(close);
+                e = std::move(node);
+            } else if (IsOp("->") || IsOp("::")) {
+                throw Unsupported{"不支持对象和类（-> 与 ::）"};
+            } else if (IsOp("(") && e->kind != Node::Kind::Constant) {
+                throw Unsupported{"不支持以变量为函数名的调用"};
+            } else {
+                break;
+            }
+        }
+        if (IsLvalue(*e)) {
+            if (IsOp("++") || IsOp("--")) {
+                NodePtr node = Make(Node::Kind::Increment);
+                node->name = Take().text;
+                node->kids.push_back(std::move(e));
+                return node;
+            }
+            if (allowAssign && Peek().kind == Token::Kind::Operator && IsAssignOperator(Peek().text)) {
+                NodePtr node = Make(Node::Kind::Assign);
+                node->name = Take().text;
+                if (node->name == "=" && IsOp("&")) throw Unsupported{"不支持引用赋值 =&"};
+                node->kids.push_back(std::move(e));
+                node->kids.push_back(Assignment());
+                return node;
+            }
+        }
+        if (e->kind == Node::Kind::Index && e->kids.size() == 1) throw SyntaxError{"[] 只能用于赋值，DedeCMS 会因错误停止生成页面"};
+        return e;
+    }
+
+    std::vector<NodePtr> Arguments() {
+        Expect("(");
+        std::vector<NodePtr> args;
+        while (!IsOp(")")) {
+            if (IsOp("...")) throw Unsupported{"不支持 ... 参数展开"};
+            args.push_back(Expression());
+            if (!IsOp(",")) break;
+            Take();
+        }
+        Expect(")");
+        return args;
+    }
+
+    NodePtr ArrayItems(std::string_view close) {
+        NodePtr node = Make(Node::Kind::ArrayLiteral);
+        while (!IsOp(close)) {
+            NodePtr first = Expression();
+            if (IsOp("=>")) {
+                Take();
+                node->kids.push_back(std::move(first));
+                node->kids.push_back(Expression());
+            } else {
+                node->kids.push_back(nullptr);
+                node->kids.push_back(std::move(first));
+            }
+            if (!IsOp(",")) break;
+            Take();
+        }
+        Expect(close);
+        return node;
+    }
+
+    NodePtr Primary() {
+        Depth guard(depth_);
+        Token t = Take();
+        switch (t.kind) {
+        case Token::Kind::Variable: {
+            NodePtr node = Make(Node::Kind::Variable);
+            node->name = t.text;
+            return node;
+        }
+        case Token::Kind::Number:
+        case Token::Kind::String: return MakeLiteral(t.value);
+        case Token::Kind::Interpolated: return Interpolated(t.text);
+        case Token::Kind::Name: {
+            const std::string word = Lower(t.text);
+            if (word == "array" && IsOp("(")) {
+                Take();
+                return ArrayItems(")");
+            }
+            if (word == "isset" || word == "empty") {
+                std::vector<NodePtr> args = Arguments();
+                if (args.empty() || (word == "empty" && args.size() != 1)) throw SyntaxError{word + "() 的参数有误"};
+                NodePtr node = Make(word == "isset" ? Node::Kind::Isset : Node::Kind::Empty);
+                for (auto& a : args) {
+                    if (word == "isset" && !IsLvalue(*a)) throw SyntaxError{"isset() 只能用于变量"};
+                    node->kids.push_back(std::move(a));
+                }
+                return node;
+            }
+            if (word == "new" || word == "function" || word == "fn" || word == "list" || word == "include" || word == "require" ||
+                word == "include_once" || word == "require_once" || word == "exit" || word == "die" || word == "eval" ||
+                word == "clone" || word == "print" || word == "static" || word == "instanceof") {
+                throw Unsupported{"不支持 " + word};
+            }
+            if (IsOp("(")) {
+                NodePtr node = Make(Node::Kind::Call);
+                node->name = t.text;
+                node->kids = Arguments();
+                return node;
+            }
+            if (IsOp("::")) throw Unsupported{"不支持对象和类（-> 与 ::）"};
+            NodePtr node = Make(Node::Kind::Constant);
+            node->name = t.text;
+            return node;
+        }
+        case Token::Kind::Operator:
+            if (t.text == "(") {
+                NodePtr inner = Expression();
+                Expect(")");
+                return inner;
+            }
+            if (t.text == "[") return ArrayItems("]");
+            if (t.text == "&") throw Unsupported{"不支持引用"};
+            break;
+        case Token::Kind::Cast: break;
+        case Token::Kind::End: throw SyntaxError{"代码不完整，DedeCMS 会因语法错误停止生成页面"};
+        }
+        throw Unsupported{"此处有无法理解的符号 " + t.text};
+    }
+
+    // "...$a...$b[1]...{$c['x']}..." → the pieces, joined by the interpreter.
+    NodePtr Interpolated(std::string_view raw) {
+        NodePtr node = Make(Node::Kind::Interpolated);
+        std::string literal;
+        auto flush = [&] {
+            if (!literal.empty()) node->kids.push_back(MakeLiteral(Value(DecodeDoubleQuoted(literal))));
+            literal.clear();
+        };
+        auto isNameStart = [](unsigned char c) { return c == '_' || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c >= 0x80; };
+        auto isNameChar = [&](unsigned char c) { return isNameStart(c) || (c >= '0' && c <= '9'); };
+        std::size_t i = 0;
+        while (i < raw.size()) {
+            const char c = raw[i];
+            if (c == '\\' && i + 1 < raw.size()) {
+                literal += raw.substr(i, 2);
+                i += 2;
+                continue;
+            }
+            if ((c == '{' && i + 1 < raw.size() && raw[i + 1] == '$') || (c == '$' && i + 1 < raw.size() && raw[i + 1] == '{')) {
+                // {$expr} or ${name}: up to the matching brace.
+                std::size_t depth = 0;
+                std::size_t j = c == '{' ? i : i + 1;
+                for (; j < raw.size(); ++j) {
+                    if (raw[j] == '{') ++depth;
+                    if (raw[j] == '}' && --depth == 0) break;
+                }
+                if (j >= raw.size()) throw Unsupported{"字符串中的 { 没有结束"};
+                flush();
+                std::string inner(c == '{' ? raw.substr(i + 1, j - i - 1) : "$" + std::string(raw.substr(i + 2, j - i - 2)));
+                Parser sub(Tokenize(inner));
+                node->kids.push_back(sub.WholeExpression());
+                i = j + 1;
+                continue;
+            }
+            if (c == '$' && i + 1 < raw.size() && isNameStart(static_cast<unsigned char>(raw[i + 1]))) {
+                flush();
+                std::size_t j = i + 1;
+                while (j < raw.size() && isNameChar(static_cast<unsigned char>(raw[j]))) ++j;
+                NodePtr var = Make(Node::Kind::Variable);
+                var->name = std::string(raw.substr(i + 1, j - i - 1));
+                if (j < raw.size() && raw[j] == '[') {
+                    const std::size_t close = raw.find(']', j);
+                    if (close == std::string_view::npos) throw SyntaxError{"字符串中的 [ 没有结束，DedeCMS 会因语法错误停止生成页面"};
+                    const std::string_view key = raw.substr(j + 1, close - j - 1);
+                    NodePtr index = Make(Node::Kind::Index);
+                    index->kids.push_back(std::move(var));
+                    if (!key.empty() && key[0] == '$') {
+                        NodePtr k = Make(Node::Kind::Variable);
+                        k->name = std::string(key.substr(1));
+                        index->kids.push_back(std::move(k));
+                    } else if (!key.empty() && (key[0] == '\'' || key[0] == '"')) {
+                        throw SyntaxError{"字符串中的数组下标不能带引号，DedeCMS 会因语法错误停止生成页面"};
+                    } else {
+                        const NumericPrefix p = ReadNumericPrefix(key);
+                        index->kids.push_back(MakeLiteral(p.whole && p.number.IsInt() ? p.number : Value(std::string(key))));
+                    }
+                    var = std::move(index);
+                    j = close + 1;
+                } else if (raw.substr(j, 2) == "->" && j + 2 < raw.size() && isNameStart(static_cast<unsigned char>(raw[j + 2]))) {
+                    throw Unsupported{"不支持对象属性"};
+                }
+                node->kids.push_back(std::move(var));
+                i = j;
+                continue;
+            }
+            literal += c;
+            ++i;
+        }
+        flush();
+        return node;
+    }
+
+    std::vector<Token> tokens_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace
+
+NodePtr ParseStatements(std::string_view code) {
+    Parser parser(Tokenize(code));
+    return parser.Statements();
+}
+
+}  // namespace zentaro::dedecms::php

@@ -1,0 +1,19 @@
+# PHP as template code uses it: values with PHP 7's semantics, the reading
+# and running of function="…" and runphp code, and the functions it calls
+# (PHP's built-ins and DedeCMS's helpers).
+set(ZENTARO_PHP_SOURCES
+    value.h value.cpp
+    lexer.h lexer.cpp
+    syntax.h
+    parser.h parser.cpp
+    host.h
+    interpreter.h interpreter.cpp
+    functions.h functions.cpp
+    function_tables.h
+    date_format.h date_format.cpp
+    dedecms_helpers.h dedecms_helpers.cpp
+    dedecms_functions.cpp
+    string_functions.cpp
+    other_functions.cpp
+    template_code.h template_code.cpp
+)

@@ -1,0 +1,54 @@
+// The tree of a piece of PHP: the expressions and statements that template
+// code uses, as the parser makes them and the interpreter runs them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dedecms/php/value.h"
+
+namespace zentaro::dedecms::php {
+
+struct Node {
+    enum class Kind : unsigned char {
+        // expressions
+        Literal,      // value
+        Variable,     // name (without $)
+        Index,        // kids[0][kids[1]]; kids.size() == 1 for $a[]
+        Call,         // name(kids...)
+        ArrayLiteral, // kids: key, value pairs; a missing key is a null pointer
+        Unary,        // op kids[0]: ! - + ~ @
+        Binary,       // kids[0] op kids[1]
+        Logical,      // && || and or xor: short-circuit
+        Assign,       // kids[0] op kids[1]; op "=" or ".=" "+=" ...
+        Increment,    // op "++" or "--"; prefix = true for ++$a
+        Ternary,      // kids[0] ? kids[1] : kids[2]; kids[1] null for ?:
+        Coalesce,     // kids[0] ?? kids[1]
+        Cast,         // (name) kids[0]
+        Isset,        // isset(kids...)
+        Empty,        // empty(kids[0])
+        Interpolated, // "...$a..." : the kids' strings joined
+        Constant,     // a bare name: true, PHP_EOL, or an undefined constant
+        // statements
+        Block,        // kids in order
+        ExprStatement,
+        If,           // kids[0] condition, kids[1] then, kids[2] else (may be null)
+        Global,       // global $names (names in `names`)
+        Echo,         // echo kids...
+        Return,       // return kids[0] (may be absent)
+        Unset,        // unset(kids...)
+    };
+    Kind kind;
+    std::string name;  // variable, function, operator, cast
+    Value value;
+    bool prefix = false;
+    std::vector<std::string> names;
+    std::vector<std::unique_ptr<Node>> kids;
+
+    explicit Node(Kind k) : kind(k) {}
+};
+
+using NodePtr = std::unique_ptr<Node>;
+
+}  // namespace zentaro::dedecms::php

@@ -1,0 +1,101 @@
+#include "dedecms/php/template_code.h"
+
+#include "dedecms/php/interpreter.h"
+#include "dedecms/php/lexer.h"
+#include "dedecms/php/parser.h"
+
+namespace zentaro::dedecms::php {
+
+namespace {
+
+constexpr std::size_t kMaxCodeBytes = 64 * 1024;
+
+// DedeCMS replaces '@me', "@me" and @me, in any case, with its variable.
+std::string SubstituteMe(std::string_view code, std::string_view variable) {
+    std::string out;
+    std::size_t i = 0;
+    auto isMe = [&](std::size_t at) {
+        return at + 3 <= code.size() && code[at] == '@' && (code[at + 1] | 0x20) == 'm' && (code[at + 2] | 0x20) == 'e';
+    };
+    while (i < code.size()) {
+        if ((code[i] == '\'' || code[i] == '"') && isMe(i + 1) && i + 4 < code.size() && code[i + 4] == code[i]) {
+            out += variable;
+            i += 5;
+        } else if (isMe(i)) {
+            out += variable;
+            i += 3;
+        } else {
+            out += code[i++];
+        }
+    }
+    return out;
+}
+
+std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+        s.replace(at, from.size(), to);
+    }
+    return s;
+}
+
+Outcome Unevaluated(const Value& me, std::string problem, bool stopsPage = false) {
+    Outcome outcome;
+    outcome.text = PrintedValue(me);
+    outcome.value = me;
+    outcome.evaluated = false;
+    outcome.problem = std::move(problem);
+    outcome.stopsPage = stopsPage;
+    return outcome;
+}
+
+}  // namespace
+
+std::string PrintedValue(const Value& v) { return v.IsArray() ? "array" : v.ToString(); }
+
+Outcome ApplyFunctionToValue(std::string_view functionAttribute, const Value& me, Host& host) {
+    if (functionAttribute.size() > kMaxCodeBytes) return Unevaluated(me, "function 属性过长");
+    std::string code = ReplaceAll(std::string(functionAttribute), "{\"", "[\"");
+    code = ReplaceAll(std::move(code), "\"}", "\"]");
+    code = "$DedeFieldValue = " + SubstituteMe(code, "$DedeFieldValue") + ";";
+    try {
+        const NodePtr tree = ParseStatements(code);
+        Interpreter interpreter(host);
+        interpreter.Set("DedeFieldValue", me);
+        interpreter.Run(*tree);
+        Outcome outcome;
+        outcome.value = interpreter.Get("DedeFieldValue");
+        if (!outcome.value.ToBool()) outcome.value = Value(std::string());
+        outcome.text = PrintedValue(outcome.value);
+        return outcome;
+    } catch (const SyntaxError& e) {
+        return Unevaluated(me, e.problem, true);
+    } catch (const Unsupported& e) {
+        return Unevaluated(me, e.problem);
+    }
+}
+
+Outcome ApplyFunction(std::string_view functionAttribute, std::string_view me, Host& host) {
+    return ApplyFunctionToValue(functionAttribute, Value(me), host);
+}
+
+Outcome RunPhpOnValue(std::string_view code, const Value& me, Host& host) {
+    if (code.size() > kMaxCodeBytes) return Unevaluated(me, "runphp 代码过长");
+    try {
+        const NodePtr tree = ParseStatements(SubstituteMe(code, "$DedeMeValue"));
+        Interpreter interpreter(host);
+        interpreter.Set("DedeMeValue", me);
+        interpreter.Run(*tree);
+        Outcome outcome;
+        outcome.value = interpreter.Get("DedeMeValue");
+        outcome.text = PrintedValue(outcome.value);
+        return outcome;
+    } catch (const SyntaxError& e) {
+        return Unevaluated(me, e.problem, true);
+    } catch (const Unsupported& e) {
+        return Unevaluated(me, e.problem);
+    }
+}
+
+Outcome RunPhp(std::string_view code, std::string_view me, Host& host) { return RunPhpOnValue(code, Value(me), host); }
+
+}  // namespace zentaro::dedecms::php

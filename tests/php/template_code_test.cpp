@@ -1,0 +1,207 @@
+// function="…" and runphp code as DedeCMS evaluates them. Each expectation
+// was recorded by running the same code through DedeCMS's EvalFunc/RunPHP
+// steps in PHP; where PHP 8 answers otherwise, PHP 7's answer is kept and
+// marked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dedecms/php/template_code.h"
+
+namespace zentaro::dedecms::php {
+namespace {
+
+struct Case {
+    bool runphp;  // runphp code, else a function attribute
+    const char* me;
+    const char* code;
+    const char* printed;
+};
+
+const Case kCases[] = {
+    {true, "0", "(@me=='0') ? @me='on' : @me='';", "on"},
+    {true, "1", "(@me=='0') ? @me='on' : @me='';", ""},
+    {true, "1", "if(@me==1) @me='x'; else @me='';", "x"},
+    {true, "2", "if(@me==1) @me='x'; else @me='';", ""},
+    {true, "5", "@me=@me+1;", "6"},
+    {true, "abc", "@me=@me+1;", "1"},  // PHP 7 warns; PHP 8 throws
+    {true, "9223372036854775807", "@me=@me+1;", "9.2233720368548E+18"},
+    {true, "7", "if (@me > 5) { @me = \"big\"; } elseif (@me > 2) { @me = \"mid\"; } else { @me = \"small\"; }", "big"},
+    {true, "3", "if (@me > 5) { @me = \"big\"; } elseif (@me > 2) { @me = \"mid\"; } else { @me = \"small\"; }", "mid"},
+    {true, "1", "if (@me > 5) { @me = \"big\"; } else if (@me > 2) { @me = \"mid\"; } else { @me = \"small\"; }", "small"},
+    {true, "title", "@me = \"<b>{@me}</b> and $DedeMeValue\";", "<b>title</b> and title"},
+    {true, "x", "$a = array('a' => 1, 'b' => array(2, 3)); @me = $a['b'][1] . @me;", "3x"},
+    {true, "x", "$a = ['k' => 'v']; $a['n'] = 5; $a[] = 7; @me = implode(',', $a);", "v,5,7"},
+    {true, "10", "@me .= '%'; ", "10%"},
+    {true, "10", "@me += 2.5;", "12.5"},
+    {true, "10", "@me = @me / 4;", "2.5"},
+    {true, "10", "@me = @me / 5;", "2"},
+    {true, "10", "@me = 1 / 3 * 3;", "1"},
+    {true, "10", "@me = 0.1 + 0.2;", "0.3"},
+    {true, "10", "@me = 1e15;", "1.0E+15"},
+    {true, "10", "@me = 123456789012345678;", "123456789012345678"},
+    {true, "10", "@me = -0.0001;", "-0.0001"},
+    {true, "10", "@me = 'a' . 1 + 2;", "2"},  // PHP 7: . ranks with +
+    {true, "10", "@me = true ? 'a' : (false ? 'b' : 'c');", "a"},
+    {true, "10", "@me = @me ?: 'empty';", "10"},
+    {true, "", "@me = @me ?: 'empty';", "empty"},
+    {true, "10", "@me = null ?? 'dflt';", "dflt"},
+    {true, "10", "@me = !@me;", ""},
+    {true, "0", "@me = !@me;", "1"},
+    {true, "10", "@me = @me && 0 || 'x';", "1"},
+    {true, "10", "@me = @me and 0;", "10"},
+    {true, "10", "@me = (int)'12abc' + (float)'1.5e3' . (string)false;", "1512"},
+    {true, "10", "@me = \"a\\tb\\x41\\101\\u{4e2d}\\\\\\$x\";", "a\tbAA中\\$x"},
+    {true, "10", "@me = 'a\\tb\\'c\\\\d';", "a\\tb'c\\d"},
+    {true, "10", "$n = 3; @me = \"n=$n, {$n}0\";", "n=3, 30"},
+    {true, "10", "@me = 7 % 3 . '|' . -7 % 3 . '|' . 2 ** 10 . '|' . 2 ** -1;", "1|-1|1024|0.5"},
+    {true, "10", "@me = '10' == '1e1' ? 'eq' : 'ne';", "eq"},
+    {true, "10", "@me = 'abc' == 0 ? 'eq' : 'ne';", "eq"},  // PHP 7 compares as numbers
+    {true, "10", "@me = null == false ? 'eq' : 'ne';", "eq"},
+    {true, "10", "@me = '1' === 1 ? 'eq' : 'ne';", "ne"},
+    {true, "10", "@me = 'abc' < 'abd' ? 'lt' : 'ge';", "lt"},
+    {true, "10", "@me = '10' < '9' ? 'lt' : 'ge';", "ge"},
+    {true, "10", "@me = '10' < '9a' ? 'lt' : 'ge';", "lt"},
+    {true, "10", "@me = isset($zz) ? 'set' : 'unset';", "unset"},
+    {true, "10", "@me = empty($zz) ? 'empty' : 'full';", "empty"},
+    {true, "10", "@me = @me++;", "10"},
+    {true, "10", "@me = ++@me;", "11"},
+    {true, "10", "@me = 1 <=> 2;", "-1"},
+    {true, "10", "@me = 5 / 0;", ""},  // PHP 7: false; PHP 8 throws
+    {true, "10", "@me = -PHP_INT_MAX - 2;", "-9.2233720368548E+18"},
+    {true, "10", "@me = PHP_INT_MAX * 2;", "1.844674407371E+19"},
+    {true, "10", "@me = 0.1 + 0.7;", "0.8"},
+    {true, "10", "@me = 100000000000000000000.0;", "1.0E+20"},
+    {true, "10", "@me = 1.5e-7;", "1.5E-7"},
+    {true, "10", "@me = 3.0;", "3"},
+    {true, "10", "@me = 2.50;", "2.5"},
+    {true, "10", "@me = 1/7;", "0.14285714285714"},
+    {true, "10", "@me = 0x1A + 017 + 0b11;", "44"},
+    {true, "10", "@me = 'x'; // comment", "x"},
+    {true, "10", "/* c */ @me = 'y'; # hash", "y"},
+    {false, "2024-05-25", "str_replace('-', '/', @me)", "2024/05/25"},
+    {false, "hello", "strlen(@me)", "5"},
+    {false, "hello", "substr(@me, 1, 3)", "ell"},
+    {false, "hello", "substr(@me, -2)", "lo"},
+    {false, "hello", "substr(@me, 10)", ""},
+    {false, "hello", "substr(@me, 5)", ""},
+    {false, "hello", "substr(@me, 1, -10)", ""},
+    {false, "  hi  ", "trim(@me)", "hi"},
+    {false, "xxhixx", "trim(@me, 'x')", "hi"},
+    {false, "<a href=\"x\">T</a>", "strip_tags(@me)", "T"},
+    {false, "<a href='x'>T&amp;</a>", "htmlspecialchars(@me)", "&lt;a href='x'&gt;T&amp;amp;&lt;/a&gt;"},  // PHP 7's default ENT_COMPAT
+    {false, "<a href='x'>T&amp;</a>", "htmlspecialchars(@me, ENT_QUOTES)", "&lt;a href=&#039;x&#039;&gt;T&amp;amp;&lt;/a&gt;"},
+    {false, "ABC", "strtolower(@me)", "abc"},
+    {false, "12.7abc", "intval(@me)", "12"},
+    {false, "1234567.891", "number_format(@me)", "1,234,568"},
+    {false, "1234567.891", "number_format(@me, 2)", "1,234,567.89"},
+    {false, "1234567.891", "number_format(@me, 2, '.', ' ')", "1 234 567.89"},
+    {false, "0.5", "number_format(@me)", "1"},
+    {false, "1.005", "number_format(@me, 2)", "1.01"},
+    {false, "-1234.5", "number_format(@me)", "-1,235"},
+    {false, "a,b,c", "implode('|', explode(',', @me))", "a|b|c"},
+    {false, "a,b,c", "count(explode(',', @me))", "3"},
+    {false, "中文字符", "mb_substr(@me, 1, 2, 'utf-8')", "文字"},
+    {false, "中文字符", "mb_strlen(@me, 'utf-8')", "4"},
+    {false, "中文字符", "cn_substr(@me, 6)", "中文字"},
+    {false, "中文字符", "cn_substr('@me', 6)", "中文字"},
+    {false, "0", "@me", ""},
+    {false, "0.0", "@me", "0.0"},
+    {false, "abc", "@ME", "abc"},
+    {false, "1716638400", "MyDate('Y-m-d', @me)", "2024-05-25"},
+    {false, "1716638400", "date('Y-m-d H:i e T O', @me)", "2024-05-25 20:00 Etc/GMT-8 +08 +0800"},  // in DedeCMS's zone Etc/GMT-8
+    {false, "1716638400", "GetDateMK(@me)", "2024-05-25"},
+    {false, "1716638400", "getdatetimemk(@me)", "2024-05-25 20:00:00"},
+    {false, "<p>a&nbsp;b</p>", "html2text(@me)", " ab "},
+    {false, "x", "@me . \"{\"", "x["},
+    {false, "3.14159", "round(@me, 2)", "3.14"},
+    {false, "2.5", "round(@me)", "3"},
+    {false, "-2.5", "round(@me)", "-3"},
+    {false, "1.955", "round(@me, 2)", "1.96"},
+    {false, "7", "max(@me, 3, '10')", "10"},
+    {false, "7", "in_array(@me, array('7', 8)) ? 'yes' : 'no'", "yes"},
+    {false, "7", "ucfirst('abc') . @me", "Abc7"},
+    {false, "7", "str_repeat('ab', @me)", "ababababababab"},
+    {false, "7", "abs(-@me) . floor(7.5) . ceil(7.2)", "778"},
+    {false, "a", "nl2br(\"x\\ny\\r\\nz\")", "x<br />\ny<br />\r\nz"},
+    {false, "a", "urlencode('a b&c/中')", "a+b%26c%2F%E4%B8%AD"},
+};
+
+TEST(TemplateCode, PrintsWhatDedeCmsPrints) {
+    for (const Case& c : kCases) {
+        DetachedHost host(1717214400);
+        const Outcome outcome = c.runphp ? RunPhp(c.code, c.me, host) : ApplyFunction(c.code, c.me, host);
+        EXPECT_TRUE(outcome.evaluated) << c.code << ": " << outcome.problem;
+        EXPECT_EQ(outcome.text, c.printed) << c.code << " with @me = " << c.me;
+    }
+}
+
+// Code beyond what is evaluated leaves the value as it was, with a reason;
+// code PHP itself cannot read stops DedeCMS, which makes no page.
+TEST(TemplateCode, LeavesTheValueWhenItCannotEvaluate) {
+    struct Refusal {
+        bool runphp;
+        const char* code;
+        bool stopsPage;
+    };
+    const Refusal refusals[] = {
+        {false, "GetTopTypename()", false},  // a site's own function: the host has none
+        {false, "some_function(@me)", false},
+        {true, "global $dsql; $row = $dsql->GetOne('select 1'); @me = $row[0];", false},
+        {true, "foreach ($a as $b) { @me = $b; }", false},
+        {true, "@me = 'x'", true},          // no final semicolon: PHP's parse error
+        {false, "substr(@me, 0, 3", true},  // the oracle stops with a ParseError here
+        {true, "@me = 'unterminated;", false},
+        {true, "@me = 5 % 0;", false},
+        {true, "@me = UNKNOWN_CONSTANT;", false},
+    };
+    for (const Refusal& r : refusals) {
+        DetachedHost host;
+        const Outcome outcome = r.runphp ? RunPhp(r.code, "kept", host) : ApplyFunction(r.code, "kept", host);
+        EXPECT_FALSE(outcome.evaluated) << r.code;
+        EXPECT_EQ(outcome.text, "kept") << r.code;
+        EXPECT_FALSE(outcome.problem.empty()) << r.code;
+        EXPECT_EQ(outcome.stopsPage, r.stopsPage) << r.code;
+    }
+}
+
+// A host lends site functions and globals; names are matched as PHP
+// matches function names, without regard to case.
+class SiteHost : public DetachedHost {
+public:
+    std::optional<Value> CallSite(std::string_view name, std::span<const Value> args) override {
+        if (name == "GetTopTypename" && args.empty()) return Value("新闻中心");
+        if (name == "GetOneArchive" && args.size() == 1) {
+            Value row = Value::MakeArray();
+            row.Set(Value("title"), Value("标题" + args[0].ToString()));
+            return row;
+        }
+        return std::nullopt;
+    }
+    std::optional<Value> Global(std::string_view name) override {
+        if (name == "cfg_webname") return Value("示例站点");
+        return std::nullopt;
+    }
+};
+
+TEST(TemplateCode, AsksTheHostForSiteFunctionsAndGlobals) {
+    SiteHost host;
+    EXPECT_EQ(ApplyFunction("GetTopTypename()", "x", host).text, "新闻中心");
+    EXPECT_EQ(RunPhp("$r = GetOneArchive(@me); @me = $r['title'];", "7", host).text, "标题7");
+    EXPECT_EQ(RunPhp("@me = $GLOBALS['cfg_webname'] . @me;", "!", host).text, "示例站点!");
+    EXPECT_EQ(RunPhp("global $cfg_webname; @me = $cfg_webname;", "", host).text, "示例站点");
+    EXPECT_EQ(ApplyFunction("$GLOBALS{\"cfg_webname\"}", "", host).text, "示例站点");  // {"…"} reads as ["…"]
+}
+
+// [field:array runphp='yes'] gets the whole row as @me.
+TEST(TemplateCode, RunsOnAnArrayValue) {
+    DetachedHost host;
+    Value row = Value::MakeArray();
+    row.Set(Value("id"), Value(5));
+    row.Set(Value("title"), Value("T"));
+    EXPECT_EQ(RunPhpOnValue("@me = @me['title'] . @me['id'];", row, host).text, "T5");
+    EXPECT_EQ(RunPhpOnValue("@me = @me;", row, host).text, "array");
+}
+
+}  // namespace
+}  // namespace zentaro::dedecms::php

@@ -86,6 +86,10 @@ const DumpCase kDumpCases[] = {
     {"a column list, and INSERT IGNORE",
      "CREATE TABLE t (a int, b varchar(5) DEFAULT 'x');\nINSERT IGNORE INTO `t` (`b`,`a`) VALUES ('one',1),('two',2);\n",
      1, 2, 0, "", "SELECT a, b FROM t ORDER BY a", "1|one\n2|two\n"},
+    {"columns left out get their defaults, as MySQL gives them",
+     "CREATE TABLE t (a int, b varchar(5) NOT NULL DEFAULT 'x', c smallint(6) NOT NULL DEFAULT -1, d int NOT NULL,"
+     " e char(3) NOT NULL, f text, g enum('p','q') NOT NULL DEFAULT 'q');\nINSERT INTO t (a) VALUES (1);\n",
+     1, 1, 0, "", "SELECT * FROM t", "1|x|-1|0||NULL|q\n"},
     {"a ';' inside strings, names and comments does not end a statement",
      "CREATE TABLE `we;ird` (`a;b` varchar(9) COMMENT 'x;y', e enum('p;q','r'));\n/* a; comment */\n# another;\n"
      "INSERT INTO `we;ird` VALUES ('1;2','p;q');\n",

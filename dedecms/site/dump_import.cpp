@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 
 #include "dedecms/site/insert_values.h"
@@ -248,8 +249,9 @@ private:
 ImportReport Import(const std::filesystem::path& target,
                     const std::function<void(Importer&, StatementSplitter&)>& feed) {
     ImportReport report;
+    // A name of its own: two programs may make the same file at once.
     std::filesystem::path temporary = target;
-    temporary += ".importing";
+    temporary += "." + std::to_string(std::random_device{}()) + ".importing";
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     sqlite3* db = nullptr;

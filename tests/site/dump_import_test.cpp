@@ -156,7 +156,8 @@ TEST(DumpImport, ReplacesTheFileOnlyWhenDone) {
     ASSERT_TRUE(ImportText("CREATE TABLE t (a int);\nINSERT INTO t VALUES (1);\n", target).written);
     ASSERT_TRUE(ImportText("CREATE TABLE t (a int);\nINSERT INTO t VALUES (2);\n", target).written);
     EXPECT_EQ(Answer(target, "SELECT a FROM t"), "2\n");
-    EXPECT_FALSE(std::filesystem::exists(target.string() + ".importing"));
+    for (const auto& entry : std::filesystem::directory_iterator(testing::TestFolder()))
+        EXPECT_NE(entry.path().extension(), ".importing") << entry.path();
 
     const ImportReport nowhere = ImportText("CREATE TABLE t (a int);\n", testing::TestFolder() / "no-folder" / "x.sqlite");
     EXPECT_FALSE(nowhere.written);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 
 #include "dedecms/site/insert_values.h"
@@ -29,6 +30,17 @@ std::string PathText(const std::filesystem::path& path) {
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The statement's start for a message: one line, whole characters.
+std::string Excerpt(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    std::size_t end = std::min<std::size_t>(text.size(), 40);
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    std::string excerpt(text.substr(0, end));
+    for (char& c : excerpt)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return end < text.size() ? excerpt + "…" : excerpt;
 }
 
 // The first word MySQL would run: comments skipped, /*!NNNNN …*/ read into.
@@ -56,6 +68,8 @@ std::string FirstWord(std::string_view statement) {
     }
     std::size_t end = i;
     while (end < statement.size() && std::isalpha(static_cast<unsigned char>(statement[end]))) ++end;
+    // Not a word: no statement MySQL knows; its first byte stands for it.
+    if (end == i && i < statement.size()) ++end;
     return Lower(std::string(statement.substr(i, end - i)));
 }
 
@@ -95,8 +109,11 @@ public:
         if (verb == "insert" || verb == "replace") return Insert(text, line);
         if (verb == "create") return Create(text, line);
         if (verb == "drop") return Drop(text, line);
-        // SET, LOCK/UNLOCK TABLES, ALTER TABLE … DISABLE KEYS, USE, CREATE
-        // DATABASE and the like change nothing a page reads.
+        // What a dump writes around its tables changes nothing a page reads.
+        static const std::set<std::string> around{"", "set", "lock", "unlock", "alter", "use", "begin", "start",
+                                                  "commit", "rollback", "savepoint", "release", "flush", "analyze",
+                                                  "optimize", "delimiter"};
+        if (!around.count(verb)) Skip(line, "读不懂的语句「" + Excerpt(text) + "」，已跳过");
     }
 
     void CreateIndexes() {
@@ -184,9 +201,8 @@ private:
         sqlite3_stmt* statement = InsertStatement(header.table, columns, error);
         if (!statement) return Skip(line, "INSERT 到表 " + header.table + "：" + error);
         // A statement that cannot be read in full leaves no rows, as MySQL
-        // rejects it before it runs.
-        Exec("SAVEPOINT row_statement");
-        std::int64_t rows = 0;
+        // rejects it before it runs: its rows are read first, then inserted.
+        rows_.clear();
         std::string rowError;
         ReadInsertRows(text, header.valuesStart, [&](const std::vector<InsertValue>& values) {
             if (values.size() != columns.size()) {
@@ -194,6 +210,13 @@ private:
                            std::to_string(columns.size()) + " 列";
                 return false;
             }
+            rows_.push_back(values);
+            return true;
+        }, error);
+        if (!rowError.empty()) error = rowError;
+        if (!error.empty()) return Skip(line, error);
+        std::int64_t rows = 0;
+        for (const auto& values : rows_) {
             sqlite3_reset(statement);
             for (std::size_t c = 0; c < values.size(); ++c) {
                 const int index = static_cast<int>(c) + 1;
@@ -201,20 +224,14 @@ private:
                 else sqlite3_bind_text(statement, index, values[c]->data(), static_cast<int>(values[c]->size()), SQLITE_STATIC);
             }
             if (sqlite3_step(statement) != SQLITE_DONE) {
-                rowError = "INSERT 到表 " + header.table + "：" + sqlite3_errmsg(db_);
-                return false;
+                // As MyISAM does, the rows before stay.
+                Problem(line, "INSERT 到表 " + header.table + "：" + sqlite3_errmsg(db_));
+                break;
             }
             ++rows;
-            return true;
-        }, error);
-        sqlite3_reset(statement);
-        if (!rowError.empty()) error = rowError;
-        if (!error.empty()) {
-            Exec("ROLLBACK TO row_statement");
-            Exec("RELEASE row_statement");
-            return Skip(line, error);
         }
-        Exec("RELEASE row_statement");
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
         report_.rows += rows;
         ++report_.statementsRead;
     }
@@ -222,6 +239,7 @@ private:
     sqlite3* db_;
     ImportReport& report_;
     std::string source_;
+    std::vector<std::vector<InsertValue>> rows_;  // one statement's, reused
     std::map<std::string, TableDefinition> tables_;
     std::map<std::pair<std::string, std::vector<std::string>>, PreparedStatement> inserts_;
 };
@@ -231,8 +249,9 @@ private:
 ImportReport Import(const std::filesystem::path& target,
                     const std::function<void(Importer&, StatementSplitter&)>& feed) {
     ImportReport report;
+    // A name of its own: two programs may make the same file at once.
     std::filesystem::path temporary = target;
-    temporary += ".importing";
+    temporary += "." + std::to_string(std::random_device{}()) + ".importing";
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     sqlite3* db = nullptr;
@@ -251,6 +270,9 @@ ImportReport Import(const std::filesystem::path& target,
         // A new file that is renamed into place only when complete needs no journal.
         importer.Exec("PRAGMA journal_mode=OFF");
         importer.Exec("PRAGMA synchronous=OFF");
+        // Building the indexes of a large table sorts in memory, not in many passes.
+        importer.Exec("PRAGMA cache_size=-131072");
+        importer.Exec("PRAGMA temp_store=MEMORY");
         importer.Exec("BEGIN");
         StatementSplitter splitter([&](std::string_view text, std::int64_t line) { importer.Statement(text, line); });
         feed(importer, splitter);

@@ -163,6 +163,34 @@ std::string QuotedSqlite(std::string_view value) {
     return quoted;
 }
 
+bool IsComparison(const SqlToken& token) {
+    if (token.kind == SqlToken::Kind::Word) return IsWord(token, "like");
+    if (token.kind != SqlToken::Kind::Symbol) return false;
+    static constexpr std::array<std::string_view, 8> comparisons{"=", "<>", "!=", "<", ">", "<=", ">=", "<=>"};
+    return std::find(comparisons.begin(), comparisons.end(), token.text) != comparisons.end();
+}
+
+// A literal compared with another literal: MySQL compares them under the
+// connection's collation, utf8_general_ci, where SQLite would compare bytes.
+// Compared with a column, the column's collation applies in both, and a
+// collation on the literal would keep SQLite from using the column's index.
+bool ComparedWithLiteral(const std::vector<SqlToken>& tokens, std::size_t at) {
+    auto step = [&](std::size_t from, int direction) -> std::ptrdiff_t {
+        auto k = static_cast<std::ptrdiff_t>(from) + direction;
+        while (k >= 0 && k < static_cast<std::ptrdiff_t>(tokens.size()) &&
+               tokens[static_cast<std::size_t>(k)].kind == SqlToken::Kind::Space)
+            k += direction;
+        return k >= 0 && k < static_cast<std::ptrdiff_t>(tokens.size()) ? k : -1;
+    };
+    for (int direction : {-1, 1}) {
+        const auto op = step(at, direction);
+        if (op < 0 || !IsComparison(tokens[static_cast<std::size_t>(op)])) continue;
+        const auto other = step(static_cast<std::size_t>(op), direction);
+        if (other >= 0 && tokens[static_cast<std::size_t>(other)].kind == SqlToken::Kind::String) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool TokenizeMysql(std::string_view sql, std::vector<SqlToken>& tokens, std::string& error) {
@@ -225,16 +253,10 @@ std::string SqliteText(const std::vector<SqlToken>& tokens) {
         const SqlToken& token = tokens[k];
         switch (token.kind) {
             case SqlToken::Kind::Space: text += ' '; break;
-            case SqlToken::Kind::String: {
+            case SqlToken::Kind::String:
                 text += QuotedSqlite(token.text);
-                // MySQL compares literals under the connection's collation,
-                // utf8_general_ci, where SQLite would compare bytes; an alias
-                // written as a string stays one.
-                std::size_t before = k;
-                while (before > 0 && tokens[before - 1].kind == SqlToken::Kind::Space) --before;
-                if (before == 0 || !IsWord(tokens[before - 1], "as")) text += " COLLATE mysql_general_ci";
+                if (ComparedWithLiteral(tokens, k)) text += " COLLATE mysql_general_ci";
                 break;
-            }
             case SqlToken::Kind::QuotedName: {
                 text += '"';
                 for (char c : token.text) {

@@ -40,6 +40,8 @@ public:
     // the prefix). A statement that would change anything is refused (error
     // set) and never runs.
     virtual QueryResult Query(std::string_view mysqlSql) = 0;
+    // The names of the site's tables, for finding DedeCMS's table prefix.
+    virtual std::vector<std::string> TableNames() = 0;
 };
 
 // Opens a site imported into an SQLite file, read-only. nullptr and `error`

@@ -11,5 +11,7 @@ set(ZENTARO_SITE_SOURCES
     table_definition.h table_definition.cpp
     insert_values.h insert_values.cpp
     dump_import.h dump_import.cpp
+    site_settings.h site_settings.cpp
+    sample_site.h sample_site.cpp
 )
 list(TRANSFORM ZENTARO_SITE_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -99,6 +99,18 @@ public:
         return result;
     }
 
+    std::vector<std::string> TableNames() override {
+        std::vector<std::string> names;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &statement,
+                               nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+        return names;
+    }
+
 private:
     sqlite3* db_;
     MysqlSessionState state_;

@@ -189,16 +189,34 @@ bool ReadTableDefinition(const std::vector<SqlToken>& all, TableDefinition& tabl
             }
         }
         bool binary = tableBinary || base == "binary" || base == "varbinary";
+        bool notNull = false, autoIncrement = false;
+        std::string defaultValue;  // SQLite's literal; empty = none
         for (; k < part.size(); ++k) {
             if (Is(part[k], "binary")) binary = true;
             if (part[k].kind == SqlToken::Kind::Word && Lower(part[k].text).ends_with("_bin")) binary = true;
             if (part[k].kind == SqlToken::Kind::Word && Lower(part[k].text).ends_with("_ci")) binary = false;
+            if (Is(part[k], "not") && k + 1 < part.size() && Is(part[k + 1], "null")) notNull = true;
+            if (Is(part[k], "auto_increment")) autoIncrement = true;
+            if (Is(part[k], "default") && k + 1 < part.size()) {
+                const SqlToken& value = part[k + 1];
+                if (value.kind == SqlToken::Kind::String) {
+                    defaultValue = QuotedMember(value.text);
+                } else if (value.kind == SqlToken::Kind::Number) {
+                    defaultValue = value.text;
+                } else if (IsSymbol(value, "-") && k + 2 < part.size() && part[k + 2].kind == SqlToken::Kind::Number) {
+                    defaultValue = "-" + part[k + 2].text;
+                }
+            }
         }
         bool collated = false;
         const std::string type = SqliteType(base, arguments, binary, collated);
+        // MySQL (not strict) fills a NOT NULL column without a default with 0 or ''.
+        if (defaultValue.empty() && notNull && !autoIncrement)
+            defaultValue = type == "integer" || type.starts_with("decimal") || type == "double" ? "0" : "''";
         if (!columnsSql.empty()) columnsSql += ", ";
         columnsSql += SqliteName(column) + " " + type;
         if (collated) columnsSql += std::string(" COLLATE ") + kGeneralCiCollation;
+        if (!defaultValue.empty()) columnsSql += " DEFAULT " + defaultValue;
         table.columns.push_back(column);
     }
     if (table.columns.empty()) {

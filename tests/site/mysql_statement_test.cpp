@@ -67,9 +67,9 @@ TEST(SqliteText, WritesMysqlSyntaxAsSqliteReadsIt) {
     };
     const Case cases[] = {
         {"SELECT `id` FROM `dede_archives` LIMIT 0,10", R"(SELECT "id" FROM "dede_archives" LIMIT 0,10)"},
-        {R"(SELECT 'it\'s', "say ""hi""", 'a\\b', 'x\%')",
-         "SELECT 'it''s' COLLATE mysql_general_ci, 'say \"hi\"' COLLATE mysql_general_ci, 'a\\b' COLLATE "
-         "mysql_general_ci, 'x\\%' COLLATE mysql_general_ci"},
+        {R"(SELECT 'it\'s', "say ""hi""", 'a\\b', 'x\%')", R"(SELECT 'it''s', 'say "hi"', 'a\b', 'x\%')"},
+        {"SELECT id FROM t WHERE id='5' AND 'a' = 'A' AND name LIKE 'x%'",
+         "SELECT id FROM t WHERE id='5' AND 'a' COLLATE mysql_general_ci = 'A' COLLATE mysql_general_ci AND name LIKE 'x%'"},
         {"SELECT a AS 'name'", "SELECT a AS 'name'"},
         {"SELECT a || b && c", "SELECT a  OR  b  AND  c"},
         {"SELECT click/2, 7 DIV 2", "SELECT click*1.0/2, 7 / 2"},

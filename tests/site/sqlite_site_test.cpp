@@ -406,3 +406,9 @@ TEST(OpenSqliteSite, SaysWhyAFileCannotBeASite) {
 
 }  // namespace
 }  // namespace zentaro::dedecms::site
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new zentaro::dedecms::site::testing::TestFolderCleanup);
+    return RUN_ALL_TESTS();
+}

@@ -65,13 +65,23 @@ private:
         if (pos_ < tokens_.size() - 1) ++pos_;
         return t;
     }
+    // Whether PHP 7 itself refuses the token that stands where `what` was
+    // needed. Every construct this parser reads is read as PHP reads it, so
+    // a wrong token is PHP's parse error, except a keyword PHP would go on
+    // with (instanceof) or one beyond this parser.
+    bool PhpRefusesHere() const {
+        if (Peek().kind != Token::Kind::Name) return true;
+        const std::string word = Lower(Peek().text);
+        return word == "else" || word == "elseif" || word == "endif";
+    }
     void Expect(std::string_view op) {
-        if (!IsOp(op)) {
-            // A `;` never stands inside an expression: PHP's parse error, as at the end.
-            if (AtEnd() || IsOp(";")) throw SyntaxError{"代码不完整：缺少 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面"};
-            throw Unsupported{"此处应为 " + std::string(op)};
+        if (IsOp(op)) {
+            Take();
+            return;
         }
-        Take();
+        if (AtEnd()) throw SyntaxError{"代码不完整：缺少 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面"};
+        if (PhpRefusesHere()) throw SyntaxError{"语法错误：此处应为 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面"};
+        throw Unsupported{"此处应为 " + std::string(op)};
     }
     void EndStatement() {
         if (IsOp(";")) {
@@ -79,6 +89,7 @@ private:
             return;
         }
         if (AtEnd()) throw SyntaxError{"语句末尾缺少分号，DedeCMS 会因语法错误停止生成页面"};
+        if (PhpRefusesHere()) throw SyntaxError{"语法错误：语句后缺少分号，DedeCMS 会因语法错误停止生成页面"};
         throw Unsupported{"语句后面还有无法理解的内容"};
     }
 
@@ -455,7 +466,8 @@ private:
             }
             if (t.text == "[") return ArrayItems("]");
             if (t.text == "&") throw Unsupported{"不支持引用"};
-            break;
+            // No other operator can begin an expression.
+            throw SyntaxError{"语法错误：此处不能出现 " + t.text + "，DedeCMS 会因语法错误停止生成页面"};
         case Token::Kind::Cast: break;
         case Token::Kind::End: throw SyntaxError{"代码不完整，DedeCMS 会因语法错误停止生成页面"};
         }

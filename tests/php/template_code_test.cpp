@@ -182,6 +182,15 @@ class SiteHost : public DetachedHost {
 public:
     std::optional<Value> CallSite(std::string_view name, std::span<const Value> args) override {
         if (name == "GetTopTypename" && args.empty()) return Value("新闻中心");
+        if (name == "$dsql->Execute" && args.size() == 2) {
+            lastQuery = args[1].ToString();
+            return Value(true);
+        }
+        if (name == "$dsql->GetArray" && args.size() == 1) {
+            Value row = Value::MakeArray();
+            row.Set(Value("miaoshu"), Value("描述"));
+            return row;
+        }
         if (name == "GetOneArchive" && args.size() == 1) {
             Value row = Value::MakeArray();
             row.Set(Value("title"), Value("标题" + args[0].ToString()));
@@ -193,6 +202,7 @@ public:
         if (name == "cfg_webname") return Value("示例站点");
         return std::nullopt;
     }
+    std::string lastQuery;
 };
 
 TEST(TemplateCode, AsksTheHostForSiteFunctionsAndGlobals) {
@@ -202,6 +212,16 @@ TEST(TemplateCode, AsksTheHostForSiteFunctionsAndGlobals) {
     EXPECT_EQ(RunPhp("@me = $GLOBALS['cfg_webname'] . @me;", "!", host).text, "示例站点!");
     EXPECT_EQ(RunPhp("global $cfg_webname; @me = $cfg_webname;", "", host).text, "示例站点");
     EXPECT_EQ(ApplyFunction("$GLOBALS{\"cfg_webname\"}", "", host).text, "示例站点");  // {"…"} reads as ["…"]
+    // The page's $dsql: '@me' in the query becomes the variable, which the double quotes interpolate.
+    EXPECT_EQ(RunPhp("global $dsql; $query = \"SELECT miaoshu FROM `t` WHERE aid='@me' \"; $dsql->Execute('miaoshu',$query); "
+                     "$row = $dsql->GetArray('miaoshu'); $cpsurl.= $row['miaoshu']; @me=$cpsurl;",
+                     "12", host)
+                  .text,
+              "描述");
+    EXPECT_EQ(host.lastQuery, "SELECT miaoshu FROM `t` WHERE aid=12 ");
+    const Outcome unanswered = RunPhp("global $dsql; $dsql->ExecuteNoneQuery('DELETE FROM t'); @me = 'gone';", "kept", host);
+    EXPECT_FALSE(unanswered.evaluated);
+    EXPECT_EQ(unanswered.text, "kept");
 }
 
 // [field:array runphp='yes'] gets the whole row as @me.
@@ -212,6 +232,13 @@ TEST(TemplateCode, RunsOnAnArrayValue) {
     row.Set(Value("title"), Value("T"));
     EXPECT_EQ(RunPhpOnValue("@me = @me['title'] . @me['id'];", row, host).text, "T5");
     EXPECT_EQ(RunPhpOnValue("@me = @me;", row, host).text, "array");
+    // As public themes write it, in an arclist's inner template.
+    const char* preview =
+        "@me = (empty(@me['litpic']) ? \"\" : \"<a href='{@me['arcurl']}' class='preview'><img src='{@me['litpic']}'/></a>\"); ";
+    EXPECT_EQ(RunPhpOnValue(preview, row, host).text, "");
+    row.Set(Value("litpic"), Value("/p.jpg"));
+    row.Set(Value("arcurl"), Value("/a/5.html"));
+    EXPECT_EQ(RunPhpOnValue(preview, row, host).text, "<a href='/a/5.html' class='preview'><img src='/p.jpg'/></a>");
 }
 
 }  // namespace

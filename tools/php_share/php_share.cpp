@@ -8,9 +8,9 @@
 //
 // --list  also prints each use not evaluated, with its file.
 //
-// A function the page's site answers (GetOneArchive, …) is asked of the
-// host; this tool's host answers none, so such uses are counted apart as
-// "needs the site". Exit status: 0, or 2 on a usage error.
+// A function the page's site answers (GetOneArchive, $dsql->GetOne, …) is
+// asked of the host; this tool's host answers none, so such uses are
+// counted apart as "needs the site". Exit status: 0, or 2 on a usage error.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
             ++t.total;
             t.distinct.insert(key);
             bool site = !outcome.evaluated && !host.asked.empty();
-            for (const auto& name : host.asked) site = site && kSiteFunctions.count(name) > 0;
+            for (const auto& name : host.asked) site = site && (kSiteFunctions.count(name) > 0 || name.rfind("$dsql->", 0) == 0);
             if (outcome.evaluated) {
                 ++t.evaluated;
                 t.distinctEvaluated.insert(key);

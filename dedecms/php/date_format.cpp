@@ -26,9 +26,11 @@ std::string Padded(std::int64_t v, int width) {
 }
 
 std::string Offset(std::int64_t seconds, bool colon) {
-    const char sign = seconds < 0 ? '-' : '+';
     const std::int64_t a = seconds < 0 ? -seconds : seconds;
-    return std::string(1, sign) + Padded(a / 3600, 2) + (colon ? ":" : "") + Padded(a % 3600 / 60, 2);
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, colon ? "%c%02lld:%02lld" : "%c%02lld%02lld", seconds < 0 ? '-' : '+',
+                  static_cast<long long>(a / 3600), static_cast<long long>(a % 3600 / 60));
+    return buffer;
 }
 
 }  // namespace
@@ -61,7 +63,8 @@ TimeZone CliTimeZone(std::int64_t hours) {
     zone.offsetSeconds = hours * 3600;
     // Etc/GMT-8 is eight hours east: the sign of the name is the other way.
     zone.name = hours == 0 ? "Etc/GMT" : "Etc/GMT" + std::string(hours > 0 ? "-" : "+") + std::to_string(hours > 0 ? hours : -hours);
-    zone.abbreviation = hours == 0 ? "GMT" : (hours > 0 ? "+" : "-") + Padded(hours > 0 ? hours : -hours, 2);
+    zone.abbreviation = hours == 0 ? "GMT" : std::string(hours > 0 ? "+" : "-");
+    if (hours != 0) zone.abbreviation += Padded(hours > 0 ? hours : -hours, 2);
     return zone;
 }
 
@@ -110,7 +113,10 @@ std::string FormatDate(std::string_view format, std::int64_t unixTime, const Tim
         case 't': out += std::to_string(DaysInMonth(date.year, date.month)); break;
         case 'L': out += IsLeap(date.year) ? "1" : "0"; break;
         case 'o': out += std::to_string(isoYear); break;
-        case 'Y': out += (date.year < 0 ? "-" : "") + Padded(date.year < 0 ? -date.year : date.year, 4); break;
+        case 'Y':
+            if (date.year < 0) out += '-';
+            out += Padded(date.year < 0 ? -date.year : date.year, 4);
+            break;
         case 'y': out += Padded(((date.year % 100) + 100) % 100, 2); break;
         case 'a': out += hour < 12 ? "am" : "pm"; break;
         case 'A': out += hour < 12 ? "AM" : "PM"; break;

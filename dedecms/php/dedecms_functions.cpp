@@ -7,6 +7,7 @@
 #include "dedecms/php/function_tables.h"
 #include "dedecms/php/interpreter.h"
 #include "dedecms/php/lexer.h"
+#include "dedecms/php/string_helpers.h"
 
 namespace zentaro::dedecms::php {
 
@@ -105,6 +106,71 @@ Value AddDay(Args a, Host&) {
     return ApplyBinary("+", a[0], ApplyBinary("*", a[1], Value(86400)));
 }
 
+
+// GetRankStar(rank): ★ while 1…rank, then ☆ up to the fifth.
+Value GetRankStar(Args a, Host&) {
+    RequireArguments("GetRankStar", a, 1, 1);
+    std::string stars;
+    std::int64_t i = 1;
+    for (; LooseCompare(Value(i), a[0]) <= 0; ++i) {
+        if (stars.size() > kMaxStringBytes) throw Unsupported{"字符串过长"};
+        stars += "\xE2\x98\x85";
+    }
+    for (; i <= 5; ++i) stars += "\xE2\x98\x86";
+    return Value(std::move(stars));
+}
+
+// jsTrim(str, len), from the feedback tag's library: quotes out, then cut.
+Value JsTrim(Args a, Host& host) {
+    RequireArguments("jsTrim", a, 2, 2);
+    std::string s = a[0].ToString();
+    // {quote}…{/quote}, greedy and in any case: from the first opening to the last closing.
+    std::string lower = s;
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    const std::size_t open = lower.find("{quote}");
+    if (open != std::string::npos) {
+        const std::size_t close = lower.rfind("{/quote}");
+        if (close != std::string::npos && close >= open + 7) s.erase(open, close + 8 - open);
+    }
+    s = ReplaceAll(s, "&lt;br/&gt;", " ");
+    const Value args[] = {Value(s), a[1]};
+    s = CnSubstr(args, host).ToString();
+    std::string out;
+    for (const char c : s) {
+        if (c != '\'' && c != '"' && c != '\r' && c != '\n') out += c;
+    }
+    return Value(std::move(out));
+}
+
+Value QuoteReplace(Args a, Host&) {
+    RequireArguments("Quote_replace", a, 1, 1);
+    static const std::pair<const char*, const char*> kSteps[] = {
+        {"{quote}", "<div class=\"decmt-box\">"},
+        {"{title}", "<div class=\"decmt-title\"><span class=\"username\">"},
+        {"{/title}", "</span></div>"},
+        {"&lt;br/&gt;", "<br>"},
+        {"&lt;", "<"},
+        {"&gt;", ">"},
+        {"{content}", "<div class=\"decmt-content\">"},
+        {"{/content}", "</div>"},
+        {"{/quote}", "</div>"},
+    };
+    std::string s = a[0].ToString();
+    for (const auto& [from, to] : kSteps) s = ReplaceAll(s, from, to);
+    return Value(std::move(s));
+}
+
+// ENT_QUOTES; the GBK edition names ISO-8859-1, which checks no bytes.
+Value DedeHtmlspecialchars(Args a, Host& host) {
+    RequireArguments("dede_htmlspecialchars", a, 1, 1);
+    return Value(HtmlSpecialChars(a[0].ToString(), kEntQuotes, host.Utf8()));
+}
+
+Value RemoveXssFunction(Args a, Host&) {
+    RequireArguments("RemoveXSS", a, 1, 1);
+    return Value(RemoveXss(a[0].ToString()));
+}
+
 }  // namespace
 
 const std::vector<NamedFunction>& DedeCmsFunctions() {
@@ -119,6 +185,11 @@ const std::vector<NamedFunction>& DedeCmsFunctions() {
         {"Text2Html", Text2Html},
         {"SubDay", SubDay},
         {"AddDay", AddDay},
+        {"GetRankStar", GetRankStar},
+        {"jsTrim", JsTrim},
+        {"Quote_replace", QuoteReplace},
+        {"dede_htmlspecialchars", DedeHtmlspecialchars},
+        {"RemoveXSS", RemoveXssFunction},
     };
     return list;
 }

@@ -23,3 +23,12 @@ std::string StripSlashes(std::string_view s);
 std::string AddSlashes(std::string_view s);
 
 }  // namespace zentaro::dedecms::php
+
+namespace zentaro::dedecms::php {
+
+// RemoveXSS: drops control bytes and commas, decodes numeric entities of
+// letters, digits and punctuation, and breaks the words of scripts, frames
+// and event handlers with "<x>" (javascript → ja<x>vascript).
+std::string RemoveXss(std::string_view value);
+
+}  // namespace zentaro::dedecms::php

@@ -18,7 +18,10 @@ public:
     // DedeCMS functions that need the site (GetOneArchive, GetTypeUrl, …) and
     // those a site adds of its own (GetTopTypename): nullopt when the host
     // does not provide `name`. Names arrive as the template wrote them; PHP
-    // matches them without regard to case.
+    // matches them without regard to case. A method of an object the code
+    // took with `global` (one Global() has no value for) comes as
+    // "$dsql->GetOne", "$dsql->Execute", "$dsql->GetArray", … with the
+    // method's arguments; PHP matches method names without regard to case too.
     virtual std::optional<Value> CallSite(std::string_view name, std::span<const Value> args) = 0;
     // $GLOBALS['name'] (cfg_* settings and the like); nullopt when unset.
     virtual std::optional<Value> Global(std::string_view name) = 0;

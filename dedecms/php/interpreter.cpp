@@ -192,7 +192,9 @@ void Interpreter::Execute(const Node& statement) {
         return;
     case Node::Kind::Global:
         for (const auto& name : statement.names) {
-            variables_[name] = host_.Global(name).value_or(Value());
+            auto value = host_.Global(name);
+            if (!value) hostObjects_.insert(name);
+            variables_[name] = value.value_or(Value());
         }
         return;
     case Node::Kind::Echo:
@@ -302,6 +304,7 @@ Value Interpreter::Read(const Node& node, bool quiet) {
         return Value();  // null, bool, number: PHP 7 gives null
     }
     case Node::Kind::Call: return Call(node);
+    case Node::Kind::MethodCall: return CallMethod(node);
     case Node::Kind::ArrayLiteral: {
         Value array = Value::MakeArray();
         for (std::size_t i = 0; i + 1 < node.kids.size(); i += 2) {
@@ -434,6 +437,18 @@ Value Interpreter::Call(const Node& call) {
     if (const Function f = FindFunction(call.name)) return f(args, host_);
     if (auto v = host_.CallSite(call.name, args)) return *std::move(v);
     throw Unsupported{"未支持的函数 " + call.name + "()"};
+}
+
+Value Interpreter::CallMethod(const Node& call) {
+    const Node& object = *call.kids[0];
+    const bool hostObject = object.kind == Node::Kind::Variable && hostObjects_.count(object.name) > 0 &&
+                            Get(object.name).IsNull();
+    if (!hostObject) throw Unsupported{"不支持对象和类（-> 与 ::）"};
+    std::vector<Value> args;
+    for (std::size_t i = 1; i < call.kids.size(); ++i) args.push_back(Evaluate(*call.kids[i]));
+    const std::string name = "$" + object.name + "->" + call.name;
+    if (auto v = host_.CallSite(name, args)) return *std::move(v);
+    throw Unsupported{"未支持的方法 " + name + "()"};
 }
 
 }  // namespace zentaro::dedecms::php

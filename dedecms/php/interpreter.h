@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "dedecms/php/host.h"
@@ -25,6 +26,7 @@ private:
     Value& Reference(const Node& target);
     Value Read(const Node& expression, bool quiet);
     Value Call(const Node& call);
+    Value CallMethod(const Node& call);
     Value Assign(const Node& node);
     Value Increment(const Node& node);
     bool IsSet(const Node& target);
@@ -32,6 +34,9 @@ private:
 
     Host& host_;
     std::map<std::string, Value> variables_;
+    // Variables bound by `global $name` to what the host holds as no value:
+    // the page's objects, such as $dsql, whose methods the host may answer.
+    std::set<std::string> hostObjects_;
     long steps_ = 0;
     bool returned_ = false;
 };

@@ -1,6 +1,7 @@
 // PHP's date, number, array and type functions that templates call.
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "dedecms/php/date_format.h"
 #include "dedecms/php/dedecms_helpers.h"
@@ -118,7 +119,10 @@ Value NumberFormat(Args a, Host&) {
     std::string text = buffer;
     const std::size_t dot = text.find('.');
     std::string whole = text.substr(0, dot);
-    std::string out = (rounded < 0 && rounded != 0 ? "-" : "") + GroupThousands(whole, separator);
+    // A number rounded to zero loses its sign.
+    std::string out;
+    if (rounded < 0) out += '-';
+    out += GroupThousands(whole, separator);
     if (decimals > 0) out += point + text.substr(dot + 1);
     return Value(std::move(out));
 }
@@ -198,12 +202,81 @@ Value Urlencode(Args a, Host&) {
     return Value(std::move(out));
 }
 
+
+// strftime() in the C locale and DedeCMS's zone, for the conversions templates use.
+Value Strftime(Args a, Host& host) {
+    RequireArguments("strftime", a, 1, 2);
+    const std::int64_t t = a.size() > 1 ? a[1].ToInt() : host.Now();
+    const TimeZone zone = PageZone(host);
+    const std::string format = a[0].ToString();
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 >= format.size()) {
+            out += format[i];
+            continue;
+        }
+        const char c = format[++i];
+        const char* date = nullptr;
+        switch (c) {
+        case 'Y': date = "Y"; break;
+        case 'y': date = "y"; break;
+        case 'm': date = "m"; break;
+        case 'd': date = "d"; break;
+        case 'H': date = "H"; break;
+        case 'M': date = "i"; break;
+        case 'S': date = "s"; break;
+        case 'a': date = "D"; break;
+        case 'A': date = "l"; break;
+        case 'b':
+        case 'h': date = "M"; break;
+        case 'B': date = "F"; break;
+        case 'I': date = "h"; break;
+        case 'p': date = "A"; break;
+        case 'P': date = "a"; break;
+        case 'u': date = "N"; break;
+        case 'w': date = "w"; break;
+        case 'F': date = "Y-m-d"; break;
+        case 'T': date = "H:i:s"; break;
+        case 'X': date = "H:i:s"; break;
+        case 'R': date = "H:i"; break;
+        case 'D':
+        case 'x': date = "m/d/y"; break;
+        case 'r': date = "h:i:s A"; break;
+        case 'z': date = "O"; break;
+        case 'Z': date = "T"; break;
+        case 'V': date = "W"; break;
+        case 'G': date = "o"; break;
+        case 'n': out += '\n'; continue;
+        case 't': out += '\t'; continue;
+        case '%': out += '%'; continue;
+        case 'e': {
+            const std::string day = FormatDate("j", t, zone);
+            out += (day.size() < 2 ? " " : "") + day;
+            continue;
+        }
+        case 'j': {
+            const std::string day = FormatDate("z", t, zone);
+            const long n = std::stol(day) + 1;
+            char buffer[24];
+            std::snprintf(buffer, sizeof buffer, "%03ld", n);
+            out += buffer;
+            continue;
+        }
+        // %s reads the server's own zone; the rest are beyond what templates use.
+        default: throw Unsupported{std::string("strftime() 不支持 %") + c};
+        }
+        out += FormatDate(date, t, zone);
+    }
+    return Value(std::move(out));
+}
+
 }  // namespace
 
 const std::vector<NamedFunction>& OtherFunctions() {
     static const std::vector<NamedFunction> list = {
         {"date", Date},
         {"gmdate", Gmdate},
+        {"strftime", Strftime},
         {"time", Time},
         {"intval", Intval},
         {"floatval", Floatval},

@@ -1,13 +1,18 @@
 #include "dedecms/php/parser.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zentaro::dedecms::php {
 
 namespace {
 
-// Deeper nesting than templates ever write is refused rather than recursed into.
-constexpr int kMaxDepth = 64;
+// Deeper nesting than templates ever write is refused rather than recursed
+// into: about 30 parentheses, blocks or quoted {$…} inside each other.
+constexpr int kMaxDepth = 100;
+// Chains (a . b . c …, $a[1][2]…, a ? b : c ? …) make trees as tall as they
+// are long; taller than this is refused.
+constexpr int kMaxHeight = 200;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -30,11 +35,20 @@ bool IsAssignOperator(const std::string& op) {
            op == "**=" || op == "?\?=" || op == "&=" || op == "|=" || op == "^=" || op == "<<=" || op == ">>=";
 }
 
+// Sets the node's height from its kids'; refuses a tree too tall to run.
+NodePtr Sealed(NodePtr node) {
+    for (const auto& kid : node->kids) {
+        if (kid) node->height = std::max(node->height, kid->height + 1);
+    }
+    if (node->height > kMaxHeight) throw Unsupported{"表达式过长"};
+    return node;
+}
+
 bool IsLvalue(const Node& node) { return node.kind == Node::Kind::Variable || node.kind == Node::Kind::Index; }
 
 class Parser {
 public:
-    explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+    explicit Parser(std::vector<Token> tokens, int depth = 0) : tokens_(std::move(tokens)), depth_(depth) {}
 
     NodePtr Statements() {
         NodePtr block = Make(Node::Kind::Block);
@@ -65,13 +79,23 @@ private:
         if (pos_ < tokens_.size() - 1) ++pos_;
         return t;
     }
+    // Whether PHP 7 itself refuses the token that stands where `what` was
+    // needed. Every construct this parser reads is read as PHP reads it, so
+    // a wrong token is PHP's parse error, except a keyword PHP would go on
+    // with (instanceof) or one beyond this parser.
+    bool PhpRefusesHere() const {
+        if (Peek().kind != Token::Kind::Name) return true;
+        const std::string word = Lower(Peek().text);
+        return word == "else" || word == "elseif" || word == "endif";
+    }
     void Expect(std::string_view op) {
-        if (!IsOp(op)) {
-            // A `;` never stands inside an expression: PHP's parse error, as at the end.
-            if (AtEnd() || IsOp(";")) throw SyntaxError{"代码不完整：缺少 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面"};
-            throw Unsupported{"此处应为 " + std::string(op)};
+        if (IsOp(op)) {
+            Take();
+            return;
         }
-        Take();
+        if (AtEnd()) throw SyntaxError{"代码不完整：缺少 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面"};
+        if (PhpRefusesHere()) throw SyntaxError{"语法错误：此处应为 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面"};
+        throw Unsupported{"此处应为 " + std::string(op)};
     }
     void EndStatement() {
         if (IsOp(";")) {
@@ -79,6 +103,7 @@ private:
             return;
         }
         if (AtEnd()) throw SyntaxError{"语句末尾缺少分号，DedeCMS 会因语法错误停止生成页面"};
+        if (PhpRefusesHere()) throw SyntaxError{"语法错误：语句后缺少分号，DedeCMS 会因语法错误停止生成页面"};
         throw Unsupported{"语句后面还有无法理解的内容"};
     }
 
@@ -167,6 +192,7 @@ private:
     }
 
     NodePtr IfStatement() {
+        Depth guard(depth_);
         Take();  // if / elseif
         Expect("(");
         NodePtr node = Make(Node::Kind::If);
@@ -193,7 +219,7 @@ private:
         node->name = op;
         node->kids.push_back(std::move(left));
         node->kids.push_back(std::move(right));
-        return node;
+        return Sealed(std::move(node));
     }
 
     NodePtr LowOr() {
@@ -241,7 +267,7 @@ private:
             }
             Expect(":");
             node->kids.push_back(Coalesce());
-            cond = std::move(node);
+            cond = Sealed(std::move(node));
         }
         return cond;
     }
@@ -279,7 +305,6 @@ private:
 
     NodePtr BinaryLevel(int level) {
         if (level > 9) return Unary();
-        Depth guard(depth_);
         NodePtr left = BinaryLevel(level + 1);
         while (LevelOf(Peek()) == level) {
             std::string op = Take().text;
@@ -342,7 +367,15 @@ private:
                 node->kids.push_back(std::move(e));
                 if (!IsOp(close)) node->kids.push_back(Expression());
                 Expect(close);
-                e = std::move(node);
+                e = Sealed(std::move(node));
+            } else if (IsOp("->") && Peek(1).kind == Token::Kind::Name && IsOp("(", 2)) {
+                // $dsql->GetOne(…): the host answers the objects a page has.
+                Take();
+                NodePtr node = Make(Node::Kind::MethodCall);
+                node->name = Take().text;
+                node->kids.push_back(std::move(e));
+                for (auto& argument : Arguments()) node->kids.push_back(std::move(argument));
+                e = Sealed(std::move(node));
             } else if (IsOp("->") || IsOp("::")) {
                 throw Unsupported{"不支持对象和类（-> 与 ::）"};
             } else if (IsOp("(") && e->kind != Node::Kind::Constant) {
@@ -455,7 +488,8 @@ private:
             }
             if (t.text == "[") return ArrayItems("]");
             if (t.text == "&") throw Unsupported{"不支持引用"};
-            break;
+            // No other operator can begin an expression.
+            throw SyntaxError{"语法错误：此处不能出现 " + t.text + "，DedeCMS 会因语法错误停止生成页面"};
         case Token::Kind::Cast: break;
         case Token::Kind::End: throw SyntaxError{"代码不完整，DedeCMS 会因语法错误停止生成页面"};
         }
@@ -491,7 +525,8 @@ private:
                 if (j >= raw.size()) throw Unsupported{"字符串中的 { 没有结束"};
                 flush();
                 std::string inner(c == '{' ? raw.substr(i + 1, j - i - 1) : "$" + std::string(raw.substr(i + 2, j - i - 2)));
-                Parser sub(Tokenize(inner));
+                Depth guard(depth_);
+                Parser sub(Tokenize(inner), depth_);
                 node->kids.push_back(sub.WholeExpression());
                 i = j + 1;
                 continue;
@@ -536,7 +571,7 @@ private:
 
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
-    int depth_ = 0;
+    int depth_;
 };
 
 }  // namespace

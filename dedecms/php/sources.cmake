@@ -12,7 +12,9 @@ set(ZENTARO_PHP_SOURCES
     function_tables.h
     date_format.h date_format.cpp
     dedecms_helpers.h dedecms_helpers.cpp
+    remove_xss.cpp
     dedecms_functions.cpp
+    string_helpers.h string_helpers.cpp
     string_functions.cpp
     other_functions.cpp
     template_code.h template_code.cpp

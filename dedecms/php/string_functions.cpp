@@ -6,6 +6,7 @@
 
 #include "dedecms/php/function_tables.h"
 #include "dedecms/php/lexer.h"
+#include "dedecms/php/string_helpers.h"
 
 namespace zentaro::dedecms::php {
 
@@ -16,20 +17,6 @@ using Args = std::span<const Value>;
 std::string Checked(std::string s) {
     if (s.size() > kMaxStringBytes) throw Unsupported{"字符串过长"};
     return s;
-}
-
-std::string ReplaceAll(const std::string& subject, const std::string& from, const std::string& to) {
-    if (from.empty()) return subject;
-    std::string out;
-    std::size_t at = 0;
-    for (std::size_t hit = subject.find(from); hit != std::string::npos; hit = subject.find(from, at)) {
-        out.append(subject, at, hit - at);
-        out += to;
-        at = hit + from.size();
-        if (out.size() > kMaxStringBytes) throw Unsupported{"字符串过长"};
-    }
-    out.append(subject, at, std::string::npos);
-    return out;
 }
 
 std::string ReplaceIn(const Value& search, const Value& replace, const std::string& subject) {
@@ -165,44 +152,9 @@ Value Htmlspecialchars(Args a, Host&) {
     }
     if (a.size() > 3 && !a[3].ToBool()) throw Unsupported{"htmlspecialchars() 的 double_encode=false 不受支持"};
     const std::string s = a[0].ToString();
-    // Invalid UTF-8 makes the whole result empty, unless ENT_IGNORE/ENT_SUBSTITUTE.
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
-        bool ok = n > 0 && i + n <= s.size();
-        for (std::size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-        if (ok && n == 3) {
-            const auto c1 = static_cast<unsigned char>(s[i + 1]);
-            ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);
-        }
-        if (ok && n == 4) {
-            const auto c1 = static_cast<unsigned char>(s[i + 1]);
-            ok = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-        }
-        if (!ok) {
-            if (flags & (4 | 8)) throw Unsupported{"htmlspecialchars() 的 ENT_IGNORE/ENT_SUBSTITUTE 不受支持"};
-            return Value(std::string());
-        }
-        i += n;
-    }
-    std::string out;
-    for (const char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"':
-            if (flags & 2) out += "&quot;";
-            else out += c;
-            break;
-        case '\'':
-            if ((flags & 3) == 3) out += "&#039;";
-            else out += c;
-            break;
-        default: out += c;
-        }
-    }
-    return Value(Checked(std::move(out)));
+    const std::string out = HtmlSpecialChars(s, static_cast<int>(flags), true);
+    if (out.empty() && !s.empty() && (flags & (4 | 8))) throw Unsupported{"htmlspecialchars() 的 ENT_IGNORE/ENT_SUBSTITUTE 不受支持"};
+    return Value(out);
 }
 
 Value StripTags(Args a, Host&) {
@@ -371,6 +323,57 @@ Value Strpos(Args a, Host&) {
     return at == std::string::npos ? Value(false) : Value(static_cast<std::int64_t>(at));
 }
 
+
+char LowerByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+std::string LowerBytes(std::string s) {
+    for (char& c : s) c = LowerByte(c);
+    return s;
+}
+
+// strstr/stristr: the rest of the haystack from the needle on, or false.
+Value FindRest(Args a, bool ignoreCase, const char* name) {
+    RequireArguments(name, a, 2, 3);
+    if (!a[1].IsString()) throw Unsupported{std::string(name) + "() 的查找值应为字符串"};
+    const std::string h = a[0].ToString();
+    const std::string n = a[1].AsString();
+    if (n.empty()) return Value(false);  // PHP 7 warns "Empty needle"
+    const std::size_t at = ignoreCase ? LowerBytes(h).find(LowerBytes(n)) : h.find(n);
+    if (at == std::string::npos) return Value(false);
+    if (a.size() > 2 && a[2].ToBool()) return Value(h.substr(0, at));
+    return Value(h.substr(at));
+}
+Value Strstr(Args a, Host&) { return FindRest(a, false, "strstr"); }
+Value Stristr(Args a, Host&) { return FindRest(a, true, "stristr"); }
+
+Value Stripos(Args a, Host&) {
+    RequireArguments("stripos", a, 2, 3);
+    if (!a[1].IsString()) throw Unsupported{"stripos() 的查找值应为字符串"};
+    const std::string h = LowerBytes(a[0].ToString());
+    const std::string n = LowerBytes(a[1].AsString());
+    std::int64_t offset = a.size() > 2 ? a[2].ToInt() : 0;
+    if (offset < 0) offset += static_cast<std::int64_t>(h.size());
+    if (offset < 0 || offset > static_cast<std::int64_t>(h.size()) || n.empty()) return Value(false);
+    const std::size_t at = h.find(n, static_cast<std::size_t>(offset));
+    return at == std::string::npos ? Value(false) : Value(static_cast<std::int64_t>(at));
+}
+
+Value SprintfFunction(Args a, Host&) {
+    if (a.empty()) throw Unsupported{"sprintf() 缺少参数"};
+    return Value(Sprintf(a[0].ToString(), a.subspan(1)));
+}
+
+Value Ucwords(Args a, Host&) {
+    RequireArguments("ucwords", a, 1, 1);
+    std::string s = a[0].ToString();
+    bool start = true;
+    for (char& c : s) {
+        if (start && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        start = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    }
+    return Value(std::move(s));
+}
+
 }  // namespace
 
 const std::vector<NamedFunction>& StringFunctions() {
@@ -395,6 +398,11 @@ const std::vector<NamedFunction>& StringFunctions() {
         {"mb_substr", MbSubstr},
         {"mb_strlen", MbStrlen},
         {"strpos", Strpos},
+        {"stripos", Stripos},
+        {"strstr", Strstr},
+        {"stristr", Stristr},
+        {"sprintf", SprintfFunction},
+        {"ucwords", Ucwords},
     };
     return list;
 }

@@ -17,6 +17,7 @@ struct Node {
         Variable,     // name (without $)
         Index,        // kids[0][kids[1]]; kids.size() == 1 for $a[]
         Call,         // name(kids...)
+        MethodCall,   // kids[0]->name(kids[1]...)
         ArrayLiteral, // kids: key, value pairs; a missing key is a null pointer
         Unary,        // op kids[0]: ! - + ~ @
         Binary,       // kids[0] op kids[1]
@@ -43,6 +44,7 @@ struct Node {
     std::string name;  // variable, function, operator, cast
     Value value;
     bool prefix = false;
+    int height = 1;  // of the tree below: bounded, so that running and freeing it recurse a bounded depth
     std::vector<std::string> names;
     std::vector<std::unique_ptr<Node>> kids;
 

@@ -8,7 +8,9 @@ namespace zentaro::dedecms::php {
 
 namespace {
 
-constexpr std::size_t kMaxCodeBytes = 64 * 1024;
+// Template code is a line or a few; longer is refused, which also bounds how
+// deep the arrays it builds can nest.
+constexpr std::size_t kMaxCodeBytes = 16 * 1024;
 
 // DedeCMS replaces '@me', "@me" and @me, in any case, with its variable.
 std::string SubstituteMe(std::string_view code, std::string_view variable) {

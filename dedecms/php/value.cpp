@@ -1,5 +1,7 @@
 #include "dedecms/php/value.h"
 
+#include "dedecms/php/lexer.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,10 @@ bool IsPhpSpace(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+int LooseCompareAt(const Value& a, const Value& b, int depth);
+bool LooseEqualsAt(const Value& a, const Value& b, int depth);
+bool StrictEqualsAt(const Value& a, const Value& b, int depth);
+
 int CompareNumbers(const Value& a, const Value& b) {
     if (a.IsInt() && b.IsInt()) {
         return a.AsInt() < b.AsInt() ? -1 : (a.AsInt() > b.AsInt() ? 1 : 0);
@@ -32,20 +38,26 @@ int CompareBytes(const std::string& a, const std::string& b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-int CompareArrays(const Value& a, const Value& b) {
+// PHP stops at arrays nested deeper than this ("Nesting level too deep").
+constexpr int kMaxNesting = 256;
+
+int CompareArrays(const Value& a, const Value& b, int depth) {
+    if (depth > kMaxNesting) throw Unsupported{"数组嵌套过深"};
     const auto& x = a.Items();
     const auto& y = b.Items();
     if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
     for (const auto& entry : x) {
         const Value* other = b.Find(entry.key);
         if (!other) return 1;  // uncomparable: PHP answers 1
-        const int c = LooseCompare(entry.value, *other);
+        const int c = LooseCompareAt(entry.value, *other, depth + 1);
         if (c != 0) return c;
     }
     return 0;
 }
 
 }  // namespace
+
+Value Value::MakeArray() { return MakeArray(ArrayItems()); }
 
 Value Value::MakeArray(ArrayItems items) {
     Value v;
@@ -293,7 +305,13 @@ std::int64_t Value::NextIndex() const {
 
 void Value::Append(Value v) { MutableItems().push_back({Value(NextIndex()), std::move(v)}); }
 
-int LooseCompare(const Value& a, const Value& b) {
+int LooseCompare(const Value& a, const Value& b) { return LooseCompareAt(a, b, 0); }
+bool LooseEquals(const Value& a, const Value& b) { return LooseEqualsAt(a, b, 0); }
+bool StrictEquals(const Value& a, const Value& b) { return StrictEqualsAt(a, b, 0); }
+
+namespace {
+
+int LooseCompareAt(const Value& a, const Value& b, int depth) {
     using K = Value::Kind;
     if (a.IsBool() || b.IsBool() || a.IsNull() || b.IsNull()) {
         if (a.IsNull() && b.IsString()) return CompareBytes(std::string(), b.AsString());
@@ -303,7 +321,7 @@ int LooseCompare(const Value& a, const Value& b) {
         return x == y ? 0 : (x ? 1 : -1);
     }
     if (a.IsArray() || b.IsArray()) {
-        if (a.IsArray() && b.IsArray()) return CompareArrays(a, b);
+        if (a.IsArray() && b.IsArray()) return CompareArrays(a, b, depth);
         return a.IsArray() ? 1 : -1;
     }
     if (a.IsString() && b.IsString()) {
@@ -318,13 +336,14 @@ int LooseCompare(const Value& a, const Value& b) {
     return CompareNumbers(x, y);
 }
 
-bool LooseEquals(const Value& a, const Value& b) {
+bool LooseEqualsAt(const Value& a, const Value& b, int depth) {
     if (a.IsArray() && b.IsArray()) {
+        if (depth > kMaxNesting) throw Unsupported{"数组嵌套过深"};
         const auto& x = a.Items();
         if (x.size() != b.Items().size()) return false;
         for (const auto& entry : x) {
             const Value* other = b.Find(entry.key);
-            if (!other || !LooseEquals(entry.value, *other)) return false;
+            if (!other || !LooseEqualsAt(entry.value, *other, depth + 1)) return false;
         }
         return true;
     }
@@ -332,7 +351,7 @@ bool LooseEquals(const Value& a, const Value& b) {
     return LooseCompare(a, b) == 0;
 }
 
-bool StrictEquals(const Value& a, const Value& b) {
+bool StrictEqualsAt(const Value& a, const Value& b, int depth) {
     if (a.kind() != b.kind()) return false;
     switch (a.kind()) {
     case Value::Kind::Null: return true;
@@ -341,16 +360,19 @@ bool StrictEquals(const Value& a, const Value& b) {
     case Value::Kind::Float: return a.AsFloat() == b.AsFloat();
     case Value::Kind::String: return a.AsString() == b.AsString();
     case Value::Kind::Array: {
+        if (depth > kMaxNesting) throw Unsupported{"数组嵌套过深"};
         const auto& x = a.Items();
         const auto& y = b.Items();
         if (x.size() != y.size()) return false;
         for (std::size_t i = 0; i < x.size(); ++i) {
-            if (!StrictEquals(x[i].key, y[i].key) || !StrictEquals(x[i].value, y[i].value)) return false;
+            if (!StrictEqualsAt(x[i].key, y[i].key, depth + 1) || !StrictEqualsAt(x[i].value, y[i].value, depth + 1)) return false;
         }
         return true;
     }
     }
     return false;
 }
+
+}  // namespace
 
 }  // namespace zentaro::dedecms::php

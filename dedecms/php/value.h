@@ -28,7 +28,8 @@ public:
     Value(std::string s) : kind_(Kind::String), string_(std::move(s)) {}
     Value(std::string_view s) : kind_(Kind::String), string_(s) {}
     Value(const char* s) : kind_(Kind::String), string_(s) {}
-    static Value MakeArray(ArrayItems items = {});
+    static Value MakeArray();
+    static Value MakeArray(ArrayItems items);
 
     Kind kind() const { return kind_; }
     bool IsNull() const { return kind_ == Kind::Null; }

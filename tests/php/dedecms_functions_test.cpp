@@ -90,5 +90,44 @@ TEST(DedeCmsFunctions, Html2TextKeepsTheText) {
     EXPECT_EQ(Apply("Html2Text(@me, 1)", "<b>it\\'s</b>"), " it\\'s ");
 }
 
+TEST(DedeCmsFunctions, FeedbackAndRankHelpers) {
+    const struct {
+        const char* function;
+        const char* me;
+        const char* printed;
+    } cases[] = {
+        {"GetRankStar(@me)", "0", "☆☆☆☆☆"},
+        {"GetRankStar(@me)", "3", "★★★☆☆"},
+        {"GetRankStar(@me)", "5", "★★★★★"},
+        {"GetRankStar(@me)", "7", "★★★★★★★"},
+        {"GetRankStar(@me)", "2.5", "★★☆☆☆"},
+        {"GetRankStar(@me)", "abc", "☆☆☆☆☆"},  // PHP 8 compares "abc" as a string and never stops
+        {"Quote_replace(@me)", "{quote}{title}引用 a 的话:{/title}{content}x&lt;br/&gt;y{/content}{/quote}正文",
+         "<div class=\"decmt-box\"><div class=\"decmt-title\"><span class=\"username\">引用 a 的话:</span></div>"
+         "<div class=\"decmt-content\">x<br>y</div></div>正文"},
+        {"Quote_replace(@me)", "plain &lt;b&gt;", "plain <b>"},
+        {"jstrim(@me, 10)", "{quote}q{/quote}回复'内容\"很长很长&lt;br/&gt;的评论\r\n", "回复内容"},
+        {"jsTrim(@me, 5)", "{QUOTE}a{/quote}b{quote}c{/Quote}d", "d"},
+        {"jsTrim(@me, 1)", "abc", "ab"},
+        {"dede_htmlspecialchars(@me)", "<a href='x' title=\"t\">&amp;</a>",
+         "&lt;a href=&#039;x&#039; title=&quot;t&quot;&gt;&amp;amp;&lt;/a&gt;"},
+        {"dede_htmlspecialchars(@me)", "bad\xff", ""},
+        {"RemoveXSS(@me)", "<script>alert(1)</script>", "<sc<x>ript>alert(1)</sc<x>ript>"},
+        {"RemoveXSS(@me)", "<a href=\"javascript:x\" onclick=\"y\">a,b</a>", "<a href=\"ja<x>vasc<x>ript:x\" on<x>click=\"y\">ab</a>"},
+        {"RemoveXSS(@me)", "j&#x61;vascript: &#106;ava&#x09;script", "ja<x>vasc<x>ript: ja<x>vasc<x>ript"},
+        {"RemoveXSS(@me)", "<IFRAME src=x>", "<if<x>rame src=x>"},
+        {"RemoveXSS(@me)", "java&#0000009;script &#X3C;", "ja<x>vasc<x>ript &#X3C;"},
+        {"RemoveXSS(@me)", "onmouseover=1 title=2 style=3 <base>", "on<x>mouseover=1 ti<x>tle=2 st<x>yle=3 <ba<x>se>"},
+        {"RemoveXSS(@me)", "&#00000000097;&#x000000061;", "&#00000000097;a"},
+        {"RemoveXSS(@me)", "x\x01y\x1fz\x19w", "xy\x1fzw"},
+        {"strftime('%Y-%m-%d %H:%M:%S', @me)", "1714881600", "2024-05-05 12:00:00"},
+        {"strftime('%a %A %b %B %h %e %j %u %w %y %I %p %D %F %T %R %x %X %z %Z %%', @me)", "1714881600",
+         "Sun Sunday May May May  5 126 7 0 24 12 PM 05/05/24 2024-05-05 12:00:00 12:00 05/05/24 12:00:00 +0800 +08 %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Apply(c.function, c.me), c.printed) << c.function << " with " << c.me;
+    DetachedHost gbk(0, false);
+    EXPECT_EQ(ApplyFunction("dede_htmlspecialchars(@me)", "\xd6\xd0'", gbk).text, "\xd6\xd0&#039;");
+}
+
 }  // namespace
 }  // namespace zentaro::dedecms::php

@@ -99,6 +99,7 @@ const Case kCases[] = {
     {false, "0.5", "number_format(@me)", "1"},
     {false, "1.005", "number_format(@me, 2)", "1.01"},
     {false, "-1234.5", "number_format(@me)", "-1,235"},
+    {false, "-0.4", "number_format(@me)", ""},  // "0", which DedeCMS prints as empty
     {false, "a,b,c", "implode('|', explode(',', @me))", "a|b|c"},
     {false, "a,b,c", "count(explode(',', @me))", "3"},
     {false, "中文字符", "mb_substr(@me, 1, 2, 'utf-8')", "文字"},
@@ -125,6 +126,12 @@ const Case kCases[] = {
     {false, "7", "abs(-@me) . floor(7.5) . ceil(7.2)", "778"},
     {false, "a", "nl2br(\"x\\ny\\r\\nz\")", "x<br />\ny<br />\r\nz"},
     {false, "a", "urlencode('a b&c/中')", "a+b%26c%2F%E4%B8%AD"},
+    {false, "x", "sprintf('%05.2f|%s|%d|%x|%-4s|%\\'*6s', 3.14159, @me, '42abc', 255, 'ab', 'cd')", "03.14|x|42|ff|ab  |****cd"},
+    {false, "x", "sprintf('%05d|%+d|%5.1f|%e|%.2e|%x|%b|%c', -42, 5, 3.14159, 12345.678, 0.000123, -1, 5, 65)",
+     "-0042|+5|  3.1|1.234568e+4|1.23e-4|ffffffffffffffff|101|A"},
+    {false, "x", "sprintf('%\\'#10s|%-10s|%.2s|%u|%2$s %1$s', 'abc', 'abc', 'abcdef', -1)", "#######abc|abc       |ab|18446744073709551615|abc abc"},
+    {false, "x", "sprintf('%05.1f|%d|%s|%s|%f|%.0f|%F|%o|%X|%10.4f|%-8.3f|%+.1e', -2.35, '12abc', 1.0, true, 1e20, 2.5, 1.5, 8, 255, 3.14159, 3.14159, -1234.5)",
+     "-02.4|12|1|1|100000000000000000000.000000|2|1.500000|10|FF|    3.1416|3.142   |-1.2e+3"},
 };
 
 TEST(TemplateCode, PrintsWhatDedeCmsPrints) {
@@ -154,6 +161,10 @@ TEST(TemplateCode, LeavesTheValueWhenItCannotEvaluate) {
         {true, "@me = 'unterminated;", false},
         {true, "@me = 5 % 0;", false},
         {true, "@me = UNKNOWN_CONSTANT;", false},
+        {true, "if(@me=='面议') @me=<span></span>; else @me=<span>元/月</span>;", true},
+        {true, "if @me=\"<span>@me</span>\" else @me=\"<span></span>\"", true},
+        {true, "if(@me==1) @me='x' else @me='';", true},
+        {true, "@me = 'a' 'b';", true},
     };
     for (const Refusal& r : refusals) {
         DetachedHost host;
@@ -171,6 +182,15 @@ class SiteHost : public DetachedHost {
 public:
     std::optional<Value> CallSite(std::string_view name, std::span<const Value> args) override {
         if (name == "GetTopTypename" && args.empty()) return Value("新闻中心");
+        if (name == "$dsql->Execute" && args.size() == 2) {
+            lastQuery = args[1].ToString();
+            return Value(true);
+        }
+        if (name == "$dsql->GetArray" && args.size() == 1) {
+            Value row = Value::MakeArray();
+            row.Set(Value("miaoshu"), Value("描述"));
+            return row;
+        }
         if (name == "GetOneArchive" && args.size() == 1) {
             Value row = Value::MakeArray();
             row.Set(Value("title"), Value("标题" + args[0].ToString()));
@@ -182,6 +202,7 @@ public:
         if (name == "cfg_webname") return Value("示例站点");
         return std::nullopt;
     }
+    std::string lastQuery;
 };
 
 TEST(TemplateCode, AsksTheHostForSiteFunctionsAndGlobals) {
@@ -191,6 +212,16 @@ TEST(TemplateCode, AsksTheHostForSiteFunctionsAndGlobals) {
     EXPECT_EQ(RunPhp("@me = $GLOBALS['cfg_webname'] . @me;", "!", host).text, "示例站点!");
     EXPECT_EQ(RunPhp("global $cfg_webname; @me = $cfg_webname;", "", host).text, "示例站点");
     EXPECT_EQ(ApplyFunction("$GLOBALS{\"cfg_webname\"}", "", host).text, "示例站点");  // {"…"} reads as ["…"]
+    // The page's $dsql: '@me' in the query becomes the variable, which the double quotes interpolate.
+    EXPECT_EQ(RunPhp("global $dsql; $query = \"SELECT miaoshu FROM `t` WHERE aid='@me' \"; $dsql->Execute('miaoshu',$query); "
+                     "$row = $dsql->GetArray('miaoshu'); $cpsurl.= $row['miaoshu']; @me=$cpsurl;",
+                     "12", host)
+                  .text,
+              "描述");
+    EXPECT_EQ(host.lastQuery, "SELECT miaoshu FROM `t` WHERE aid=12 ");
+    const Outcome unanswered = RunPhp("global $dsql; $dsql->ExecuteNoneQuery('DELETE FROM t'); @me = 'gone';", "kept", host);
+    EXPECT_FALSE(unanswered.evaluated);
+    EXPECT_EQ(unanswered.text, "kept");
 }
 
 // [field:array runphp='yes'] gets the whole row as @me.
@@ -201,6 +232,13 @@ TEST(TemplateCode, RunsOnAnArrayValue) {
     row.Set(Value("title"), Value("T"));
     EXPECT_EQ(RunPhpOnValue("@me = @me['title'] . @me['id'];", row, host).text, "T5");
     EXPECT_EQ(RunPhpOnValue("@me = @me;", row, host).text, "array");
+    // As public themes write it, in an arclist's inner template.
+    const char* preview =
+        "@me = (empty(@me['litpic']) ? \"\" : \"<a href='{@me['arcurl']}' class='preview'><img src='{@me['litpic']}'/></a>\"); ";
+    EXPECT_EQ(RunPhpOnValue(preview, row, host).text, "");
+    row.Set(Value("litpic"), Value("/p.jpg"));
+    row.Set(Value("arcurl"), Value("/a/5.html"));
+    EXPECT_EQ(RunPhpOnValue(preview, row, host).text, "<a href='/a/5.html' class='preview'><img src='/p.jpg'/></a>");
 }
 
 }  // namespace

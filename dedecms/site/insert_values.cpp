@@ -225,7 +225,7 @@ public:
             return true;
         }
         if (word == "true" || word == "false") {
-            value = word == "true" ? "1" : "0";
+            value = std::string(1, word == "true" ? '1' : '0');
             return true;
         }
         error = word.empty() ? "INSERT 的值读不懂" : "INSERT 的值 " + word + " 不是常量（预览只读常量）";

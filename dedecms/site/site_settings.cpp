@@ -26,7 +26,9 @@ std::string PhpNumber(const std::string& written) {
         // are octal to PHP; DedeCMS's numbers never have them.
         std::size_t start = written[0] == '-' ? 1 : 0;
         while (start + 1 < written.size() && written[start] == '0') ++start;
-        return (written[0] == '-' ? "-" : "") + written.substr(start);
+        std::string number = written[0] == '-' ? std::string(1, '-') : std::string();
+        number.append(written, start, std::string::npos);
+        return number;
     }
     char* end = nullptr;
     const double value = std::strtod(written.c_str(), &end);
@@ -96,8 +98,8 @@ void AddDerivedSettings(SiteSettings& settings) {
     auto set = [&](const std::string& name, std::string value) { settings.values[name] = {std::move(value), false}; };
     // cfg_cmspath: leading slashes become one, trailing ones go ('' stays '').
     std::string cmspath = settings.Value("cfg_cmspath");
-    cmspath.erase(0, cmspath.find_first_not_of('/') == std::string::npos ? cmspath.size() : cmspath.find_first_not_of('/'));
-    cmspath.insert(0, "/");
+    const std::size_t named = cmspath.find_first_not_of('/');
+    cmspath = named == std::string::npos ? std::string(1, '/') : cmspath.substr(named).insert(0, 1, '/');
     while (!cmspath.empty() && cmspath.back() == '/') cmspath.pop_back();
     set("cfg_cmspath", cmspath);
     const std::string mainsite = settings.Value("cfg_multi_site") == "Y" ? settings.Value("cfg_basehost") : "";

@@ -13,5 +13,6 @@ set(ZENTARO_SITE_SOURCES
     dump_import.h dump_import.cpp
     site_settings.h site_settings.cpp
     sample_site.h sample_site.cpp
+    mysql_site.h mysql_options.cpp  # and mysql_site.cpp or mysql_site_unavailable.cpp (../CMakeLists.txt)
 )
 list(TRANSFORM ZENTARO_SITE_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -327,3 +327,135 @@ std::string MysqlText(const std::vector<SqlToken>& tokens) {
 }
 
 }  // namespace zentaro::dedecms::site
+
+namespace zentaro::dedecms::site {
+namespace {
+
+bool Significant(const SqlToken& token) { return token.kind != SqlToken::Kind::Space; }
+
+std::optional<std::size_t> SmallNumber(const SqlToken& token) {
+    if (token.kind != SqlToken::Kind::Number || token.text.empty() || token.text.size() > 12 ||
+        !std::all_of(token.text.begin(), token.text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return static_cast<std::size_t>(std::stoull(token.text));
+}
+
+}  // namespace
+
+std::optional<OrderedSelect> SplitOrderedSelect(const std::vector<SqlToken>& tokens) {
+    // The top level's significant tokens, with their depth in parentheses.
+    std::vector<std::size_t> top;  // indexes into tokens at depth 0
+    int depth = 0;
+    bool aggregate = false;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const SqlToken& token = tokens[k];
+        if (!Significant(token)) continue;
+        if (token.kind == SqlToken::Kind::Symbol && token.text == "(") {
+            ++depth;
+            continue;
+        }
+        if (token.kind == SqlToken::Kind::Symbol && token.text == ")") {
+            --depth;
+            continue;
+        }
+        if (token.kind == SqlToken::Kind::Word) {
+            static constexpr std::array<std::string_view, 7> aggregates{"count", "sum", "avg", "min", "max",
+                                                                        "group_concat", "bit_or"};
+            const std::string lower = Lower(token.text);
+            if (std::find(aggregates.begin(), aggregates.end(), lower) != aggregates.end()) {
+                std::size_t next = k + 1;
+                while (next < tokens.size() && !Significant(tokens[next])) ++next;
+                if (next < tokens.size() && tokens[next].text == "(") aggregate = true;
+            }
+        }
+        if (depth == 0) top.push_back(k);
+    }
+    if (aggregate || top.empty() || !IsWord(tokens[top[0]], "select")) return std::nullopt;
+    std::size_t from = 0, order = 0;
+    for (std::size_t t = 1; t < top.size(); ++t) {
+        const SqlToken& token = tokens[top[t]];
+        if (IsWord(token, "distinct") || IsWord(token, "distinctrow") || IsWord(token, "group") ||
+            IsWord(token, "having") || IsWord(token, "union") || IsWord(token, "window"))
+            return std::nullopt;
+        if (!from && IsWord(token, "from")) from = t;
+        if (IsWord(token, "order") && t + 1 < top.size() && IsWord(tokens[top[t + 1]], "by")) order = t;
+    }
+    if (!from || order <= from) return std::nullopt;
+
+    OrderedSelect select;
+    // Words before the list such as SQL_NO_CACHE stay with SELECT.
+    std::size_t listStart = top[0] + 1;
+    select.head.assign(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(listStart));
+    select.selectList.assign(tokens.begin() + static_cast<std::ptrdiff_t>(listStart),
+                             tokens.begin() + static_cast<std::ptrdiff_t>(top[from]));
+    select.rest.assign(tokens.begin() + static_cast<std::ptrdiff_t>(top[from]),
+                       tokens.begin() + static_cast<std::ptrdiff_t>(top[order]));
+    if (from + 1 < top.size() && top[from + 1] == top[from] + 1 + (tokens[top[from] + 1].kind == SqlToken::Kind::Space)) {
+        const SqlToken& table = tokens[top[from + 1]];
+        if (table.kind == SqlToken::Kind::Word || table.kind == SqlToken::Kind::QuotedName) select.firstTable = table.text;
+    }
+
+    // The terms, up to LIMIT.
+    std::size_t t = order + 2;
+    std::size_t limitAt = top.size();
+    for (std::size_t u = t; u < top.size(); ++u)
+        if (IsWord(tokens[top[u]], "limit")) {
+            limitAt = u;
+            break;
+        }
+    const std::size_t termsEnd = limitAt < top.size() ? top[limitAt] : tokens.size();
+    OrderTerm term;
+    depth = 0;
+    auto finish = [&]() -> bool {
+        while (!term.expression.empty() && !Significant(term.expression.back())) term.expression.pop_back();
+        if (!term.expression.empty() &&
+            (IsWord(term.expression.back(), "desc") || IsWord(term.expression.back(), "asc"))) {
+            term.descending = IsWord(term.expression.back(), "desc");
+            term.expression.pop_back();
+            while (!term.expression.empty() && !Significant(term.expression.back())) term.expression.pop_back();
+        }
+        while (!term.expression.empty() && !Significant(term.expression.front())) term.expression.erase(term.expression.begin());
+        if (term.expression.empty()) return false;
+        if (term.expression.size() == 1) {
+            if (const auto number = SmallNumber(term.expression[0])) {
+                if (*number == 0) return false;
+                term.position = *number - 1;
+            }
+        }
+        select.terms.push_back(std::move(term));
+        term = OrderTerm{};
+        return true;
+    };
+    for (std::size_t k = top[order + 1] + 1; k < termsEnd; ++k) {
+        const SqlToken& token = tokens[k];
+        if (token.kind == SqlToken::Kind::Symbol && token.text == "(") ++depth;
+        if (token.kind == SqlToken::Kind::Symbol && token.text == ")") --depth;
+        if (depth == 0 && token.kind == SqlToken::Kind::Symbol && token.text == ",") {
+            if (!finish()) return std::nullopt;
+            continue;
+        }
+        term.expression.push_back(token);
+    }
+    if (!finish()) return std::nullopt;
+
+    // LIMIT n, LIMIT a,b or LIMIT b OFFSET a, and nothing after it.
+    if (limitAt < top.size()) {
+        std::vector<const SqlToken*> rest;
+        for (std::size_t u = limitAt + 1; u < top.size(); ++u) rest.push_back(&tokens[top[u]]);
+        auto number = [&](std::size_t i) { return i < rest.size() ? SmallNumber(*rest[i]) : std::nullopt; };
+        if (rest.size() == 1 && number(0)) {
+            select.count = *number(0);
+        } else if (rest.size() == 3 && number(0) && number(2) && rest[1]->text == ",") {
+            select.offset = *number(0);
+            select.count = *number(2);
+        } else if (rest.size() == 3 && number(0) && number(2) && IsWord(*rest[1], "offset")) {
+            select.count = *number(0);
+            select.offset = *number(2);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return select;
+}
+
+}  // namespace zentaro::dedecms::site

@@ -3,6 +3,7 @@
 // of MySQL's own syntax into SQLite's.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,26 @@ ReadStatement ReadOnlyStatement(std::string_view sql);
 // strings in single quotes, `||` and `&&` as OR and AND, `/` dividing as
 // MySQL does (never integer division), LEFT()/RIGHT() under names SQLite takes.
 std::string SqliteText(const std::vector<SqlToken>& tokens);
+
+// A SELECT whose rows MySQL sorts with filesort: the statement without its
+// final ORDER BY and LIMIT, the ORDER BY's terms and the LIMIT. Only a plain
+// SELECT … FROM (no DISTINCT, GROUP BY, HAVING, UNION or aggregate) is split;
+// others keep their ORDER BY.
+struct OrderTerm {
+    std::vector<SqlToken> expression;
+    bool descending = false;
+    std::optional<std::size_t> position;  // ORDER BY 2: the second column (from 0 here)
+};
+struct OrderedSelect {
+    std::vector<SqlToken> selectList;  // between SELECT and FROM
+    std::vector<SqlToken> head;        // SELECT and what follows it up to the list
+    std::vector<SqlToken> rest;        // FROM … up to ORDER BY
+    std::vector<OrderTerm> terms;
+    std::size_t offset = 0;
+    std::optional<std::size_t> count;  // none: no LIMIT
+    std::string firstTable;            // the table after FROM, "" for a subquery
+};
+std::optional<OrderedSelect> SplitOrderedSelect(const std::vector<SqlToken>& tokens);
 
 // The statement as MySQL reads it again (for a backend that sends it on).
 std::string MysqlText(const std::vector<SqlToken>& tokens);

@@ -6,6 +6,7 @@ set(ZENTARO_SITE_SOURCES
     mysql_statement.h mysql_statement.cpp
     mysql_collation.h mysql_collation.cpp
     mysql_rand.h
+    mysql_filesort.h mysql_filesort.cpp
     sqlite_mysql_functions.h sqlite_mysql_functions.cpp
     statement_splitter.h statement_splitter.cpp
     table_definition.h table_definition.cpp

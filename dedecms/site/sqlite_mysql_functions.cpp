@@ -248,47 +248,29 @@ int CollateGeneralCi(void*, int lengthA, const void* a, int lengthB, const void*
                             std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
 }
 
-// The members of an ENUM or SET, and the number MySQL keeps for a value.
-struct Members {
-    bool set = false;
-    std::vector<std::u32string> names;  // weights under utf8_general_ci
-
-    std::uint64_t Number(std::string_view value) const {
-        if (!set) {
-            const std::u32string weights = GeneralCiWeights(value);
-            for (std::size_t i = 0; i < names.size(); ++i)
-                if (names[i] == weights) return i + 1;
-            return 0;
-        }
-        std::uint64_t bits = 0;
-        std::size_t start = 0;
-        while (start <= value.size()) {
-            const std::size_t comma = value.find(',', start);
-            const std::string_view item = value.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-            const std::u32string weights = GeneralCiWeights(item);
-            for (std::size_t i = 0; i < names.size() && i < 64; ++i)
-                if (names[i] == weights) bits |= std::uint64_t{1} << i;
-            if (comma == std::string_view::npos) break;
-            start = comma + 1;
-        }
-        return bits;
-    }
-};
-
 int CollateMembers(void* members, int lengthA, const void* a, int lengthB, const void* b) {
-    const auto& m = *static_cast<const Members*>(members);
+    const auto& m = *static_cast<const MysqlMembers*>(members);
     const std::uint64_t x = m.Number(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)));
     const std::uint64_t y = m.Number(std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
-// "mysql_members:set('a','b')" → the members.
-bool ParseMembers(std::string_view name, Members& members) {
+void CollationNeeded(void*, sqlite3* db, int, const char* name) {
+    std::optional<MysqlMembers> members = MysqlMembers::FromCollation(name);
+    if (!members) return;
+    sqlite3_create_collation_v2(db, name, SQLITE_UTF8, new MysqlMembers(std::move(*members)), CollateMembers,
+                                [](void* p) { delete static_cast<MysqlMembers*>(p); });
+}
+
+}  // namespace
+
+std::optional<MysqlMembers> MysqlMembers::FromCollation(std::string_view name) {
     const std::string_view prefix = kMembersCollationPrefix;
-    if (!name.starts_with(prefix)) return false;
+    if (!name.starts_with(prefix)) return std::nullopt;
     name.remove_prefix(prefix.size());
-    if (name.starts_with("set(")) members.set = true;
-    else if (!name.starts_with("enum(")) return false;
+    MysqlMembers members;
+    if (name.starts_with("set(")) members.set_ = true;
+    else if (!name.starts_with("enum(")) return std::nullopt;
     std::size_t i = name.find('(') + 1;
     while (i < name.size() && name[i] == '\'') {
         std::string member;
@@ -305,20 +287,30 @@ bool ParseMembers(std::string_view name, Members& members) {
             }
             member += name[i++];
         }
-        members.names.push_back(GeneralCiWeights(member));
+        members.names_.push_back(GeneralCiWeights(member));
         if (i < name.size() && name[i] == ',') ++i;
     }
-    return true;
+    return members;
 }
 
-void CollationNeeded(void*, sqlite3* db, int, const char* name) {
-    auto members = std::make_unique<Members>();
-    if (!ParseMembers(name, *members)) return;
-    sqlite3_create_collation_v2(db, name, SQLITE_UTF8, members.release(), CollateMembers,
-                                [](void* p) { delete static_cast<Members*>(p); });
+std::uint64_t MysqlMembers::Number(std::string_view value) const {
+    if (!set_) {
+        const std::u32string weights = GeneralCiWeights(value);
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            if (names_[i] == weights) return i + 1;
+        return 0;
+    }
+    std::uint64_t bits = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = value.find(',', start);
+        const std::u32string weights = GeneralCiWeights(value.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        for (std::size_t i = 0; i < names_.size() && i < 64; ++i)
+            if (names_[i] == weights) bits |= std::uint64_t{1} << i;
+        if (comma == std::string_view::npos) return bits;
+        start = comma + 1;
+    }
 }
-
-}  // namespace
 
 std::string MysqlDateTime(std::int64_t unixTime, int utcOffsetSeconds) {
     const std::int64_t local = unixTime + utcOffsetSeconds;

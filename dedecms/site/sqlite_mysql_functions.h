@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "dedecms/site/mysql_rand.h"
 
@@ -26,6 +29,19 @@ inline constexpr const char* kGeneralCiCollation = "mysql_general_ci";
 // ENUM('a','b') and SET('a','b') columns are declared with the collation
 // "mysql_members:enum('a','b')" or "…set(…)": registered when first needed.
 inline constexpr const char* kMembersCollationPrefix = "mysql_members:";
+
+// The members of an ENUM or SET column, from its collation's name, and the
+// number MySQL keeps for a value: the member's place (ENUM, from 1) or the
+// bits of the members it holds (SET).
+class MysqlMembers {
+public:
+    static std::optional<MysqlMembers> FromCollation(std::string_view collation);
+    std::uint64_t Number(std::string_view value) const;
+
+private:
+    bool set_ = false;
+    std::vector<std::u32string> names_;  // weights under utf8_general_ci
+};
 
 // `state` must outlive the connection. Returns SQLite's error text, or "".
 std::string RegisterMysqlFunctions(sqlite3* db, MysqlSessionState* state);

@@ -320,6 +320,49 @@ CSS|85
 9|13
 12|1
 )"},
+    {"equal sort keys, descending: MySQL's quicksort moves them",
+     R"(SELECT id FROM dede_arctype ORDER BY sortrank desc)",
+     R"(13
+12
+11
+10
+7
+6
+9
+4
+3
+5
+8
+2
+1
+)"},
+    {"equal sort keys under a LIMIT a third of the table: the priority queue",
+     R"(SELECT id FROM dede_arctype ORDER BY sortrank asc LIMIT 1,5)",
+     R"(2
+5
+8
+3
+6
+)"},
+    {"equal sort keys under a larger LIMIT: the whole sort, then the first rows",
+     R"(SELECT id FROM dede_arctype ORDER BY sortrank desc LIMIT 0,8)",
+     R"(13
+12
+11
+10
+7
+6
+9
+4
+)"},
+    {"a column's position in ORDER BY",
+     R"(SELECT id, sortrank FROM dede_arctype ORDER BY 2 desc, 1 LIMIT 0,4)",
+     R"(13|7
+12|6
+11|5
+10|4
+)"},
+
 };
 
 class SqliteSiteTest : public ::testing::Test {

@@ -1,0 +1,154 @@
+#include "dedecms/site/mysql_filesort.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zentaro::dedecms::site {
+namespace {
+
+// MySQL's quicksort over an array of row indexes: the same choices of
+// pivot, the same partition steps and the same order of the parts, so that
+// equal rows end where they end there.
+void MysqlQuicksort(std::vector<std::size_t>& a, const RowCompare& compare) {
+    if (a.size() <= 1) return;
+    auto cmp = [&](std::ptrdiff_t x, std::ptrdiff_t y) {
+        return compare(a[static_cast<std::size_t>(x)], a[static_cast<std::size_t>(y)]);
+    };
+    auto swap = [&](std::ptrdiff_t x, std::ptrdiff_t y) {
+        std::swap(a[static_cast<std::size_t>(x)], a[static_cast<std::size_t>(y)]);
+    };
+    // Orders three places so that the median is in the middle one.
+    auto median = [&](std::ptrdiff_t low, std::ptrdiff_t mid, std::ptrdiff_t high) {
+        if (cmp(high, low) < 0) swap(high, low);
+        if (cmp(mid, low) < 0) swap(mid, low);
+        else if (cmp(high, mid) < 0) swap(mid, high);
+    };
+    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> pending;
+    std::ptrdiff_t low = 0, high = static_cast<std::ptrdiff_t>(a.size()) - 1;
+    for (;;) {
+        const std::ptrdiff_t count = high - low + 1;
+        if (count < 10) {
+            for (std::ptrdiff_t next = low + 1; next <= high; ++next)
+                for (std::ptrdiff_t at = next; at > low && cmp(at - 1, at) > 0; --at) swap(at, at - 1);
+            if (pending.empty()) return;
+            std::tie(low, high) = pending.back();
+            pending.pop_back();
+            continue;
+        }
+        const std::ptrdiff_t mid = low + (count >> 1);
+        std::ptrdiff_t left, right;
+        if (count > 40) {
+            const std::ptrdiff_t step = count / 8;
+            median(low, low + step, low + 2 * step);
+            median(mid - step, mid, mid + step);
+            median(high - 2 * step, high - step, high);
+            median(low + step, mid, high - step);
+            left = low;
+            right = high;
+        } else {
+            median(low, mid, high);
+            left = low + 1;
+            right = high - 1;
+        }
+        const std::size_t pivot = a[static_cast<std::size_t>(mid)];
+        auto toPivot = [&](std::ptrdiff_t x) { return compare(a[static_cast<std::size_t>(x)], pivot); };
+        for (;;) {
+            while (toPivot(left) < 0) ++left;
+            while (toPivot(right) > 0) --right;
+            if (left < right) {
+                swap(left, right);
+                ++left;
+                --right;
+            } else {
+                if (left == right) {
+                    ++left;
+                    --right;
+                }
+                break;
+            }
+            if (left > right) break;
+        }
+        // The smaller part first, the larger one kept for later.
+        if (right - low <= 0) {
+            if (high - left <= 0) {
+                if (pending.empty()) return;
+                std::tie(low, high) = pending.back();
+                pending.pop_back();
+            } else {
+                low = left;
+            }
+        } else if (high - left <= 0) {
+            high = right;
+        } else if (right - low > high - left) {
+            pending.emplace_back(low, right);
+            low = left;
+        } else {
+            pending.emplace_back(left, high);
+            high = right;
+        }
+    }
+}
+
+// MySQL's bounded priority queue for ORDER BY … LIMIT n: n + 1 slots in a
+// heap with the largest on top; once full, each new row takes the top's slot
+// and sinks. Returns the slots' rows in slot order, as the sort then sees them.
+std::vector<std::size_t> BoundedQueue(std::size_t rows, std::size_t limit, const RowCompare& compare) {
+    const std::size_t capacity = limit + 1;
+    std::vector<std::size_t> slots;
+    slots.reserve(std::min(capacity, rows));
+    std::vector<std::size_t> heap(1);  // heap[1..n]: slot numbers; heap[0] unused
+    auto cmp = [&](std::size_t slotA, std::size_t slotB) { return compare(slots[slotA], slots[slotB]); };
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::size_t count = heap.size() - 1;
+        if (count == capacity) {
+            const std::size_t top = heap[1];
+            slots[top] = row;
+            std::size_t at = 1;
+            const std::size_t half = count >> 1;
+            while (at <= half) {
+                std::size_t child = at + at;
+                if (child < count && cmp(heap[child], heap[child + 1]) < 0) ++child;
+                if (cmp(heap[child], top) <= 0) break;
+                heap[at] = heap[child];
+                at = child;
+            }
+            heap[at] = top;
+        } else {
+            const std::size_t slot = slots.size();
+            slots.push_back(row);
+            heap.push_back(slot);
+            std::size_t at = heap.size() - 1;
+            while (at >> 1 > 0 && cmp(slot, heap[at >> 1]) > 0) {
+                heap[at] = heap[at >> 1];
+                at >>= 1;
+            }
+            heap[at] = slot;
+        }
+    }
+    return slots;
+}
+
+}  // namespace
+
+std::vector<std::size_t> MysqlFilesort(const FilesortPlan& plan, const RowCompare& compare) {
+    std::vector<std::size_t> order;
+    if (plan.limit && *plan.limit == 0) return order;
+    // MySQL's choice: a priority queue when the LIMIT is under a third of the
+    // table's estimated rows (MyISAM estimates its row count plus ten).
+    const bool queue = plan.limit && static_cast<double>(*plan.limit) < (static_cast<double>(plan.tableRows) + 10) / 3;
+    if (queue) {
+        order = BoundedQueue(plan.rows, *plan.limit, compare);
+        MysqlQuicksort(order, compare);
+    } else {
+        order.resize(plan.rows);
+        for (std::size_t i = 0; i < plan.rows; ++i) order[i] = i;
+        if (plan.shortKeys && plan.rows >= 1000 && plan.rows < 100000)
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return compare(x, y) < 0; });
+        else
+            MysqlQuicksort(order, compare);
+    }
+    if (plan.limit && order.size() > *plan.limit) order.resize(*plan.limit);
+    return order;
+}
+
+}  // namespace zentaro::dedecms::site

@@ -1,0 +1,33 @@
+// The order MySQL's filesort gives rows whose sort keys are equal. MySQL
+// (MyISAM, MariaDB 10.x) reads the rows in scan order, then sorts them with
+// its own quicksort (median of three, insertion sort below ten rows), or,
+// for a LIMIT well below the table's size, keeps the first rows in a bounded
+// priority queue and sorts those; a large set of short keys goes through a
+// stable radix sort instead. None of them is stable in general, and DedeCMS's
+// pages show the result: channels of equal sortrank, articles of equal
+// clicks. This reproduces those steps on keys SQLite computed, so that ties
+// come out as the site's server puts them.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zentaro::dedecms::site {
+
+// -1, 0 or 1 for two rows (by their index in scan order), all ORDER BY terms
+// taken into account.
+using RowCompare = std::function<int(std::size_t, std::size_t)>;
+
+struct FilesortPlan {
+    std::size_t rows = 0;                 // rows in scan order
+    std::optional<std::size_t> limit;     // offset + count of the LIMIT; none without one
+    std::size_t tableRows = 0;            // the sorted table's rows, for the choice of a priority queue
+    bool shortKeys = false;               // every key a number: the radix sort may be used
+};
+
+// The rows' indexes in the order MySQL returns them, cut to `limit` rows.
+std::vector<std::size_t> MysqlFilesort(const FilesortPlan& plan, const RowCompare& compare);
+
+}  // namespace zentaro::dedecms::site

@@ -89,65 +89,76 @@ void MysqlQuicksort(std::vector<std::size_t>& a, const RowCompare& compare) {
     }
 }
 
-// MySQL's bounded priority queue for ORDER BY … LIMIT n: n + 1 slots in a
-// heap with the largest on top; once full, each new row takes the top's slot
-// and sinks. Returns the slots' rows in slot order, as the sort then sees them.
-std::vector<std::size_t> BoundedQueue(std::size_t rows, std::size_t limit, const RowCompare& compare) {
-    const std::size_t capacity = limit + 1;
-    std::vector<std::size_t> slots;
-    slots.reserve(std::min(capacity, rows));
-    std::vector<std::size_t> heap(1);  // heap[1..n]: slot numbers; heap[0] unused
-    auto cmp = [&](std::size_t slotA, std::size_t slotB) { return compare(slots[slotA], slots[slotB]); };
-    for (std::size_t row = 0; row < rows; ++row) {
-        const std::size_t count = heap.size() - 1;
-        if (count == capacity) {
-            const std::size_t top = heap[1];
-            slots[top] = row;
-            std::size_t at = 1;
-            const std::size_t half = count >> 1;
-            while (at <= half) {
-                std::size_t child = at + at;
-                if (child < count && cmp(heap[child], heap[child + 1]) < 0) ++child;
-                if (cmp(heap[child], top) <= 0) break;
-                heap[at] = heap[child];
-                at = child;
-            }
-            heap[at] = top;
-        } else {
-            const std::size_t slot = slots.size();
-            slots.push_back(row);
-            heap.push_back(slot);
-            std::size_t at = heap.size() - 1;
-            while (at >> 1 > 0 && cmp(slot, heap[at >> 1]) > 0) {
-                heap[at] = heap[at >> 1];
-                at >>= 1;
-            }
-            heap[at] = slot;
-        }
-    }
-    return slots;
-}
-
 }  // namespace
+
+bool UsesPriorityQueue(std::optional<std::size_t> limit, std::size_t tableRows) {
+    return limit && static_cast<double>(*limit) < (static_cast<double>(tableRows) + 10) / 3;
+}
 
 std::vector<std::size_t> MysqlFilesort(const FilesortPlan& plan, const RowCompare& compare) {
     std::vector<std::size_t> order;
     if (plan.limit && *plan.limit == 0) return order;
-    // MySQL's choice: a priority queue when the LIMIT is under a third of the
-    // table's estimated rows (MyISAM estimates its row count plus ten).
-    const bool queue = plan.limit && static_cast<double>(*plan.limit) < (static_cast<double>(plan.tableRows) + 10) / 3;
-    if (queue) {
-        order = BoundedQueue(plan.rows, *plan.limit, compare);
-        MysqlQuicksort(order, compare);
-    } else {
-        order.resize(plan.rows);
-        for (std::size_t i = 0; i < plan.rows; ++i) order[i] = i;
-        if (plan.shortKeys && plan.rows >= 1000 && plan.rows < 100000)
-            std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return compare(x, y) < 0; });
-        else
-            MysqlQuicksort(order, compare);
+    if (UsesPriorityQueue(plan.limit, plan.tableRows)) {
+        // Slots hold rows; the queue compares slots.
+        std::vector<std::size_t> slotRows;
+        MysqlPriorityQueue queue(*plan.limit, [&](std::size_t a, std::size_t b) { return compare(slotRows[a], slotRows[b]); });
+        for (std::size_t row = 0; row < plan.rows; ++row) {
+            const std::size_t slot = queue.NextSlot();
+            if (slot == slotRows.size()) slotRows.push_back(row);
+            else slotRows[slot] = row;
+            queue.Placed();
+        }
+        for (std::size_t slot : queue.Sorted()) order.push_back(slotRows[slot]);
+        return order;
     }
+    order.resize(plan.rows);
+    for (std::size_t i = 0; i < plan.rows; ++i) order[i] = i;
+    if (plan.shortKeys && plan.rows >= 1000 && plan.rows < 100000)
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return compare(x, y) < 0; });
+    else
+        MysqlQuicksort(order, compare);
     if (plan.limit && order.size() > *plan.limit) order.resize(*plan.limit);
+    return order;
+}
+
+// n + 1 slots in a heap with the largest on top; once full, each new row
+// takes the top's slot and sinks. The sort then sees the slots in slot order.
+MysqlPriorityQueue::MysqlPriorityQueue(std::size_t limit, RowCompare compareSlots)
+    : capacity_(limit + 1), compare_(std::move(compareSlots)) {}
+
+std::size_t MysqlPriorityQueue::NextSlot() const { return heap_.size() - 1 == capacity_ ? heap_[1] : slots_; }
+
+void MysqlPriorityQueue::Placed() {
+    const std::size_t count = heap_.size() - 1;
+    if (count == capacity_) {
+        const std::size_t top = heap_[1];
+        std::size_t at = 1;
+        const std::size_t half = count >> 1;
+        while (at <= half) {
+            std::size_t child = at + at;
+            if (child < count && compare_(heap_[child], heap_[child + 1]) < 0) ++child;
+            if (compare_(heap_[child], top) <= 0) break;
+            heap_[at] = heap_[child];
+            at = child;
+        }
+        heap_[at] = top;
+        return;
+    }
+    const std::size_t slot = slots_++;
+    heap_.push_back(slot);
+    std::size_t at = heap_.size() - 1;
+    while (at >> 1 > 0 && compare_(slot, heap_[at >> 1]) > 0) {
+        heap_[at] = heap_[at >> 1];
+        at >>= 1;
+    }
+    heap_[at] = slot;
+}
+
+std::vector<std::size_t> MysqlPriorityQueue::Sorted() const {
+    std::vector<std::size_t> order(slots_);
+    for (std::size_t i = 0; i < slots_; ++i) order[i] = i;
+    MysqlQuicksort(order, compare_);
+    if (order.size() + 1 > capacity_) order.resize(capacity_ - 1);
     return order;
 }
 

@@ -27,7 +27,31 @@ struct FilesortPlan {
     bool shortKeys = false;               // every key a number: the radix sort may be used
 };
 
+// MySQL's choice: a priority queue when the LIMIT is under a third of the
+// table's estimated rows (MyISAM estimates its row count plus ten).
+bool UsesPriorityQueue(std::optional<std::size_t> limit, std::size_t tableRows);
+
 // The rows' indexes in the order MySQL returns them, cut to `limit` rows.
 std::vector<std::size_t> MysqlFilesort(const FilesortPlan& plan, const RowCompare& compare);
+
+// MySQL's bounded priority queue for ORDER BY … LIMIT n, fed one row at a
+// time so that only n + 1 rows are ever kept: each row goes into a slot
+// (NextSlot), the caller puts the row there, then Placed() sorts it in. A
+// full queue hands the slot of its largest row, which is dropped. Compare
+// takes slots.
+class MysqlPriorityQueue {
+public:
+    MysqlPriorityQueue(std::size_t limit, RowCompare compareSlots);
+    std::size_t NextSlot() const;
+    void Placed();
+    // The slots in MySQL's final order, cut to the limit.
+    std::vector<std::size_t> Sorted() const;
+
+private:
+    std::size_t capacity_;
+    RowCompare compare_;
+    std::size_t slots_ = 0;
+    std::vector<std::size_t> heap_{0};  // heap_[1..n]: slots, largest on top
+};
 
 }  // namespace zentaro::dedecms::site

@@ -459,3 +459,105 @@ std::optional<OrderedSelect> SplitOrderedSelect(const std::vector<SqlToken>& tok
 }
 
 }  // namespace zentaro::dedecms::site
+
+namespace zentaro::dedecms::site {
+
+std::optional<ScanShape> ReadScanShape(const std::vector<SqlToken>& rest) {
+    std::vector<std::size_t> top;  // significant tokens at depth 0
+    int depth = 0;
+    for (std::size_t k = 0; k < rest.size(); ++k) {
+        const SqlToken& token = rest[k];
+        if (!Significant(token)) continue;
+        if (token.kind == SqlToken::Kind::Symbol && token.text == "(") {
+            if (depth == 0) top.push_back(k);
+            ++depth;
+            continue;
+        }
+        if (token.kind == SqlToken::Kind::Symbol && token.text == ")") {
+            --depth;
+            if (depth == 0) top.push_back(k);
+            continue;
+        }
+        if (depth == 0) top.push_back(k);
+    }
+    auto name = [](const SqlToken& t) { return t.kind == SqlToken::Kind::Word || t.kind == SqlToken::Kind::QuotedName; };
+    static constexpr std::array<std::string_view, 16> clauseWords{
+        "left", "right", "inner", "outer", "join", "cross", "straight_join", "natural", "where", "order",
+        "limit", "group", "on", "using", "force", "ignore"};
+    auto clause = [&](const SqlToken& t) {
+        return t.kind == SqlToken::Kind::Word &&
+               std::find(clauseWords.begin(), clauseWords.end(), Lower(t.text)) != clauseWords.end();
+    };
+    if (top.size() < 2 || !IsWord(rest[top[0]], "from") || !name(rest[top[1]])) return std::nullopt;
+    ScanShape shape;
+    shape.table = rest[top[1]].text;
+    shape.alias = shape.table;
+    shape.afterTable = top[1];
+    std::size_t t = 2;
+    if (t < top.size() && rest[top[t]].text == ".") return std::nullopt;  // db.table
+    if (t + 1 < top.size() && IsWord(rest[top[t]], "as") && name(rest[top[t + 1]])) {
+        shape.alias = rest[top[t + 1]].text;
+        shape.afterTable = top[t + 1];
+        t += 2;
+    } else if (t < top.size() && name(rest[top[t]]) && !clause(rest[top[t]])) {
+        shape.alias = rest[top[t]].text;
+        shape.afterTable = top[t];
+        ++t;
+    }
+    // Only LEFT JOINs may follow: they keep this table first.
+    std::size_t where = top.size();
+    for (std::size_t u = t; u < top.size(); ++u) {
+        const SqlToken& token = rest[top[u]];
+        if (IsWord(token, "where")) {
+            where = u;
+            break;
+        }
+        if (token.kind == SqlToken::Kind::Symbol && token.text == ",") return std::nullopt;
+        if (IsWord(token, "join")) {
+            std::size_t before = u;
+            if (before > 0 && IsWord(rest[top[before - 1]], "outer")) --before;
+            if (before == 0 || !IsWord(rest[top[before - 1]], "left")) return std::nullopt;
+        }
+        if (IsWord(token, "straight_join") || IsWord(token, "natural")) return std::nullopt;
+    }
+    if (where == top.size()) return shape;
+    // The WHERE's top-level conditions, split at AND; an OR there makes none.
+    std::vector<std::vector<std::size_t>> conjuncts(1);
+    for (std::size_t u = where + 1; u < top.size(); ++u) {
+        const SqlToken& token = rest[top[u]];
+        if (IsWord(token, "or") || IsWord(token, "xor") || token.text == "||") return shape;
+        if (IsWord(token, "and") || token.text == "&&") {
+            // BETWEEN a AND b keeps its AND.
+            const auto& current = conjuncts.back();
+            const bool between = std::any_of(current.begin(), current.end(), [&](std::size_t i) {
+                return IsWord(rest[i], "between");
+            }) && std::count_if(current.begin(), current.end(), [&](std::size_t i) { return IsWord(rest[i], "and"); }) == 0;
+            if (!between) {
+                conjuncts.emplace_back();
+                continue;
+            }
+        }
+        conjuncts.back().push_back(top[u]);
+    }
+    for (const auto& conjunct : conjuncts) {
+        // [alias .] column op …
+        std::size_t i = 0;
+        if (conjunct.size() < 3 || !name(rest[conjunct[0]])) continue;
+        std::string column = rest[conjunct[0]].text;
+        if (rest[conjunct[1]].text == ".") {
+            if (conjunct.size() < 5 || !name(rest[conjunct[2]]) || Lower(column) != Lower(shape.alias)) continue;
+            column = rest[conjunct[2]].text;
+            i = 2;
+        }
+        const SqlToken& op = rest[conjunct[i + 1]];
+        std::string opText = op.kind == SqlToken::Kind::Word ? Lower(op.text) : op.text;
+        static constexpr std::array<std::string_view, 8> ops{"=", "<=>", "<", ">", "<=", ">=", "in", "between"};
+        if (std::find(ops.begin(), ops.end(), opText) == ops.end()) continue;
+        ScanCondition condition{column, opText, {}};
+        for (std::size_t k = conjunct.front(); k <= conjunct.back(); ++k) condition.tokens.push_back(rest[k]);
+        shape.conditions.push_back(std::move(condition));
+    }
+    return shape;
+}
+
+}  // namespace zentaro::dedecms::site

@@ -56,6 +56,24 @@ struct OrderedSelect {
 };
 std::optional<OrderedSelect> SplitOrderedSelect(const std::vector<SqlToken>& tokens);
 
+// What decides the order MySQL reads a SELECT's rows in: the table read
+// first (after FROM, only LEFT JOINs after it) and the conditions on its
+// columns that WHERE puts on every row (its top-level ANDs).
+struct ScanCondition {
+    std::string column;
+    std::string op;                 // "=", "in", "<", ">", "<=", ">=", "between", "<=>"
+    std::vector<SqlToken> tokens;   // the whole condition
+};
+struct ScanShape {
+    std::string table;
+    std::string alias;                 // the table's name when it has none
+    std::size_t afterTable = 0;        // in `rest`: where an index hint may go
+    std::vector<ScanCondition> conditions;
+};
+// `rest` starts with FROM. nullopt for a join other than LEFT JOIN, a
+// subquery in FROM, or more tables after a comma.
+std::optional<ScanShape> ReadScanShape(const std::vector<SqlToken>& rest);
+
 // The statement as MySQL reads it again (for a backend that sends it on).
 std::string MysqlText(const std::vector<SqlToken>& tokens);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <map>
 #include <cstdio>
 #include <cstdlib>
@@ -168,9 +169,12 @@ public:
     }
 
 private:
-    // Runs `sql`; its last `keyColumns` columns are sort keys, kept in `keys`
-    // (one vector per row) rather than in the result.
-    QueryResult Run(const std::string& sql, int keyColumns, std::vector<std::vector<SortKey>>* keys) {
+    // Each row of a statement: its values, and the sort keys of its last
+    // `keyColumns` columns, which are not among the values.
+    using RowSink = std::function<void(std::vector<Value>&&, std::vector<SortKey>&&)>;
+
+    // Runs `sql`; rows go to `sink`, or into the result without one.
+    QueryResult Run(const std::string& sql, int keyColumns, const RowSink* sink) {
         QueryResult result;
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
@@ -197,15 +201,16 @@ private:
             std::vector<Value> row;
             row.reserve(static_cast<std::size_t>(columns));
             for (int c = 0; c < columns; ++c) row.push_back(ColumnValue(statement, c));
-            result.rows.push_back(std::move(row));
-            if (keys) {
-                std::vector<SortKey> rowKeys;
-                for (int c = columns; c < columns + keyColumns; ++c) {
-                    const auto& m = members[static_cast<std::size_t>(c - columns)];
-                    rowKeys.push_back(SortKeyOf(statement, c, m ? &*m : nullptr));
-                }
-                keys->push_back(std::move(rowKeys));
+            if (!sink) {
+                result.rows.push_back(std::move(row));
+                continue;
             }
+            std::vector<SortKey> keys;
+            for (int c = columns; c < columns + keyColumns; ++c) {
+                const auto& m = members[static_cast<std::size_t>(c - columns)];
+                keys.push_back(SortKeyOf(statement, c, m ? &*m : nullptr));
+            }
+            (*sink)(std::move(row), std::move(keys));
         }
         if (step != SQLITE_DONE) {
             result.error = sqlite3_errmsg(db_);
@@ -215,72 +220,261 @@ private:
         return result;
     }
 
-    // The SELECT without ORDER BY and LIMIT, its sort keys as extra columns,
-    // sorted here as MySQL would. nullopt when SQLite cannot take it so.
+    // The SELECT without ORDER BY and LIMIT, read in the order MySQL reads
+    // it, its sort keys as extra columns, sorted here as MySQL would. With a
+    // priority queue only the rows it keeps are kept. nullopt when SQLite
+    // cannot take the statement so.
     std::optional<QueryResult> QuerySortedAsMysql(const OrderedSelect& select) {
         std::vector<SqlToken> tokens = select.head;
         tokens.insert(tokens.end(), select.selectList.begin(), select.selectList.end());
-        int keyColumns = 0;
-        for (const OrderTerm& term : select.terms) {
-            if (term.position) continue;
+        auto append = [&](const std::vector<SqlToken>& expression) {
             tokens.push_back({SqlToken::Kind::Symbol, ","});
             tokens.push_back({SqlToken::Kind::Symbol, "("});
-            tokens.insert(tokens.end(), term.expression.begin(), term.expression.end());
+            tokens.insert(tokens.end(), expression.begin(), expression.end());
             tokens.push_back({SqlToken::Kind::Symbol, ")"});
             tokens.push_back({SqlToken::Kind::Space, " "});
-            ++keyColumns;
-        }
-        tokens.insert(tokens.end(), select.rest.begin(), select.rest.end());
-        std::vector<std::vector<SortKey>> keys;
-        QueryResult result = Run(SqliteText(tokens), keyColumns, &keys);
-        if (!result.ok()) return std::nullopt;  // an alias in ORDER BY, say: SQLite sorts it
-        // Where each term's key is: an extra column, or a column of the row.
+        };
+        // Each term's key: an extra column, or a column of the row (ORDER BY
+        // 2, or a name given with AS).
+        const std::vector<std::string> aliases = SelectAliases(select.selectList);
         struct Source {
-            bool extra;
-            std::size_t index;
-            bool descending;
+            std::optional<std::size_t> extra;
+            std::optional<std::string> name;
+            std::size_t column = 0;
+            bool descending = false;
         };
         std::vector<Source> sources;
-        std::size_t extra = 0;
+        int keyColumns = 0;
         for (const OrderTerm& term : select.terms) {
-            if (term.position && *term.position >= result.columns.size()) return std::nullopt;
-            sources.push_back(term.position ? Source{false, *term.position, term.descending}
-                                            : Source{true, extra++, term.descending});
-        }
-        std::vector<std::vector<SortKey>> positionKeys;
-        if (std::any_of(sources.begin(), sources.end(), [](const Source& s) { return !s.extra; })) {
-            for (const auto& row : result.rows) {
-                std::vector<SortKey> rowKeys;
-                for (const Source& source : sources)
-                    if (!source.extra) rowKeys.push_back(SortKeyOfText(row[source.index]));
-                positionKeys.push_back(std::move(rowKeys));
+            Source source;
+            source.descending = term.descending;
+            if (term.position) {
+                source.column = *term.position;
+            } else if (term.expression.size() == 1 &&
+                       (term.expression[0].kind == SqlToken::Kind::Word ||
+                        term.expression[0].kind == SqlToken::Kind::QuotedName) &&
+                       std::any_of(aliases.begin(), aliases.end(), [&](const std::string& a) {
+                           return CompareGeneralCi(a, term.expression[0].text) == 0;
+                       })) {
+                source.name = term.expression[0].text;
+            } else {
+                append(term.expression);
+                source.extra = static_cast<std::size_t>(keyColumns++);
             }
+            sources.push_back(std::move(source));
         }
-        bool shortKeys = sources.size() <= 4;
-        for (const auto& rowKeys : keys)
-            for (const SortKey& key : rowKeys)
-                if (key.kind == SortKey::Kind::Text) shortKeys = false;
-        const RowCompare compare = [&](std::size_t a, std::size_t b) {
-            std::size_t positional = 0;
+        const std::optional<std::size_t> limit =
+            select.count ? std::optional<std::size_t>(select.offset + *select.count) : std::nullopt;
+        // The order the rows are read in, as MySQL would read them: through
+        // the primary key or an index WHERE ranges over, else the table's own.
+        std::vector<SqlToken> rest = select.rest;
+        if (const std::optional<ScanShape> shape = ReadScanShape(select.rest)) {
+            const std::string index = ScanIndex(*shape, limit);
+            std::vector<SqlToken> hint{{SqlToken::Kind::Space, " "}};
+            if (index.empty()) {
+                hint.insert(hint.end(), {{SqlToken::Kind::Word, "NOT"}, {SqlToken::Kind::Space, " "},
+                                         {SqlToken::Kind::Word, "INDEXED"}});
+            } else {
+                hint.insert(hint.end(), {{SqlToken::Kind::Word, "INDEXED"}, {SqlToken::Kind::Space, " "},
+                                         {SqlToken::Kind::Word, "BY"}, {SqlToken::Kind::Space, " "},
+                                         {SqlToken::Kind::QuotedName, index}});
+            }
+            rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(shape->afterTable) + 1, hint.begin(), hint.end());
+        }
+        tokens.insert(tokens.end(), rest.begin(), rest.end());
+
+        std::vector<std::string> columns;  // known once the statement runs
+        std::vector<std::vector<Value>> rows;
+        std::vector<std::vector<SortKey>> keys;  // one per term
+        bool numbersOnly = true;
+        auto termKeys = [&](const std::vector<Value>& row, std::vector<SortKey>&& extra) {
+            std::vector<SortKey> rowKeys;
             for (const Source& source : sources) {
-                const SortKey& x = source.extra ? keys[a][source.index] : positionKeys[a][positional];
-                const SortKey& y = source.extra ? keys[b][source.index] : positionKeys[b][positional];
-                if (!source.extra) ++positional;
-                const int order = CompareSortKeys(x, y);
-                if (order != 0) return source.descending ? -order : order;
+                if (source.extra) {
+                    rowKeys.push_back(std::move(extra[*source.extra]));
+                } else {
+                    rowKeys.push_back(source.column < row.size() ? SortKeyOfText(row[source.column]) : SortKey{});
+                }
+                if (rowKeys.back().kind == SortKey::Kind::Text) numbersOnly = false;
+            }
+            return rowKeys;
+        };
+        const RowCompare compare = [&](std::size_t a, std::size_t b) {
+            for (std::size_t t = 0; t < sources.size(); ++t) {
+                const int order = CompareSortKeys(keys[a][t], keys[b][t]);
+                if (order != 0) return sources[t].descending ? -order : order;
             }
             return 0;
         };
-        FilesortPlan plan;
-        plan.rows = result.rows.size();
-        if (select.count) plan.limit = select.offset + *select.count;
-        plan.tableRows = TableRows(select.firstTable).value_or(plan.rows);
-        plan.shortKeys = shortKeys;
-        const std::vector<std::size_t> order = MysqlFilesort(plan, compare);
-        std::vector<std::vector<Value>> rows;
-        for (std::size_t i = select.offset; i < order.size(); ++i) rows.push_back(std::move(result.rows[order[i]]));
-        result.rows = std::move(rows);
+        const bool queued = UsesPriorityQueue(limit, TableRows(select.firstTable).value_or(0));
+        std::optional<MysqlPriorityQueue> queue;
+        if (queued && *limit > 0) queue.emplace(*limit, compare);
+        bool resolved = false;
+        QueryResult result;
+        const RowSink sink = [&](std::vector<Value>&& row, std::vector<SortKey>&& extra) {
+            if (!resolved) {
+                // Names in ORDER BY are the result's columns.
+                for (Source& source : sources)
+                    if (source.name)
+                        source.column = static_cast<std::size_t>(
+                            std::find_if(columns.begin(), columns.end(),
+                                         [&](const std::string& c) { return CompareGeneralCi(c, *source.name) == 0; }) -
+                            columns.begin());
+                resolved = true;
+            }
+            std::vector<SortKey> rowKeys = termKeys(row, std::move(extra));
+            if (!queue) {
+                if (queued) return;  // LIMIT 0
+                rows.push_back(std::move(row));
+                keys.push_back(std::move(rowKeys));
+                return;
+            }
+            const std::size_t slot = queue->NextSlot();
+            if (slot == rows.size()) {
+                rows.push_back(std::move(row));
+                keys.push_back(std::move(rowKeys));
+            } else {
+                rows[slot] = std::move(row);
+                keys[slot] = std::move(rowKeys);
+            }
+            queue->Placed();
+        };
+        // The columns' names are needed before the first row: prepare once.
+        {
+            sqlite3_stmt* statement = nullptr;
+            const std::string sql = SqliteText(tokens);
+            if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(statement);
+                return std::nullopt;  // an alias inside an expression, say: SQLite sorts it
+            }
+            for (int c = 0; c < sqlite3_column_count(statement) - keyColumns; ++c)
+                columns.emplace_back(sqlite3_column_name(statement, c));
+            sqlite3_finalize(statement);
+        }
+        for (const Source& source : sources) {
+            if (source.extra) continue;
+            const bool known = source.name ? std::any_of(columns.begin(), columns.end(),
+                                                         [&](const std::string& c) {
+                                                             return CompareGeneralCi(c, *source.name) == 0;
+                                                         })
+                                           : source.column < columns.size();
+            if (!known) return std::nullopt;
+        }
+        result = Run(SqliteText(tokens), keyColumns, &sink);
+        if (!result.ok()) return result;
+        std::vector<std::size_t> order;
+        if (queue) {
+            order = queue->Sorted();
+        } else if (!queued) {
+            FilesortPlan plan;
+            plan.rows = rows.size();
+            plan.limit = limit;
+            plan.tableRows = TableRows(select.firstTable).value_or(rows.size());
+            plan.shortKeys = numbersOnly && sources.size() <= 4;
+            order = MysqlFilesort(plan, compare);
+        }
+        for (std::size_t i = select.offset; i < order.size(); ++i) result.rows.push_back(std::move(rows[order[i]]));
         return result;
+    }
+
+
+    // The names given with AS in a select list.
+    static std::vector<std::string> SelectAliases(const std::vector<SqlToken>& list) {
+        std::vector<std::string> aliases;
+        int depth = 0;
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            if (list[k].text == "(" && list[k].kind == SqlToken::Kind::Symbol) ++depth;
+            if (list[k].text == ")" && list[k].kind == SqlToken::Kind::Symbol) --depth;
+            if (depth != 0 || list[k].kind != SqlToken::Kind::Word || CompareGeneralCi(list[k].text, "as") != 0) continue;
+            std::size_t next = k + 1;
+            while (next < list.size() && list[next].kind == SqlToken::Kind::Space) ++next;
+            if (next < list.size() && list[next].kind != SqlToken::Kind::Symbol) aliases.push_back(list[next].text);
+        }
+        return aliases;
+    }
+
+    struct TableIndex {
+        std::string name;
+        std::vector<std::string> columns;
+        bool primary = false;
+    };
+
+    // The indexes the import made from the table's keys, MySQL's order.
+    const std::vector<TableIndex>& Indexes(const std::string& table) {
+        if (const auto found = indexes_.find(table); found != indexes_.end()) return found->second;
+        std::vector<TableIndex> indexes;
+        sqlite3_stmt* list = nullptr;
+        if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? ORDER BY rowid", -1,
+                               &list, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(list, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(list) == SQLITE_ROW) {
+                TableIndex index;
+                index.name = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
+                index.primary = index.name == table + "__PRIMARY";
+                sqlite3_stmt* info = nullptr;
+                if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_index_info(?) ORDER BY seqno", -1, &info, nullptr) ==
+                    SQLITE_OK) {
+                    sqlite3_bind_text(info, 1, index.name.c_str(), -1, SQLITE_TRANSIENT);
+                    while (sqlite3_step(info) == SQLITE_ROW)
+                        if (const auto* column = sqlite3_column_text(info, 0))
+                            index.columns.emplace_back(reinterpret_cast<const char*>(column));
+                }
+                sqlite3_finalize(info);
+                if (!index.columns.empty()) indexes.push_back(std::move(index));
+            }
+        }
+        sqlite3_finalize(list);
+        return indexes_[table] = std::move(indexes);
+    }
+
+    // The index MySQL (MyISAM) reads the first table through for these
+    // conditions: the primary key when WHERE names it, an index whose first
+    // column WHERE ranges over, or one it looks up values in when they are
+    // few of the table's rows (a third or less, or more than twice the LIMIT);
+    // "" for a full scan, in the table's own order.
+    std::string ScanIndex(const ScanShape& shape, std::optional<std::size_t> limit) {
+        const std::vector<TableIndex>& indexes = Indexes(shape.table);
+        auto on = [](const TableIndex& index, const ScanCondition& condition) {
+            return CompareGeneralCi(index.columns.front(), condition.column) == 0;
+        };
+        for (const TableIndex& index : indexes) {
+            if (!index.primary) continue;
+            for (const ScanCondition& condition : shape.conditions)
+                if (on(index, condition)) return index.name;
+        }
+        for (const TableIndex& index : indexes) {
+            if (index.primary) continue;
+            for (const ScanCondition& condition : shape.conditions)
+                if (on(index, condition) && condition.op != "=" && condition.op != "<=>" && condition.op != "in")
+                    return index.name;
+        }
+        const std::size_t tableRows = TableRows(shape.table).value_or(0);
+        for (const TableIndex& index : indexes) {
+            if (index.primary) continue;
+            for (const ScanCondition& condition : shape.conditions) {
+                if (!on(index, condition)) continue;
+                const std::optional<std::size_t> matched = MatchingRows(shape, condition);
+                if (matched && (*matched * 3 <= tableRows || (limit && *limit * 2 < *matched))) return index.name;
+            }
+        }
+        return {};
+    }
+
+    // How many of the table's rows one condition keeps.
+    std::optional<std::size_t> MatchingRows(const ScanShape& shape, const ScanCondition& condition) {
+        std::vector<SqlToken> tokens{{SqlToken::Kind::Word, "SELECT"}, {SqlToken::Kind::Space, " "},
+                                     {SqlToken::Kind::Word, "count"}, {SqlToken::Kind::Symbol, "("},
+                                     {SqlToken::Kind::Symbol, "*"}, {SqlToken::Kind::Symbol, ")"},
+                                     {SqlToken::Kind::Space, " "}, {SqlToken::Kind::Word, "FROM"},
+                                     {SqlToken::Kind::Space, " "}, {SqlToken::Kind::QuotedName, shape.table},
+                                     {SqlToken::Kind::Space, " "}, {SqlToken::Kind::Word, "AS"},
+                                     {SqlToken::Kind::Space, " "}, {SqlToken::Kind::QuotedName, shape.alias},
+                                     {SqlToken::Kind::Space, " "}, {SqlToken::Kind::Word, "WHERE"},
+                                     {SqlToken::Kind::Space, " "}};
+        tokens.insert(tokens.end(), condition.tokens.begin(), condition.tokens.end());
+        const QueryResult result = Run(SqliteText(tokens), 0, nullptr);
+        if (!result.ok() || result.rows.size() != 1 || !result.rows[0][0]) return std::nullopt;
+        return static_cast<std::size_t>(std::strtoull(result.rows[0][0]->c_str(), nullptr, 10));
     }
 
     // The rows of a table (MyISAM knows them exactly), once per table.
@@ -306,6 +500,7 @@ private:
     sqlite3* db_;
     MysqlSessionState state_;
     std::map<std::string, std::optional<std::size_t>> tableRows_;
+    std::map<std::string, std::vector<TableIndex>> indexes_;
 };
 
 }  // namespace

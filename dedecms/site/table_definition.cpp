@@ -165,8 +165,13 @@ bool ReadTableDefinition(const std::vector<SqlToken>& all, TableDefinition& tabl
             const auto open = std::find_if(part.begin(), part.end(), [](const SqlToken& t) { return IsSymbol(t, "("); });
             const auto columns = KeyColumns(part, static_cast<std::size_t>(open - part.begin()));
             if (columns.empty()) continue;
-            std::string index = "CREATE INDEX " + SqliteName(table.name + "__" + std::to_string(++keyNumber)) +
-                                " ON " + SqliteName(table.name) + " (";
+            // Named as MySQL names the key (PRIMARY for the primary key), so
+            // that a query can be read through the index MySQL would use.
+            std::string key = first == "primary" ? "PRIMARY" : std::to_string(++keyNumber);
+            if (first != "primary" && open != part.begin() && IsName(*(open - 1)) && !Is(*(open - 1), "key") &&
+                !Is(*(open - 1), "index") && !Is(*(open - 1), "unique"))
+                key = (open - 1)->text;
+            std::string index = "CREATE INDEX " + SqliteName(table.name + "__" + key) + " ON " + SqliteName(table.name) + " (";
             for (std::size_t c = 0; c < columns.size(); ++c) index += (c ? ", " : "") + SqliteName(columns[c]);
             table.indexSql.push_back(index + ")");
             continue;

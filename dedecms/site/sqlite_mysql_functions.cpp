@@ -243,6 +243,20 @@ void Mod(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_int64(context, sqlite3_value_int64(argv[0]) % divisor);
 }
 
+// a - b where one side is an unsigned column: MySQL's result is unsigned,
+// and below zero it stops the statement.
+void UnsignedMinus(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    const std::int64_t a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]);
+    if (a < b) {
+        const std::string message = "BIGINT UNSIGNED value is out of range in '(" + std::to_string(a) + " - " +
+                                    std::to_string(b) + ")'";
+        return sqlite3_result_error(context, message.c_str(), -1);
+    }
+    sqlite3_result_int64(context, a - b);
+}
+
 int CollateGeneralCi(void*, int lengthA, const void* a, int lengthB, const void* b) {
     return CompareGeneralCi(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
                             std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
@@ -357,6 +371,7 @@ std::string RegisterMysqlFunctions(sqlite3* db, MysqlSessionState* state) {
         {"mysql_right", 2, Right, true},       {"mysql_mod", 2, Mod, true},
         {"char_length", 1, CharLength, true},  {"character_length", 1, CharLength, true},
         {"length", 1, ByteLength, true},       {"octet_length", 1, ByteLength, true},
+        {"mysql_unsigned_minus", 2, UnsignedMinus, true},
     };
     for (const Function& f : functions) {
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);

@@ -148,6 +148,7 @@ public:
             result.error = read.error;
             return result;
         }
+        read.tokens = WithUnsignedSubtraction(read.tokens);
         // Rows sorted as MySQL's filesort sorts them; what that cannot take
         // is sorted by SQLite.
         if (const auto select = SplitOrderedSelect(read.tokens)) {
@@ -378,6 +379,134 @@ private:
     }
 
 
+    // `column - number` and `number - column` with an unsigned column go
+    // through mysql_unsigned_minus, which fails below zero as MySQL does
+    // (DedeCMS's orderby='near' sorts by ABS(arc.id - 60)).
+    std::vector<SqlToken> WithUnsignedSubtraction(const std::vector<SqlToken>& tokens) {
+        if (std::none_of(tokens.begin(), tokens.end(),
+                         [](const SqlToken& t) { return t.kind == SqlToken::Kind::Symbol && t.text == "-"; }))
+            return tokens;
+        auto name = [](const SqlToken& t) { return t.kind == SqlToken::Kind::Word || t.kind == SqlToken::Kind::QuotedName; };
+        auto word = [](const SqlToken& t, const char* w) {
+            return t.kind == SqlToken::Kind::Word && CompareGeneralCi(t.text, w) == 0;
+        };
+        std::vector<std::size_t> at;  // significant tokens
+        for (std::size_t k = 0; k < tokens.size(); ++k)
+            if (tokens[k].kind != SqlToken::Kind::Space) at.push_back(k);
+        // Tables and their aliases, after FROM and JOIN.
+        std::map<std::string, std::string> tables;
+        for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+            if (!word(tokens[at[i]], "from") && !word(tokens[at[i]], "join")) continue;
+            if (!name(tokens[at[i + 1]])) continue;
+            const std::string table = tokens[at[i + 1]].text;
+            tables[table] = table;
+            std::size_t next = i + 2;
+            if (next < at.size() && word(tokens[at[next]], "as")) ++next;
+            static const char* const clauses[] = {"left", "right", "inner", "join", "where", "order", "limit",
+                                                  "group", "on", "using", "cross", "natural", "straight_join"};
+            if (next < at.size() && name(tokens[at[next]]) &&
+                std::none_of(std::begin(clauses), std::end(clauses), [&](const char* c) { return word(tokens[at[next]], c); }))
+                tables[tokens[at[next]].text] = table;
+        }
+        auto unsignedColumn = [&](std::optional<std::string> qualifier, const std::string& column) {
+            std::vector<std::string> candidates;
+            if (qualifier) {
+                if (const auto found = tables.find(*qualifier); found != tables.end()) candidates.push_back(found->second);
+            } else {
+                for (const auto& [alias, table] : tables)
+                    if (alias == table) candidates.push_back(table);
+            }
+            int matches = 0;
+            bool isUnsigned = false;
+            for (const std::string& table : candidates) {
+                const auto& types = ColumnTypes(table);
+                for (const auto& [columnName, type] : types) {
+                    if (CompareGeneralCi(columnName, column) != 0) continue;
+                    ++matches;
+                    isUnsigned = type.find("unsigned") != std::string::npos;
+                }
+            }
+            return matches == 1 && isUnsigned;
+        };
+        auto strong = [&](std::size_t i) {  // an operator that binds before '-'
+            const SqlToken& t = tokens[at[i]];
+            return (t.kind == SqlToken::Kind::Symbol && (t.text == "*" || t.text == "/" || t.text == "%" || t.text == "^")) ||
+                   word(t, "div") || word(t, "mod");
+        };
+        // Operand spans as significant positions [first, last].
+        struct Operand {
+            std::size_t first, last;
+            bool column = false, number = false;
+            std::optional<std::string> qualifier;
+            std::string name;
+        };
+        auto leftOf = [&](std::size_t minus) -> std::optional<Operand> {
+            if (minus == 0) return std::nullopt;
+            const std::size_t last = minus - 1;
+            if (tokens[at[last]].kind == SqlToken::Kind::Number) return Operand{last, last, false, true, {}, {}};
+            if (!name(tokens[at[last]])) return std::nullopt;
+            if (last >= 2 && tokens[at[last - 1]].text == "." && name(tokens[at[last - 2]]))
+                return Operand{last - 2, last, true, false, tokens[at[last - 2]].text, tokens[at[last]].text};
+            return Operand{last, last, true, false, std::nullopt, tokens[at[last]].text};
+        };
+        auto rightOf = [&](std::size_t minus) -> std::optional<Operand> {
+            const std::size_t first = minus + 1;
+            if (first >= at.size()) return std::nullopt;
+            if (tokens[at[first]].kind == SqlToken::Kind::Number) return Operand{first, first, false, true, {}, {}};
+            if (!name(tokens[at[first]])) return std::nullopt;
+            if (first + 2 < at.size() && tokens[at[first + 1]].text == "." && name(tokens[at[first + 2]]))
+                return Operand{first, first + 2, true, false, tokens[at[first]].text, tokens[at[first + 2]].text};
+            if (first + 1 < at.size() && tokens[at[first + 1]].text == "(") return std::nullopt;  // a function
+            return Operand{first, first, true, false, std::nullopt, tokens[at[first]].text};
+        };
+        std::vector<SqlToken> out;
+        std::size_t copied = 0;  // tokens copied so far
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            const SqlToken& minus = tokens[at[i]];
+            if (minus.kind != SqlToken::Kind::Symbol || minus.text != "-") continue;
+            const auto left = leftOf(i);
+            const auto right = rightOf(i);
+            if (!left || !right || left->first < 1 || (!left->column && !right->column) || (!left->number && !right->number))
+                continue;
+            if (left->first > 0 && strong(left->first - 1)) continue;
+            if (right->last + 1 < at.size() && strong(right->last + 1)) continue;
+            const Operand& column = left->column ? *left : *right;
+            if (!unsignedColumn(column.qualifier, column.name)) continue;
+            if (at[left->first] < copied) continue;
+            out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(copied),
+                       tokens.begin() + static_cast<std::ptrdiff_t>(at[left->first]));
+            out.push_back({SqlToken::Kind::Word, "mysql_unsigned_minus"});
+            out.push_back({SqlToken::Kind::Symbol, "("});
+            out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(at[left->first]),
+                       tokens.begin() + static_cast<std::ptrdiff_t>(at[left->last]) + 1);
+            out.push_back({SqlToken::Kind::Symbol, ","});
+            out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(at[right->first]),
+                       tokens.begin() + static_cast<std::ptrdiff_t>(at[right->last]) + 1);
+            out.push_back({SqlToken::Kind::Symbol, ")"});
+            copied = at[right->last] + 1;
+        }
+        out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(copied), tokens.end());
+        return out;
+    }
+
+    // Each column's declared type, once per table.
+    const std::vector<std::pair<std::string, std::string>>& ColumnTypes(const std::string& table) {
+        if (const auto found = columnTypes_.find(table); found != columnTypes_.end()) return found->second;
+        std::vector<std::pair<std::string, std::string>> types;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, "SELECT name, type FROM pragma_table_info(?)", -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                const auto* columnName = sqlite3_column_text(statement, 0);
+                const auto* type = sqlite3_column_text(statement, 1);
+                types.emplace_back(columnName ? reinterpret_cast<const char*>(columnName) : "",
+                                   type ? reinterpret_cast<const char*>(type) : "");
+            }
+        }
+        sqlite3_finalize(statement);
+        return columnTypes_[table] = std::move(types);
+    }
+
     // The names given with AS in a select list.
     static std::vector<std::string> SelectAliases(const std::vector<SqlToken>& list) {
         std::vector<std::string> aliases;
@@ -501,6 +630,7 @@ private:
     MysqlSessionState state_;
     std::map<std::string, std::optional<std::size_t>> tableRows_;
     std::map<std::string, std::vector<TableIndex>> indexes_;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> columnTypes_;
 };
 
 }  // namespace

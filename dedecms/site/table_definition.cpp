@@ -194,7 +194,7 @@ bool ReadTableDefinition(const std::vector<SqlToken>& all, TableDefinition& tabl
             }
         }
         bool binary = tableBinary || base == "binary" || base == "varbinary";
-        bool notNull = false, autoIncrement = false;
+        bool notNull = false, autoIncrement = false, isUnsigned = false;
         std::string defaultValue;  // SQLite's literal; empty = none
         for (; k < part.size(); ++k) {
             if (Is(part[k], "binary")) binary = true;
@@ -202,6 +202,7 @@ bool ReadTableDefinition(const std::vector<SqlToken>& all, TableDefinition& tabl
             if (part[k].kind == SqlToken::Kind::Word && Lower(part[k].text).ends_with("_ci")) binary = false;
             if (Is(part[k], "not") && k + 1 < part.size() && Is(part[k + 1], "null")) notNull = true;
             if (Is(part[k], "auto_increment")) autoIncrement = true;
+            if (Is(part[k], "unsigned")) isUnsigned = true;
             if (Is(part[k], "default") && k + 1 < part.size()) {
                 const SqlToken& value = part[k + 1];
                 if (value.kind == SqlToken::Kind::String) {
@@ -219,7 +220,8 @@ bool ReadTableDefinition(const std::vector<SqlToken>& all, TableDefinition& tabl
         if (defaultValue.empty() && notNull && !autoIncrement)
             defaultValue = type == "integer" || type.starts_with("decimal") || type == "double" ? "0" : "''";
         if (!columnsSql.empty()) columnsSql += ", ";
-        columnsSql += SqliteName(column) + " " + type;
+        // "unsigned" stays in the declared type: MySQL refuses to subtract below zero there.
+        columnsSql += SqliteName(column) + " " + type + (type == "integer" && isUnsigned ? " unsigned" : "");
         if (collated) columnsSql += std::string(" COLLATE ") + kGeneralCiCollation;
         if (!defaultValue.empty()) columnsSql += " DEFAULT " + defaultValue;
         table.columns.push_back(column);

@@ -428,6 +428,28 @@ TEST_F(SqliteSiteTest, WritesAreRefusedAndChangeNothing) {
     EXPECT_EQ(Lines(site_->Query("SELECT COUNT(*) FROM dede_archives")), "69\n");
 }
 
+// DedeCMS's orderby='near' sorts by ABS(arc.id - 60); the id is unsigned, and
+// MySQL stops the statement once a row's id is below 60.
+TEST_F(SqliteSiteTest, UnsignedColumnsDoNotGoBelowZero) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT arc.id FROM dede_archives arc WHERE arc.arcrank > -1 ORDER BY ABS(arc.id - 60) LIMIT 0,5", nullptr},
+        {"SELECT arc.id - 60 FROM dede_archives arc WHERE arc.id = 59", nullptr},
+        {"SELECT arc.id FROM dede_archives arc WHERE arc.id >= 60 ORDER BY ABS(arc.id - 60) LIMIT 0,5",
+         "60\n61\n62\n63\n64\n"},
+        {"SELECT 60 - arc.id FROM dede_archives arc WHERE arc.id = 59", "1\n"},
+        {"SELECT arc.arcrank - 5 FROM dede_archives arc WHERE arc.id = 1", "-5\n"},  // arcrank is signed
+    };
+    for (const auto& [sql, rows] : cases) {
+        const QueryResult result = site_->Query(sql);
+        if (!rows) {
+            EXPECT_NE(result.error.find("BIGINT UNSIGNED value is out of range"), std::string::npos) << sql;
+            continue;
+        }
+        EXPECT_EQ(result.error, "") << sql;
+        EXPECT_EQ(Lines(result), rows) << sql;
+    }
+}
+
 TEST_F(SqliteSiteTest, MysqlErrorsComeBackAsErrors) {
     for (const char* sql : {"SELECT * FROM dede_nothing", "SELECT nothing FROM dede_archives", "SELECT FROM",
                             "SELECT 'unfinished", "SELECT sleep(10)", ""}) {

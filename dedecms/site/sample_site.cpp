@@ -29,10 +29,15 @@ std::filesystem::path CacheFolder() {
     return std::filesystem::temp_directory_path() / "zentaro";
 }
 
+// What the import makes of a dump (column types, index names): a change
+// there makes the file anew, as a change of the sample site does.
+constexpr std::string_view kImportFormat = "import 2: unsigned types, indexes named after keys";
+
 // Names the file after its content, so that a program with another sample
 // site makes its own file.
 std::string ContentName(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : kImportFormat) hash = (hash ^ c) * 1099511628211ull;
     for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
     char name[64];
     std::snprintf(name, sizeof name, "sample-site-%016llx.sqlite", static_cast<unsigned long long>(hash));

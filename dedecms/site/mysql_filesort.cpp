@@ -92,7 +92,12 @@ void MysqlQuicksort(std::vector<std::size_t>& a, const RowCompare& compare) {
 }  // namespace
 
 bool UsesPriorityQueue(std::optional<std::size_t> limit, std::size_t tableRows) {
-    return limit && static_cast<double>(*limit) < (static_cast<double>(tableRows) + 10) / 3;
+    // A table whose rows may not all fit the sort buffer (2 MB: some 64K
+    // keys) is weighed by costs in which the queue's row lookups all but
+    // always lose to sorting.
+    constexpr double kSortBufferKeys = 65536;
+    const double estimate = static_cast<double>(tableRows) + 10;
+    return limit && estimate < kSortBufferKeys && static_cast<double>(*limit) < estimate / 3;
 }
 
 std::vector<std::size_t> MysqlFilesort(const FilesortPlan& plan, const RowCompare& compare) {

@@ -28,7 +28,8 @@ struct FilesortPlan {
 };
 
 // MySQL's choice: a priority queue when the LIMIT is under a third of the
-// table's estimated rows (MyISAM estimates its row count plus ten).
+// table's estimated rows (MyISAM estimates its row count plus ten) and the
+// table fits its sort buffer.
 bool UsesPriorityQueue(std::optional<std::size_t> limit, std::size_t tableRows);
 
 // The rows' indexes in the order MySQL returns them, cut to `limit` rows.

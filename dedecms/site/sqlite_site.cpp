@@ -235,6 +235,7 @@ private:
             tokens.push_back({SqlToken::Kind::Symbol, ")"});
             tokens.push_back({SqlToken::Kind::Space, " "});
         };
+        if (std::optional<QueryResult> read = QueryInIndexOrder(select)) return read;
         // Each term's key: an extra column, or a column of the row (ORDER BY
         // 2, or a name given with AS).
         const std::vector<std::string> aliases = SelectAliases(select.selectList);
@@ -505,6 +506,56 @@ private:
         }
         sqlite3_finalize(statement);
         return columnTypes_[table] = std::move(types);
+    }
+
+    // On a large table MySQL serves ORDER BY column LIMIT n from an index on
+    // that column when the rows it must read there, n over the share of rows
+    // WHERE keeps, are under a tenth of the table: equal keys then come in the
+    // index's order, backwards for DESC. nullopt when MySQL would sort.
+    std::optional<QueryResult> QueryInIndexOrder(const OrderedSelect& select) {
+        if (!select.count || select.terms.size() != 1 || select.terms[0].position) return std::nullopt;
+        const std::optional<ScanShape> shape = ReadScanShape(select.rest);
+        if (!shape) return std::nullopt;
+        const std::size_t tableRows = TableRows(shape->table).value_or(0);
+        if (tableRows < 1000) return std::nullopt;
+        const std::vector<SqlToken>& term = select.terms[0].expression;
+        std::string column;
+        if (term.size() == 1 && (term[0].kind == SqlToken::Kind::Word || term[0].kind == SqlToken::Kind::QuotedName))
+            column = term[0].text;
+        else if (term.size() == 3 && term[1].text == "." && CompareGeneralCi(term[0].text, shape->alias) == 0)
+            column = term[2].text;
+        if (column.empty()) return std::nullopt;
+        const std::vector<TableIndex>& indexes = Indexes(shape->table);
+        const auto index = std::find_if(indexes.begin(), indexes.end(), [&](const TableIndex& i) {
+            return CompareGeneralCi(i.columns.front(), column) == 0;
+        });
+        if (index == indexes.end()) return std::nullopt;
+        std::vector<SqlToken> count{{SqlToken::Kind::Word, "SELECT"}, {SqlToken::Kind::Space, " "},
+                                    {SqlToken::Kind::Word, "count"}, {SqlToken::Kind::Symbol, "("},
+                                    {SqlToken::Kind::Symbol, "*"}, {SqlToken::Kind::Symbol, ")"},
+                                    {SqlToken::Kind::Space, " "}};
+        count.insert(count.end(), select.rest.begin(), select.rest.end());
+        const QueryResult counted = Run(SqliteText(count), 0, nullptr);
+        if (!counted.ok() || counted.rows.size() != 1 || !counted.rows[0][0]) return std::nullopt;
+        const double matched = std::max(1.0, std::strtod(counted.rows[0][0]->c_str(), nullptr));
+        const double limit = static_cast<double>(select.offset + *select.count);
+        if (limit * static_cast<double>(tableRows) / matched * 10 >= static_cast<double>(tableRows)) return std::nullopt;
+
+        std::vector<SqlToken> tokens = select.head;
+        tokens.insert(tokens.end(), select.selectList.begin(), select.selectList.end());
+        std::vector<SqlToken> rest = select.rest;
+        rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(shape->afterTable) + 1,
+                    {{SqlToken::Kind::Space, " "}, {SqlToken::Kind::Word, "INDEXED"}, {SqlToken::Kind::Space, " "},
+                     {SqlToken::Kind::Word, "BY"}, {SqlToken::Kind::Space, " "},
+                     {SqlToken::Kind::QuotedName, index->name}});
+        tokens.insert(tokens.end(), rest.begin(), rest.end());
+        const std::string direction = select.terms[0].descending ? "DESC" : "ASC";
+        std::string sql = SqliteText(tokens) + " ORDER BY " + SqliteText(term) + " " + direction + ", " +
+                          SqliteText({{SqlToken::Kind::QuotedName, shape->alias}}) + ".rowid " + direction +
+                          " LIMIT " + std::to_string(select.offset) + "," + std::to_string(*select.count);
+        QueryResult result = Run(sql, 0, nullptr);
+        if (!result.ok()) return std::nullopt;
+        return result;
     }
 
     // The names given with AS in a select list.

@@ -127,6 +127,9 @@ Value Constant(const std::string& name) {
     if (name == "ENT_HTML5") return Value(48);
     if (name == "ENT_SUBSTITUTE") return Value(8);
     if (name == "ENT_IGNORE") return Value(4);
+    if (name == "STR_PAD_LEFT") return Value(0);
+    if (name == "STR_PAD_RIGHT") return Value(1);
+    if (name == "STR_PAD_BOTH") return Value(2);
     // PHP 7 would read an undefined constant as its own name, but the name
     // may be one DedeCMS defines (DEDEINC, DEDEMEMBER, …) with another value.
     throw Unsupported{"未知常量 " + name};

@@ -1,4 +1,5 @@
 // PHP's date, number, array and type functions that templates call.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -270,6 +271,36 @@ Value Strftime(Args a, Host& host) {
     return Value(std::move(out));
 }
 
+Value IsNull(Args a, Host&) {
+    RequireArguments("is_null", a, 1, 1);
+    return Value(a[0].IsNull());
+}
+Value IsString(Args a, Host&) {
+    RequireArguments("is_string", a, 1, 1);
+    return Value(a[0].IsString());
+}
+Value IsInt(Args a, Host&) {
+    RequireArguments("is_int", a, 1, 1);
+    return Value(a[0].IsInt());
+}
+
+Value Rawurlencode(Args a, Host&) {
+    RequireArguments("rawurlencode", a, 1, 1);
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : a[0].ToString()) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return Value(std::move(out));
+}
+
 }  // namespace
 
 const std::vector<NamedFunction>& OtherFunctions() {
@@ -296,6 +327,11 @@ const std::vector<NamedFunction>& OtherFunctions() {
         {"addslashes", AddslashesFunction},
         {"stripslashes", StripslashesFunction},
         {"urlencode", Urlencode},
+        {"rawurlencode", Rawurlencode},
+        {"is_null", IsNull},
+        {"is_string", IsString},
+        {"is_int", IsInt},
+        {"is_integer", IsInt},
     };
     return list;
 }

@@ -201,8 +201,10 @@ void Interpreter::Execute(const Node& statement) {
         }
         return;
     case Node::Kind::Echo:
-        // What eval() echoes goes out before the page, not into the page's file.
-        for (const auto& kid : statement.kids) Evaluate(*kid);
+        for (const auto& kid : statement.kids) {
+            echoed_ += Evaluate(*kid).ToString();
+            if (echoed_.size() > kMaxStringBytes) throw Unsupported{"输出过长"};
+        }
         return;
     case Node::Kind::Return:
         if (!statement.kids.empty()) Evaluate(*statement.kids[0]);

@@ -173,6 +173,10 @@ TEST(TemplateCode, LeavesTheValueWhenItCannotEvaluate) {
         {true, "if @me=\"<span>@me</span>\" else @me=\"<span></span>\"", true},
         {true, "if(@me==1) @me='x' else @me='';", true},
         {true, "@me = 'a' 'b';", true},
+        // A disabled function's name before "(", even in a string, makes DedeCMS stop
+        // with its "恶意代码" message (recorded from the oracle).
+        {true, "@me = \"x\" . 'file_put_contents (';", true},
+        {true, "@me = Shell_Exec('ls');", true},
     };
     for (const Refusal& r : refusals) {
         DetachedHost host;
@@ -182,6 +186,17 @@ TEST(TemplateCode, LeavesTheValueWhenItCannotEvaluate) {
         EXPECT_FALSE(outcome.problem.empty()) << r.code;
         EXPECT_EQ(outcome.stopsPage, r.stopsPage) << r.code;
     }
+}
+
+// echo goes out ahead of the page: the oracle printed "hello" outside the
+// generated page, which held "x".
+TEST(TemplateCode, KeepsWhatTheCodeEchoesApart) {
+    DetachedHost host;
+    const Outcome outcome = RunPhp("echo \"hello\"; @me = \"x\";", "", host);
+    EXPECT_TRUE(outcome.evaluated);
+    EXPECT_EQ(outcome.text, "x");
+    EXPECT_EQ(outcome.echoed, "hello");
+    EXPECT_TRUE(RunPhp("@me = str_replace('a', 'b', @me) . 'execute';", "a", host).evaluated);
 }
 
 // A host lends site functions and globals; names are matched as PHP

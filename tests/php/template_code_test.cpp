@@ -51,6 +51,7 @@ const Case kCases[] = {
     {true, "10", "@me = @me && 0 || 'x';", "1"},
     {true, "10", "@me = @me and 0;", "10"},
     {true, "10", "@me = (int)'12abc' + (float)'1.5e3' . (string)false;", "1512"},
+    {true, "10", "@me = (float)'-0' . '|' . (int)' 12' . '|' . (float)'1e3x';", "-0|12|1000"},
     {true, "10", "@me = \"a\\tb\\x41\\101\\u{4e2d}\\\\\\$x\";", "a\tbAA中\\$x"},
     {true, "10", "@me = 'a\\tb\\'c\\\\d';", "a\\tb'c\\d"},
     {true, "10", "$n = 3; @me = \"n=$n, {$n}0\";", "n=3, 30"},

@@ -120,6 +120,9 @@ const Case kCases[] = {
     {false, "2.5", "round(@me)", "3"},
     {false, "-2.5", "round(@me)", "-3"},
     {false, "1.955", "round(@me, 2)", "1.96"},
+    // Rounded first to the 15 digits a double holds, as PHP 7 to 8.3 do.
+    {false, "x", "round(-8.274999999999999, 2) . '|' . number_format(-77650.385, 2) . '|' . number_format(-622.045, 2)",
+     "-8.28|-77,650.39|-622.05"},
     {false, "7", "max(@me, 3, '10')", "10"},
     {false, "7", "in_array(@me, array('7', 8)) ? 'yes' : 'no'", "yes"},
     {false, "7", "ucfirst('abc') . @me", "Abc7"},

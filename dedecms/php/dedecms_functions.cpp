@@ -86,7 +86,7 @@ Value Text2Html(Args a, Host&) {
         } else if (in[i] == '>') {
             out += "&gt;";
         } else if (in[i] == '\r' || in[i] == '\n') {
-            while (i + 1 < in.size() && (in[i + 1] == '\r' || in[i + 1] == '\n')) ++i;
+            // DedeCMS's pattern is ungreedy (U): every \r and every \n gets its own break.
             out += "<br/>\r\n";
         } else {
             out += in[i];

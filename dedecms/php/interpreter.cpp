@@ -127,6 +127,9 @@ Value Constant(const std::string& name) {
     if (name == "ENT_HTML5") return Value(48);
     if (name == "ENT_SUBSTITUTE") return Value(8);
     if (name == "ENT_IGNORE") return Value(4);
+    if (name == "STR_PAD_LEFT") return Value(0);
+    if (name == "STR_PAD_RIGHT") return Value(1);
+    if (name == "STR_PAD_BOTH") return Value(2);
     // PHP 7 would read an undefined constant as its own name, but the name
     // may be one DedeCMS defines (DEDEINC, DEDEMEMBER, …) with another value.
     throw Unsupported{"未知常量 " + name};
@@ -198,8 +201,10 @@ void Interpreter::Execute(const Node& statement) {
         }
         return;
     case Node::Kind::Echo:
-        // What eval() echoes goes out before the page, not into the page's file.
-        for (const auto& kid : statement.kids) Evaluate(*kid);
+        for (const auto& kid : statement.kids) {
+            echoed_ += Evaluate(*kid).ToString();
+            if (echoed_.size() > kMaxStringBytes) throw Unsupported{"输出过长"};
+        }
         return;
     case Node::Kind::Return:
         if (!statement.kids.empty()) Evaluate(*statement.kids[0]);

@@ -20,6 +20,8 @@ public:
     // Throws Unsupported for what is beyond it, SyntaxError for PHP's own errors.
     void Run(const Node& statements);
     Value Evaluate(const Node& expression);
+    // What echo and print wrote.
+    const std::string& Echoed() const { return echoed_; }
 
 private:
     void Execute(const Node& statement);
@@ -37,6 +39,7 @@ private:
     // Variables bound by `global $name` to what the host holds as no value:
     // the page's objects, such as $dsql, whose methods the host may answer.
     std::set<std::string> hostObjects_;
+    std::string echoed_;
     long steps_ = 0;
     bool returned_ = false;
 };

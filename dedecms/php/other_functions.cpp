@@ -1,4 +1,7 @@
 // PHP's date, number, array and type functions that templates call.
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -63,18 +66,41 @@ Value Abs(Args a, Host&) {
     return Value(std::fabs(n.AsFloat()));
 }
 
-// PHP's round(): half away from zero, after its pre-rounding check.
+double PowerOfTen(std::int64_t power) {
+    static const double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (power < 0 || power > 22) return std::pow(10.0, static_cast<double>(power));
+    return kExact[power];
+}
+
+double RoundHalfUp(double v) { return v >= 0.0 ? std::floor(v + 0.5) : std::ceil(v - 0.5); }
+
+double ScaledBy(double value, std::int64_t places) {
+    const double f = PowerOfTen(places < 0 ? -places : places);
+    return places >= 0 ? value * f : value / f;
+}
+
+// PHP 7's round(): the value is first rounded to the 15 significant digits
+// a double holds, so that 1.955 rounds to 1.96 as written, then half away
+// from zero at `places`.
 double PhpRound(double value, std::int64_t places) {
     if (!std::isfinite(value) || value == 0.0) return value;
-    const double f = std::pow(10.0, static_cast<double>(std::llabs(places)));
-    double tmp = places >= 0 ? value * f : value / f;
-    if (!std::isfinite(tmp)) return value;
-    // Correct for the representation error: 1.955 * 100 = 195.49999…
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15e", tmp);
-    tmp = std::strtod(buffer, nullptr);
-    tmp = tmp >= 0.0 ? std::floor(tmp + 0.5) : std::ceil(tmp - 0.5);
-    return places >= 0 ? tmp / f : tmp * f;
+    places = std::max<std::int64_t>(places, INT32_MIN + 1);
+    const std::int64_t precisionPlaces = 14 - static_cast<std::int64_t>(std::floor(std::log10(std::fabs(value))));
+    const double f1 = PowerOfTen(places < 0 ? -places : places);
+    double tmp = 0;
+    if (precisionPlaces > places && precisionPlaces - 15 < places) {
+        std::int64_t usePrecision = std::max<std::int64_t>(precisionPlaces, -4 * 15);
+        tmp = RoundHalfUp(ScaledBy(value, usePrecision));
+        usePrecision = std::max<std::int64_t>(-4 * 15, places - usePrecision);
+        tmp = tmp / PowerOfTen(usePrecision < 0 ? -usePrecision : usePrecision);
+    } else {
+        tmp = places >= 0 ? value * f1 : value / f1;
+        if (std::fabs(tmp) >= 1e15) return value;  // beyond a double's precision
+    }
+    tmp = RoundHalfUp(tmp);
+    if (places > -23 && places < 23) return places > 0 ? tmp / f1 : tmp * f1;
+    throw Unsupported{"round() 的位数超出范围"};
 }
 
 Value Round(Args a, Host&) {
@@ -270,6 +296,36 @@ Value Strftime(Args a, Host& host) {
     return Value(std::move(out));
 }
 
+Value IsNull(Args a, Host&) {
+    RequireArguments("is_null", a, 1, 1);
+    return Value(a[0].IsNull());
+}
+Value IsString(Args a, Host&) {
+    RequireArguments("is_string", a, 1, 1);
+    return Value(a[0].IsString());
+}
+Value IsInt(Args a, Host&) {
+    RequireArguments("is_int", a, 1, 1);
+    return Value(a[0].IsInt());
+}
+
+Value Rawurlencode(Args a, Host&) {
+    RequireArguments("rawurlencode", a, 1, 1);
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : a[0].ToString()) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return Value(std::move(out));
+}
+
 }  // namespace
 
 const std::vector<NamedFunction>& OtherFunctions() {
@@ -296,6 +352,11 @@ const std::vector<NamedFunction>& OtherFunctions() {
         {"addslashes", AddslashesFunction},
         {"stripslashes", StripslashesFunction},
         {"urlencode", Urlencode},
+        {"rawurlencode", Rawurlencode},
+        {"is_null", IsNull},
+        {"is_string", IsString},
+        {"is_int", IsInt},
+        {"is_integer", IsInt},
     };
     return list;
 }

@@ -264,8 +264,10 @@ Value Implode(Args a, Host&) {
     return Value(std::move(out));
 }
 
-// UTF-8 characters of s; a byte that starts no valid character counts as one.
+// UTF-8 characters of s. mbstring counts the bytes of invalid UTF-8 its own
+// way (the GBK edition's strings are such), which is not modelled: refused.
 std::vector<std::string_view> Utf8Characters(std::string_view s) {
+    if (!IsStrictUtf8(s)) throw Unsupported{"mb_ 函数遇到非 UTF-8 字符串"};
     std::vector<std::string_view> out;
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -374,6 +376,90 @@ Value Ucwords(Args a, Host&) {
     return Value(std::move(s));
 }
 
+Value Lcfirst(Args a, Host&) {
+    RequireArguments("lcfirst", a, 1, 1);
+    std::string s = a[0].ToString();
+    if (!s.empty()) s[0] = LowerByte(s[0]);
+    return Value(std::move(s));
+}
+
+Value Strrev(Args a, Host&) {
+    RequireArguments("strrev", a, 1, 1);
+    std::string s = a[0].ToString();
+    return Value(std::string(s.rbegin(), s.rend()));
+}
+
+// str_pad(s, length, pad = " ", STR_PAD_RIGHT = 1 | LEFT = 0 | BOTH = 2)
+Value StrPad(Args a, Host&) {
+    RequireArguments("str_pad", a, 2, 4);
+    const std::string s = a[0].ToString();
+    const std::int64_t length = a[1].ToInt();
+    const std::string pad = a.size() > 2 ? a[2].ToString() : " ";
+    const std::int64_t type = a.size() > 3 ? a[3].ToInt() : 1;
+    if (pad.empty() || type < 0 || type > 2) throw Unsupported{"str_pad() 的参数有误（PHP 会警告）"};
+    if (length <= static_cast<std::int64_t>(s.size())) return Value(s);
+    if (static_cast<std::uint64_t>(length) > kMaxStringBytes) throw Unsupported{"字符串过长"};
+    const std::size_t total = static_cast<std::size_t>(length) - s.size();
+    const std::size_t left = type == 0 ? total : type == 2 ? total / 2 : 0;
+    const std::size_t right = total - left;
+    auto fill = [&](std::size_t n) {
+        std::string f;
+        for (std::size_t i = 0; i < n; ++i) f += pad[i % pad.size()];
+        return f;
+    };
+    return Value(fill(left) + s + fill(right));
+}
+
+// str_ireplace with string arguments: ASCII letters match in any case.
+Value StrIreplace(Args a, Host&) {
+    RequireArguments("str_ireplace", a, 3, 3);
+    if (a[0].IsArray() || a[1].IsArray() || a[2].IsArray()) throw Unsupported{"str_ireplace() 只支持字符串参数"};
+    const std::string subject = a[2].ToString();
+    const std::string from = LowerBytes(a[0].ToString());
+    const std::string to = a[1].ToString();
+    if (from.empty()) return Value(subject);
+    const std::string lower = LowerBytes(subject);
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t hit = lower.find(from); hit != std::string::npos; hit = lower.find(from, at)) {
+        out.append(subject, at, hit - at);
+        out += to;
+        at = hit + from.size();
+        if (out.size() > kMaxStringBytes) throw Unsupported{"字符串过长"};
+    }
+    out.append(subject, at, std::string::npos);
+    return Value(std::move(out));
+}
+
+Value SubstrCount(Args a, Host&) {
+    RequireArguments("substr_count", a, 2, 2);
+    const std::string h = a[0].ToString();
+    const std::string n = a[1].ToString();
+    if (n.empty()) throw Unsupported{"substr_count() 的查找值为空（PHP 会报错）"};
+    std::int64_t count = 0;
+    for (std::size_t at = h.find(n); at != std::string::npos; at = h.find(n, at + n.size())) ++count;
+    return Value(count);
+}
+
+Value Base64Encode(Args a, Host&) {
+    RequireArguments("base64_encode", a, 1, 1);
+    static const char* const kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string s = a[0].ToString();
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); i += 3) {
+        const std::uint32_t b0 = static_cast<unsigned char>(s[i]);
+        const std::uint32_t b1 = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+        const std::uint32_t b2 = i + 2 < s.size() ? static_cast<unsigned char>(s[i + 2]) : 0;
+        const std::uint32_t n = (b0 << 16) | (b1 << 8) | b2;
+        out += kAlphabet[(n >> 18) & 63];
+        out += kAlphabet[(n >> 12) & 63];
+        out += i + 1 < s.size() ? kAlphabet[(n >> 6) & 63] : '=';
+        out += i + 2 < s.size() ? kAlphabet[n & 63] : '=';
+    }
+    if (out.size() > kMaxStringBytes) throw Unsupported{"字符串过长"};
+    return Value(std::move(out));
+}
+
 }  // namespace
 
 const std::vector<NamedFunction>& StringFunctions() {
@@ -403,6 +489,12 @@ const std::vector<NamedFunction>& StringFunctions() {
         {"stristr", Stristr},
         {"sprintf", SprintfFunction},
         {"ucwords", Ucwords},
+        {"lcfirst", Lcfirst},
+        {"strrev", Strrev},
+        {"str_pad", StrPad},
+        {"str_ireplace", StrIreplace},
+        {"substr_count", SubstrCount},
+        {"base64_encode", Base64Encode},
     };
     return list;
 }

@@ -10,9 +10,7 @@
 
 namespace zentaro::dedecms::php {
 
-namespace {
-
-bool ValidUtf8(std::string_view s) {
+bool IsStrictUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         const std::size_t n = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
@@ -26,6 +24,8 @@ bool ValidUtf8(std::string_view s) {
     }
     return true;
 }
+
+namespace {
 
 // PHP's %e: the exponent without leading zeros ("1.5e+3").
 std::string Exponential(double v, int precision, bool upper) {
@@ -43,7 +43,7 @@ std::string Exponential(double v, int precision, bool upper) {
 }  // namespace
 
 std::string HtmlSpecialChars(std::string_view s, int flags, bool utf8) {
-    if (utf8 && !ValidUtf8(s)) return "";
+    if (utf8 && !IsStrictUtf8(s)) return "";
     std::string out;
     out.reserve(s.size());
     for (const char c : s) {

@@ -19,6 +19,10 @@ inline constexpr int kEntQuotes = 3;
 // single-byte charset (ISO-8859-1, as DedeCMS's GBK edition asks) escapes bytes as they are.
 std::string HtmlSpecialChars(std::string_view s, int flags, bool utf8);
 
+// UTF-8 as PHP's checks take it: no overlong forms, no surrogates, nothing
+// above U+10FFFF.
+bool IsStrictUtf8(std::string_view s);
+
 std::string ReplaceAll(std::string_view subject, std::string_view from, std::string_view to);
 
 // sprintf(format, args…) as PHP 7; throws Unsupported for what it does not

@@ -40,6 +40,50 @@ std::string ReplaceAll(std::string s, std::string_view from, std::string_view to
     return s;
 }
 
+// DedeCMS's list when the site sets no $cfg_disable_funs.
+constexpr std::string_view kDisabledFunctions =
+    "phpinfo,eval,assert,exec,passthru,shell_exec,system,proc_open,popen,curl_exec,curl_multi_exec,parse_ini_file,"
+    "show_source,file_put_contents,fsockopen,fopen,fwrite";
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// DedeCMS's test before it runs runphp code: a name of the list after a
+// non-letter, maybe quoted, then blanks and "(", anywhere in the code.
+std::string DisabledFunctionIn(std::string_view code, std::string_view list) {
+    std::string text(1, ' ');
+    text.append(code);
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find(',', start);
+        if (end == std::string_view::npos) end = list.size();
+        std::string name;
+        for (const char c : list.substr(start, end - start)) {
+            if (c != ' ') name += c;
+        }
+        start = end + 1;
+        if (name.empty()) continue;
+        for (std::size_t at = 1; at + name.size() <= text.size(); ++at) {
+            // [^a-z]+['"]* before the name
+            std::size_t before = at;
+            while (before > 0 && (text[before - 1] == '\'' || text[before - 1] == '"')) --before;
+            if (before == 0 || IsAsciiLetter(text[before - 1])) continue;
+            bool same = true;
+            for (std::size_t k = 0; k < name.size() && same; ++k) {
+                same = (text[at + k] | 0x20) == (name[k] | 0x20) || text[at + k] == name[k];
+            }
+            if (!same) continue;
+            std::size_t after = at + name.size();
+            while (after < text.size() && (text[after] == '\'' || text[after] == '"')) ++after;
+            while (after < text.size() && (text[after] == ' ' || text[after] == '\t' || text[after] == '\n' ||
+                                           text[after] == '\r' || text[after] == '\f' || text[after] == '\v')) {
+                ++after;
+            }
+            if (after < text.size() && text[after] == '(') return name;
+        }
+    }
+    return "";
+}
+
 Outcome Unevaluated(const Value& me, std::string problem, bool stopsPage = false) {
     Outcome outcome;
     outcome.text = PrintedValue(me);
@@ -68,6 +112,7 @@ Outcome ApplyFunctionToValue(std::string_view functionAttribute, const Value& me
         outcome.value = interpreter.Get("DedeFieldValue");
         if (!outcome.value.ToBool()) outcome.value = Value(std::string());
         outcome.text = PrintedValue(outcome.value);
+        outcome.echoed = interpreter.Echoed();
         return outcome;
     } catch (const SyntaxError& e) {
         return Unevaluated(me, e.problem, true);
@@ -82,14 +127,21 @@ Outcome ApplyFunction(std::string_view functionAttribute, std::string_view me, H
 
 Outcome RunPhpOnValue(std::string_view code, const Value& me, Host& host) {
     if (code.size() > kMaxCodeBytes) return Unevaluated(me, "runphp 代码过长");
+    const std::string substituted = SubstituteMe(code, "$DedeMeValue");
+    const auto setting = host.Global("cfg_disable_funs");
+    const std::string list = setting && setting->IsString() ? setting->AsString() : std::string(kDisabledFunctions);
+    if (const std::string name = DisabledFunctionIn(substituted, list); !name.empty()) {
+        return Unevaluated(me, "代码中有被禁用的函数 " + name + "()，DedeCMS 会以“恶意代码”为由停止生成页面", true);
+    }
     try {
-        const NodePtr tree = ParseStatements(SubstituteMe(code, "$DedeMeValue"));
+        const NodePtr tree = ParseStatements(substituted);
         Interpreter interpreter(host);
         interpreter.Set("DedeMeValue", me);
         interpreter.Run(*tree);
         Outcome outcome;
         outcome.value = interpreter.Get("DedeMeValue");
         outcome.text = PrintedValue(outcome.value);
+        outcome.echoed = interpreter.Echoed();
         return outcome;
     } catch (const SyntaxError& e) {
         return Unevaluated(me, e.problem, true);

@@ -19,6 +19,9 @@ struct Outcome {
     // no page. Set only where that is certain; evaluated is false then too.
     bool stopsPage = false;
     Value value;             // the value before printing ([field:array runphp] leaves an array)
+    // What the code echoed. It goes out ahead of the page, so a generated
+    // (static) page never holds it; a dynamic one prints it before the page.
+    std::string echoed;
 };
 
 // function="…": DedeCMS evaluates `$value = <attribute>;` and prints "" for
@@ -29,6 +32,8 @@ Outcome ApplyFunctionToValue(std::string_view functionAttribute, const Value& me
 // runphp='yes': the tag's inner text runs with @me = the tag's value, and
 // what @me holds afterwards is printed ("array" for an array). For
 // source='value' DedeCMS runs the value itself as the code, with @me = "".
+// Code that names one of $cfg_disable_funs (eval, system, fopen, …; even in
+// a string) makes DedeCMS stop with its "恶意代码" message: stopsPage.
 Outcome RunPhp(std::string_view code, std::string_view me, Host& host);
 Outcome RunPhpOnValue(std::string_view code, const Value& me, Host& host);
 

@@ -223,8 +223,10 @@ double Value::ToFloat() const {
     switch (kind_) {
     case Kind::Float: return float_;
     case Kind::String: {
-        const Value n = ReadNumericPrefix(string_).number;
-        return n.IsInt() ? static_cast<double>(n.AsInt()) : n.AsFloat();
+        // Read as a double from the start, as PHP's strtod does: "-0" is -0.0.
+        const NumericPrefix p = ReadNumericPrefix(string_);
+        if (p.length == 0) return 0.0;
+        return std::strtod(string_.substr(0, p.length).c_str(), nullptr);
     }
     default: return static_cast<double>(ToInt());
     }

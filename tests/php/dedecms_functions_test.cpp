@@ -129,5 +129,30 @@ TEST(DedeCmsFunctions, FeedbackAndRankHelpers) {
     EXPECT_EQ(ApplyFunction("dede_htmlspecialchars(@me)", "\xd6\xd0'", gbk).text, "\xd6\xd0&#039;");
 }
 
+// An arclist on the reference site, as DedeCMS printed it:
+//   [field:pubdate function="MyDate('Y-m-d H:i D',@me)"/]|[field:title function='cn_substr(@me,10)'/]|
+//   [field:click runphp='yes'](@me > 500) ? @me='hot' : @me='';[/field:click]|
+//   [field:pubdate function='GetDateMK(@me)'/]|[field:senddate function="strftime('%Y/%m/%d %H', @me)"/]
+TEST(DedeCmsFunctions, PrintsWhatTheReferenceSitePrinted) {
+    const struct {
+        const char *pubdate, *senddate, *title, *click;
+        const char* printed;
+    } rows[] = {
+        {"1672907040", "1672908453", "示例科技与多所高校达成合作", "1362", "2023-01-05 16:24 Thu|示例科技与|hot|2023-01-05|2023/01/05 16"},
+        {"1673770620", "1673771387", "人工智能辅助写作工具盘点", "392", "2023-01-15 16:17 Sun|人工智能辅||2023-01-15|2023/01/15 16"},
+        {"1674624480", "1674626070", "关于调整网站服务时间的公告", "201", "2023-01-25 13:28 Wed|关于调整网||2023-01-25|2023/01/25 13"},
+        {"1675499640", "1675501693", "国内备案流程进一步简化", "1346", "2023-02-04 16:34 Sat|国内备案流|hot|2023-02-04|2023/02/04 17"},
+    };
+    for (const auto& row : rows) {
+        DetachedHost host(1717214400);
+        const std::string line = ApplyFunction("MyDate('Y-m-d H:i D',@me)", row.pubdate, host).text + "|" +
+                                 ApplyFunction("cn_substr(@me,10)", row.title, host).text + "|" +
+                                 RunPhp("(@me > 500) ? @me='hot' : @me='';", row.click, host).text + "|" +
+                                 ApplyFunction("GetDateMK(@me)", row.pubdate, host).text + "|" +
+                                 ApplyFunction("strftime('%Y/%m/%d %H', @me)", row.senddate, host).text;
+        EXPECT_EQ(line, row.printed);
+    }
+}
+
 }  // namespace
 }  // namespace zentaro::dedecms::php

@@ -51,6 +51,7 @@ const Case kCases[] = {
     {true, "10", "@me = @me && 0 || 'x';", "1"},
     {true, "10", "@me = @me and 0;", "10"},
     {true, "10", "@me = (int)'12abc' + (float)'1.5e3' . (string)false;", "1512"},
+    {true, "10", "@me = (float)'-0' . '|' . (int)' 12' . '|' . (float)'1e3x';", "-0|12|1000"},
     {true, "10", "@me = \"a\\tb\\x41\\101\\u{4e2d}\\\\\\$x\";", "a\tbAA中\\$x"},
     {true, "10", "@me = 'a\\tb\\'c\\\\d';", "a\\tb'c\\d"},
     {true, "10", "$n = 3; @me = \"n=$n, {$n}0\";", "n=3, 30"},
@@ -119,6 +120,9 @@ const Case kCases[] = {
     {false, "2.5", "round(@me)", "3"},
     {false, "-2.5", "round(@me)", "-3"},
     {false, "1.955", "round(@me, 2)", "1.96"},
+    // Rounded first to the 15 digits a double holds, as PHP 7 to 8.3 do.
+    {false, "x", "round(-8.274999999999999, 2) . '|' . number_format(-77650.385, 2) . '|' . number_format(-622.045, 2)",
+     "-8.28|-77,650.39|-622.05"},
     {false, "7", "max(@me, 3, '10')", "10"},
     {false, "7", "in_array(@me, array('7', 8)) ? 'yes' : 'no'", "yes"},
     {false, "7", "ucfirst('abc') . @me", "Abc7"},
@@ -126,6 +130,18 @@ const Case kCases[] = {
     {false, "7", "abs(-@me) . floor(7.5) . ceil(7.2)", "778"},
     {false, "a", "nl2br(\"x\\ny\\r\\nz\")", "x<br />\ny<br />\r\nz"},
     {false, "a", "urlencode('a b&c/中')", "a+b%26c%2F%E4%B8%AD"},
+    {false, "1717214400", "SubDay(@me, 1716609600) . '|' . SubDay(@me, 1717214399) . '|' . AddDay(@me, 2)", "7|1|1717387200"},
+    {false, "x", "Text2Html(\"a  b<c>\\r\\n\\r\\nd\\ne\")", "a　b&lt;c&gt;<br/>\r\n<br/>\r\n<br/>\r\n<br/>\r\nd<br/>\r\ne"},
+    {false, "中文字符", "cn_substrR(@me, 3)", "中文"},
+    {false, "x", "cn_substrR(\"it\\\\'s 中文\", 6)", "it\\'s 中文"},
+    {false, "ABC", "lcfirst(@me) . strrev(@me)", "aBCCBA"},
+    {false, "5", "str_pad(@me, 3, '0', STR_PAD_LEFT)", "005"},
+    {false, "ab", "str_pad(@me, 7, 'xy', 2) . '|' . str_pad(@me, 6) . '|'", "xyabxyx|ab    |"},
+    {false, "abAbaB", "str_ireplace('AB', 'x', @me)", "xxx"},
+    {false, "hello hello", "substr_count(@me, 'll')", "2"},
+    {false, "中文a", "base64_encode(@me) . rawurlencode(' b~')", "5Lit5paHYQ==%20b~"},
+    {false, "", "is_null(null) ? 'null' : 'not'", "null"},
+    {false, "ab", "mb_substr(@me, 5) . 'x'", "x"},
     {false, "x", "sprintf('%05.2f|%s|%d|%x|%-4s|%\\'*6s', 3.14159, @me, '42abc', 255, 'ab', 'cd')", "03.14|x|42|ff|ab  |****cd"},
     {false, "x", "sprintf('%05d|%+d|%5.1f|%e|%.2e|%x|%b|%c', -42, 5, 3.14159, 12345.678, 0.000123, -1, 5, 65)",
      "-0042|+5|  3.1|1.234568e+4|1.23e-4|ffffffffffffffff|101|A"},
@@ -165,6 +181,10 @@ TEST(TemplateCode, LeavesTheValueWhenItCannotEvaluate) {
         {true, "if @me=\"<span>@me</span>\" else @me=\"<span></span>\"", true},
         {true, "if(@me==1) @me='x' else @me='';", true},
         {true, "@me = 'a' 'b';", true},
+        // A disabled function's name before "(", even in a string, makes DedeCMS stop
+        // with its "恶意代码" message (recorded from the oracle).
+        {true, "@me = \"x\" . 'file_put_contents (';", true},
+        {true, "@me = Shell_Exec('ls');", true},
     };
     for (const Refusal& r : refusals) {
         DetachedHost host;
@@ -174,6 +194,17 @@ TEST(TemplateCode, LeavesTheValueWhenItCannotEvaluate) {
         EXPECT_FALSE(outcome.problem.empty()) << r.code;
         EXPECT_EQ(outcome.stopsPage, r.stopsPage) << r.code;
     }
+}
+
+// echo goes out ahead of the page: the oracle printed "hello" outside the
+// generated page, which held "x".
+TEST(TemplateCode, KeepsWhatTheCodeEchoesApart) {
+    DetachedHost host;
+    const Outcome outcome = RunPhp("echo \"hello\"; @me = \"x\";", "", host);
+    EXPECT_TRUE(outcome.evaluated);
+    EXPECT_EQ(outcome.text, "x");
+    EXPECT_EQ(outcome.echoed, "hello");
+    EXPECT_TRUE(RunPhp("@me = str_replace('a', 'b', @me) . 'execute';", "a", host).evaluated);
 }
 
 // A host lends site functions and globals; names are matched as PHP

@@ -1,0 +1,18 @@
+// The library tags the renderer runs, one function per DedeCMS library
+// file (include/taglib/<name>.lib.php).
+#pragma once
+
+#include <string>
+
+namespace zentaro::dedecms::render {
+
+class PageContext;
+struct TemplateTag;
+
+std::string ArclistTag(const TemplateTag& tag, PageContext& context);
+std::string ChannelTag(const TemplateTag& tag, PageContext& context);
+std::string ChannelartlistTag(const TemplateTag& tag, PageContext& context);
+std::string FlinkTag(const TemplateTag& tag, PageContext& context);
+std::string FlinktypeTag(const TemplateTag& tag, PageContext& context);
+
+}  // namespace zentaro::dedecms::render

@@ -1,0 +1,130 @@
+#include "dedecms/render/tags/tag_support.h"
+
+#include "dedecms/render/page_context.h"
+#include "dedecms/render/site_urls.h"
+#include "dedecms/render/text_rules.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zentaro::dedecms::render {
+
+std::string DocumentUrlOf(const Record& r, PageContext& context) {
+    DocumentPlace place;
+    place.aid = PhpInt(r.Text("id"));
+    place.typeId = PhpInt(r.Text("typeid"));
+    place.timeTag = PhpInt(r.Text("senddate"));
+    place.title = r.Text("title");
+    place.ismake = static_cast<int>(PhpInt(r.Text("ismake")));
+    place.arcrank = static_cast<int>(PhpInt(r.Text("arcrank")));
+    place.namerule = r.Text("namerule");
+    place.typedir = r.Text("typedir");
+    place.money = static_cast<double>(PhpInt(r.Text("money")));
+    place.filename = r.Text("filename");
+    place.moresite = static_cast<int>(PhpInt(r.Text("moresite")));
+    place.siteurl = r.Text("siteurl");
+    place.sitepath = r.Text("sitepath");
+    bool unfollowed = false;
+    std::string url = DocumentUrl(place, context.urls(), {}, &unfollowed);
+    if (unfollowed) context.Note("warning", "R405", "文档命名规则用了拼音（{pinyin}/{py}），预览无拼音表，地址与 DedeCMS 不同");
+    return url;
+}
+
+std::string ChannelUrlOf(const Record& r, PageContext& context, std::string_view idKey) {
+    ChannelPlace place;
+    place.id = PhpInt(r.Text(idKey));
+    place.typedir = ChannelFolder(r.Text("typedir"), context.urls());
+    place.isdefault = static_cast<int>(PhpInt(r.Text("isdefault")));
+    place.defaultname = r.Text("defaultname");
+    place.ispart = static_cast<int>(PhpInt(r.Text("ispart")));
+    place.namerule2 = r.Text("namerule2");
+    place.moresite = static_cast<int>(PhpInt(r.Text("moresite")));
+    place.siteurl = r.Text("siteurl");
+    place.sitepath = r.Text("sitepath");
+    return ChannelUrl(place, context.urls());
+}
+
+std::string Replace(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace zentaro::dedecms::render
+
+namespace zentaro::dedecms::render {
+
+namespace {
+
+bool IsPcreSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The replacement with references to group 0 (the mark) and 1 (what stood
+// between the name and ']') put in; other group numbers are empty.
+std::string Expand(std::string_view replacement, std::string_view whole, std::string_view group1) {
+    std::string out;
+    const auto group = [&](int n) { return n == 0 ? whole : n == 1 ? group1 : std::string_view(); };
+    for (std::size_t i = 0; i < replacement.size(); ++i) {
+        const char c = replacement[i];
+        const auto digit = [&](std::size_t k) { return k < replacement.size() && replacement[k] >= '0' && replacement[k] <= '9'; };
+        if ((c == '\\' || c == '$') && digit(i + 1)) {
+            int n = replacement[i + 1] - '0';
+            std::size_t k = i + 2;
+            if (digit(k)) n = n * 10 + (replacement[k++] - '0');
+            out += group(n);
+            i = k - 1;
+        } else if (c == '$' && i + 1 < replacement.size() && replacement[i + 1] == '{' && digit(i + 2)) {
+            std::size_t k = i + 2;
+            int n = 0;
+            while (digit(k) && k < i + 4) n = n * 10 + (replacement[k++] - '0');
+            if (k < replacement.size() && replacement[k] == '}') {
+                out += group(n);
+                i = k;
+            } else {
+                out += c;
+            }
+        } else if (c == '\\' && i + 1 < replacement.size() && replacement[i + 1] == '\\') {
+            out += '\\';
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ReplaceFieldMark(std::string_view text, std::string_view name, std::string_view replacement) {
+    const std::string mark = "[field:" + std::string(name);
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t found = std::string_view::npos;
+        for (std::size_t k = at; k + mark.size() <= text.size(); ++k) {
+            bool same = true;
+            for (std::size_t m = 0; m < mark.size() && same; ++m) {
+                same = std::tolower(static_cast<unsigned char>(text[k + m])) ==
+                       std::tolower(static_cast<unsigned char>(mark[m]));
+            }
+            if (same) {
+                std::size_t e = k + mark.size();
+                while (e < text.size() && (text[e] == '/' || IsPcreSpace(text[e]))) ++e;
+                if (e < text.size() && text[e] == ']') {
+                    found = k;
+                    out.append(text.substr(at, k - at));
+                    out += Expand(replacement, text.substr(k, e + 1 - k),
+                                  text.substr(k + mark.size(), e - k - mark.size()));
+                    at = e + 1;
+                    break;
+                }
+            }
+        }
+        if (found == std::string_view::npos) break;
+    }
+    out.append(text.substr(std::min(at, text.size())));
+    return out;
+}
+
+}  // namespace zentaro::dedecms::render

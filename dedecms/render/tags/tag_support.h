@@ -1,0 +1,44 @@
+// What the library tags share: attribute defaults as DedeCMS fills them,
+// and the addresses of a database row of documents or channels.
+#pragma once
+
+#include "dedecms/render/record.h"
+#include "dedecms/render/tag_template.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zentaro::dedecms::render {
+
+class PageContext;
+
+// AttDef: PHP's empty() value gets the default.
+inline std::string AttDef(std::string_view value, std::string_view fallback) {
+    return std::string(value.empty() || value == "0" ? fallback : value);
+}
+
+// FillAttsDefault: an attribute that is absent takes the default; one that
+// is written, even empty, keeps its value.
+inline std::string AttOr(const TemplateTag& tag, std::string_view key, std::string_view fallback) {
+    return tag.HasAtt(key) ? std::string(tag.Att(key)) : std::string(fallback);
+}
+
+// GetFileUrl for a row of archives joined with arctype.
+std::string DocumentUrlOf(const Record& row, PageContext& context);
+// GetTypeUrl / GetOneTypeUrlA for a row of arctype (`idKey` names its id).
+std::string ChannelUrlOf(const Record& row, PageContext& context, std::string_view idKey = "id");
+
+std::string Replace(std::string text, std::string_view from, std::string_view to);
+
+}  // namespace zentaro::dedecms::render
+
+namespace zentaro::dedecms::render {
+
+// preg_replace("/\[field:NAME([\/\s]{0,})\]/isU", replacement, text): the
+// fixed-form field marks some tags fill by pattern (flink, flinktype), with
+// PHP's $n / \n / ${n} references in the replacement.
+std::string ReplaceFieldMark(std::string_view text, std::string_view name, std::string_view replacement);
+
+}  // namespace zentaro::dedecms::render

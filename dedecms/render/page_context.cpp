@@ -3,6 +3,7 @@
 #include "dedecms/render/channel_tree.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace zentaro::dedecms::render {
 
@@ -100,6 +101,19 @@ const UrlSettings& PageContext::urls() {
         });
     }
     return *urls_;
+}
+
+long long PageContext::MtRand(long long min, long long max) {
+    // PHP's range over full 32-bit draws, rejecting the uneven top.
+    std::uint32_t umax = static_cast<std::uint32_t>(max - min);
+    std::uint32_t result = mtRandom_();
+    if (umax == UINT32_MAX) return min + result;
+    ++umax;
+    if ((umax & (umax - 1)) != 0) {
+        const std::uint32_t limit = UINT32_MAX - (UINT32_MAX % umax) - 1;
+        while (result > limit) result = mtRandom_();
+    }
+    return min + result % umax;
 }
 
 void PageContext::Note(std::string level, std::string code, std::string message) {

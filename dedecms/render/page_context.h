@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,11 @@ public:
 
     Record& fields() { return fields_; }
     PageEnvironment& env() { return env_; }
+    // The page object's class as DedeCMS names it: PartView, ListView, Archives, …
+    std::string pageClass = "PartView";
+    // PHP's mt_rand(min, max). Seeded as the reference site seeds it, so
+    // that pages that draw numbers (tag highlights) can be compared.
+    long long MtRand(long long min, long long max);
     // "index" on the home page (DedeCMS's $_arclistEnv), else "".
     std::string arclistEnv;
 
@@ -95,6 +101,7 @@ private:
     PageEnvironment env_;
     std::unique_ptr<ChannelTree> channels_;
     std::optional<UrlSettings> urls_;
+    std::mt19937 mtRandom_{20240601};
     std::vector<RenderNote> notes_;
     std::vector<std::filesystem::path> filesRead_;
 };

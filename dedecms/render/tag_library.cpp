@@ -31,12 +31,12 @@ constexpr std::array kLibrary{
     LibraryEntry{"infolink", nullptr},      LibraryEntry{"json", nullptr},
     LibraryEntry{"likearticle", nullptr},   LibraryEntry{"likepage", nullptr},
     LibraryEntry{"likesgpage", nullptr},    LibraryEntry{"loop", nullptr},
-    LibraryEntry{"memberinfos", nullptr},   LibraryEntry{"memberlist", nullptr},
+    LibraryEntry{"memberinfos", nullptr},   LibraryEntry{"memberlist", MemberlistTag},
     LibraryEntry{"myad", nullptr},          LibraryEntry{"mynews", nullptr},
     LibraryEntry{"mytag", nullptr},         LibraryEntry{"php", nullptr},
-    LibraryEntry{"productimagelist", nullptr}, LibraryEntry{"qrcode", nullptr},
+    LibraryEntry{"productimagelist", nullptr}, LibraryEntry{"qrcode", QrcodeTag},
     LibraryEntry{"softmsg", nullptr},       LibraryEntry{"sonchannel", nullptr},
-    LibraryEntry{"sql", nullptr},           LibraryEntry{"tag", nullptr},
+    LibraryEntry{"sql", nullptr},           LibraryEntry{"tag", TagTag},
     LibraryEntry{"type", nullptr},          LibraryEntry{"vote", nullptr},
 };
 

@@ -97,14 +97,34 @@ std::string_view FindDisabledCall(std::string_view code, std::string_view disabl
 }
 
 std::string HtmlSpecialChars(std::string_view text) {
+    if (!ValidUtf8(text)) return {};
     std::string out;
     for (char c : text) {
         switch (c) {
             case '&': out += "&amp;"; break;
             case '"': out += "&quot;"; break;
+            case '\'': out += "&#039;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string UrlEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.') {
+            out += ch;
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
         }
     }
     return out;
@@ -152,6 +172,15 @@ std::size_t Utf8CharLength(std::string_view s, std::size_t at) {
 }
 
 }  // namespace
+
+bool ValidUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t n = Utf8CharLength(text, at);
+        if (n == 0) return false;
+        at += n;
+    }
+    return true;
+}
 
 std::string CnSubstrUtf8(std::string_view text, long long length, long long start) {
     if (static_cast<long long>(text.size()) < start + 1) return {};

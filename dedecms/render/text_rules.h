@@ -25,9 +25,12 @@ std::string ReplaceBannedWords(std::string text, std::string_view pattern);
 // "" when none.
 std::string_view FindDisabledCall(std::string_view code, std::string_view disabledList);
 
-// PHP's htmlspecialchars with its defaults (& " ' < >; ENT_QUOTES since PHP 8.1,
-// but DedeCMS's own wrapper passes ENT_COMPAT: " only).
+// DedeCMS's dede_htmlspecialchars: PHP's htmlspecialchars with ENT_QUOTES
+// on UTF-8 (& " ' < >), which gives "" for text that is not valid UTF-8.
 std::string HtmlSpecialChars(std::string_view text);
+
+// PHP's urlencode: letters, digits and -_. kept, space as +, the rest %XX.
+std::string UrlEncode(std::string_view text);
 
 // PHP's (int) of a numeric prefix: "12abc" 12, "" 0, " 7" 7.
 long long PhpInt(std::string_view text);
@@ -42,5 +45,8 @@ namespace zentaro::dedecms::render {
 // text is shorter than `length` plus the next character's bytes (so it can
 // run up to a character past `length`); text that is not valid UTF-8 gives "".
 std::string CnSubstrUtf8(std::string_view text, long long length, long long start = 0);
+
+// Whether PCRE's /u (and htmlspecialchars) take `text` as UTF-8.
+bool ValidUtf8(std::string_view text);
 
 }  // namespace zentaro::dedecms::render

@@ -14,5 +14,8 @@ std::string ChannelTag(const TemplateTag& tag, PageContext& context);
 std::string ChannelartlistTag(const TemplateTag& tag, PageContext& context);
 std::string FlinkTag(const TemplateTag& tag, PageContext& context);
 std::string FlinktypeTag(const TemplateTag& tag, PageContext& context);
+std::string TagTag(const TemplateTag& tag, PageContext& context);
+std::string QrcodeTag(const TemplateTag& tag, PageContext& context);
+std::string MemberlistTag(const TemplateTag& tag, PageContext& context);
 
 }  // namespace zentaro::dedecms::render

@@ -15,7 +15,7 @@ std::string RecordTemplate::Fill(const Record& record, PageContext& context, Mis
     auto& tags = template_.tags();
     for (std::size_t i = 0; i < tags.size(); ++i) {
         if (tags[i].name == "array") {
-            template_.AssignArray(i, context);
+            template_.AssignArray(i, record, context);
         } else if (const std::string* value = record.Find(tags[i].name)) {
             template_.Assign(i, *value, context);
         } else if (missing == MissingField::Empty) {

@@ -24,7 +24,7 @@ constexpr std::array kLibrary{
     LibraryEntry{"autochannel", nullptr},   LibraryEntry{"bookcontentlist", nullptr},
     LibraryEntry{"booklist", nullptr},      LibraryEntry{"cattree", nullptr},
     LibraryEntry{"channel", ChannelTag},    LibraryEntry{"channelartlist", ChannelartlistTag},
-    LibraryEntry{"demotag", nullptr},       LibraryEntry{"feedback", nullptr},
+    LibraryEntry{"demotag", nullptr},       LibraryEntry{"feedback", FeedbackTag},
     LibraryEntry{"flink", FlinkTag},         LibraryEntry{"flinktype", FlinktypeTag},
     LibraryEntry{"group", nullptr},         LibraryEntry{"groupthread", nullptr},
     LibraryEntry{"hotwords", nullptr},      LibraryEntry{"infoguide", nullptr},
@@ -35,9 +35,9 @@ constexpr std::array kLibrary{
     LibraryEntry{"myad", nullptr},          LibraryEntry{"mynews", nullptr},
     LibraryEntry{"mytag", nullptr},         LibraryEntry{"php", nullptr},
     LibraryEntry{"productimagelist", nullptr}, LibraryEntry{"qrcode", QrcodeTag},
-    LibraryEntry{"softmsg", nullptr},       LibraryEntry{"sonchannel", nullptr},
+    LibraryEntry{"softmsg", nullptr},       LibraryEntry{"sonchannel", SonchannelTag},
     LibraryEntry{"sql", nullptr},           LibraryEntry{"tag", TagTag},
-    LibraryEntry{"type", nullptr},          LibraryEntry{"vote", nullptr},
+    LibraryEntry{"type", TypeTag},          LibraryEntry{"vote", nullptr},
 };
 
 const LibraryEntry* FindEntry(std::string_view name) {
@@ -83,7 +83,7 @@ void RunLibraryTags(TagTemplate& page, PageContext& context, bool fields) {
         if (tag.name == "field" && fields) {
             const std::string_view name = tag.Att("name");
             if (name == "array" && !context.fields().empty()) {
-                page.AssignArray(i, context);
+                page.AssignArray(i, context.fields(), context);
             } else if (const std::string* value = context.fields().Find(name)) {
                 page.Assign(i, *value, context);
             } else if (!tag.Att("noteid").empty()) {

@@ -78,20 +78,22 @@ void TagTemplate::Assign(std::size_t index, std::string value, PageContext& cont
     TemplateTag& tag = tags_[index];
     value = ReplaceBannedWords(value, context.Global("cfg_replacestr"));
     tag.replaced = true;
-    tag.arrayValue = false;
+    tag.array.reset();
     tag.value = std::move(value);
     const std::string_view function = tag.Att("function");
     if (!function.empty() && runFunction) tag.value = ApplyTagFunction(context, function, tag.value);
 }
 
-void TagTemplate::AssignArray(std::size_t index, PageContext& context) {
+void TagTemplate::AssignArray(std::size_t index, const Record& record, PageContext& context) {
     if (index >= tags_.size()) return;
     TemplateTag& tag = tags_[index];
     tag.replaced = true;
-    tag.arrayValue = true;
     tag.value.clear();
-    if (!tag.Att("function").empty()) {
-        context.Note("warning", "R201", "function= 作用于整条记录（name='array'），预览不求值，按 array 输出");
+    tag.array = std::make_shared<const Record>(record);
+    const std::string_view function = tag.Att("function");
+    if (!function.empty()) {
+        tag.value = ApplyTagFunction(context, function, *tag.array);
+        tag.array.reset();
     }
 }
 
@@ -102,7 +104,7 @@ std::string TagTemplate::Result(PageContext& context) {
     std::size_t at = 0;
     for (const TemplateTag& tag : tags_) {
         result.append(source_, at, tag.start - at);
-        result.append(tag.arrayValue ? std::string_view("array") : std::string_view(tag.value));
+        result.append(tag.array ? std::string_view("array") : std::string_view(tag.value));
         at = tag.end;
         if (result.size() > kMaxPageBytes) {
             context.Note("error", "R103", "页面超过 64 MB，已截断");
@@ -124,18 +126,18 @@ void TagTemplate::AssignSystemTags(PageContext& context) {
             if (name == "dbuserpwd" || name == "cfg_dbpwd") value.clear();
             if (!tag.Att("function").empty()) value = ApplyTagFunction(context, tag.Att("function"), value);
             tag.replaced = true;
-            tag.arrayValue = false;
+            tag.array.reset();
             tag.value = std::move(value);
         } else if (tag.name == "include") {
             tag.value = IncludeFile(tag, context);
             tag.replaced = true;
-            tag.arrayValue = false;
+            tag.array.reset();
         } else if (tag.name == "foreach") {
             // Loops over a global array; the page's globals are all texts,
             // over which PHP's foreach runs no round.
             tag.value.clear();
             tag.replaced = true;
-            tag.arrayValue = false;
+            tag.array.reset();
         } else if (tag.name == "var") {
             const std::string name(tag.Att("name"));
             std::string value;
@@ -148,7 +150,7 @@ void TagTemplate::AssignSystemTags(PageContext& context) {
             }
             tag.value = std::move(value);
             tag.replaced = true;
-            tag.arrayValue = false;
+            tag.array.reset();
         }
         if (tag.Att("runphp") == "yes") RunPhp(tag, context);
     }
@@ -192,19 +194,19 @@ std::string TagTemplate::IncludeFile(const TemplateTag& tag, PageContext& contex
 }
 
 void TagTemplate::RunPhp(TemplateTag& tag, PageContext& context) {
-    std::string code;
-    std::string me;
-    if (tag.Att("source") == "value") {
-        code = tag.arrayValue ? "array" : tag.value;
-    } else {
-        me = tag.arrayValue ? "array" : tag.value;
-        code = tag.inner;
-    }
+    const bool fromValue = tag.Att("source") == "value";
+    const std::string code = fromValue ? (tag.array ? std::string("array") : tag.value) : tag.inner;
     if (const std::string_view banned = FindDisabledCall(code, context.Global("cfg_disable_funs")); !banned.empty()) {
         throw PageStopped("DedeCMS提示：当前页面中存在恶意代码！<pre>" + HtmlSpecialChars(code) + "</pre>");
     }
-    tag.value = RunTagPhp(context, code, me);
-    tag.arrayValue = false;
+    if (fromValue) {
+        tag.value = RunTagPhp(context, code, std::string());
+    } else if (tag.array) {
+        tag.value = RunTagPhp(context, code, *tag.array);
+    } else {
+        tag.value = RunTagPhp(context, code, tag.value);
+    }
+    tag.array.reset();
     tag.replaced = true;
 }
 

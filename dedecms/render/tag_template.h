@@ -8,9 +8,11 @@
 #include "dedecms/reading/attribute_reader.h"
 #include "dedecms/reading/tag_reader.h"
 #include "dedecms/reading/tag_syntax.h"
+#include "dedecms/render/record.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +28,9 @@ struct TemplateTag {
     std::size_t start = 0;
     std::size_t end = 0;
     std::string value;
-    bool arrayValue = false;  // the value was a whole record (PHP prints "array")
+    // The value is a whole record (name='array'): PHP prints "array", and
+    // function= and runphp see the record.
+    std::shared_ptr<const Record> array;
     bool replaced = false;
 
     // DedeCMS's GetAtt: "" when absent; "tagname" is the name.
@@ -51,7 +55,7 @@ public:
     // tag's function= is applied (when runFunction).
     void Assign(std::size_t index, std::string value, PageContext& context, bool runFunction = true);
     // A whole record as the value (`name='array'`).
-    void AssignArray(std::size_t index, PageContext& context);
+    void AssignArray(std::size_t index, const Record& record, PageContext& context);
 
     // DedeCMS's GetResult: the engine's own tags, then the assembled text.
     std::string Result(PageContext& context);

@@ -17,5 +17,8 @@ std::string FlinktypeTag(const TemplateTag& tag, PageContext& context);
 std::string TagTag(const TemplateTag& tag, PageContext& context);
 std::string QrcodeTag(const TemplateTag& tag, PageContext& context);
 std::string MemberlistTag(const TemplateTag& tag, PageContext& context);
+std::string FeedbackTag(const TemplateTag& tag, PageContext& context);
+std::string TypeTag(const TemplateTag& tag, PageContext& context);
+std::string SonchannelTag(const TemplateTag& tag, PageContext& context);
 
 }  // namespace zentaro::dedecms::render

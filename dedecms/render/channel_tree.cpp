@@ -44,6 +44,11 @@ std::string ChannelTree::SonIds(long long id, long long channel, bool addThis) c
     return joined;
 }
 
+long long ChannelTree::ParentOf(long long id) const {
+    const Entry* e = Find(id);
+    return e == nullptr ? 0 : e->parent;
+}
+
 long long ChannelTree::TopId(long long id) const {
     for (int depth = 0; depth < kMaxChannelDepth; ++depth) {
         const Entry* e = Find(id);

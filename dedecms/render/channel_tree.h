@@ -20,6 +20,8 @@ public:
     std::string SonIds(long long id, long long channel = 0, bool addThis = true) const;
     // The top channel above `id` (itself when it has no parent or is unknown).
     long long TopId(long long id) const;
+    // The parent of `id`; 0 for a top channel or one not in the cache.
+    long long ParentOf(long long id) const;
 
 private:
     struct Entry {

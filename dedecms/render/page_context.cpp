@@ -103,6 +103,18 @@ const UrlSettings& PageContext::urls() {
     return *urls_;
 }
 
+std::string PageContext::ParentIdsTrail(long long typeId) {
+    for (int depth = 0; depth < 64; ++depth) {
+        parentIdsTrail_.push_back(typeId);
+        const long long parent = channels().ParentOf(typeId);
+        if (parent == 0) break;
+        typeId = parent;
+    }
+    std::string joined;
+    for (long long id : parentIdsTrail_) joined += (joined.empty() ? "" : ",") + std::to_string(id);
+    return joined;
+}
+
 long long PageContext::MtRand(long long min, long long max) {
     // PHP's range over full 32-bit draws, rejecting the uneven top.
     std::uint32_t umax = static_cast<std::uint32_t>(max - min);

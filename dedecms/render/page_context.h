@@ -74,6 +74,10 @@ public:
     static std::vector<Record> Records(const site::QueryResult& result);
 
     ChannelTree& channels();
+    // DedeCMS's GetTopids: the channel and its parents, joined with ",".
+    // DedeCMS keeps the list in a global it never empties, so each call
+    // answers with every earlier call's channels too; the same here.
+    std::string ParentIdsTrail(long long typeId);
     // The settings links depend on, read from the globals when first asked.
     const UrlSettings& urls();
 
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<ChannelTree> channels_;
     std::optional<UrlSettings> urls_;
     std::mt19937 mtRandom_{20240601};
+    std::vector<long long> parentIdsTrail_;
     std::vector<RenderNote> notes_;
     std::vector<std::filesystem::path> filesRead_;
 };

@@ -18,26 +18,26 @@ struct LibraryEntry {
 
 // Every library file of DedeCMS 5.7.88's include/taglib.
 constexpr std::array kLibrary{
-    LibraryEntry{"adminname", nullptr},     LibraryEntry{"arclist", ArclistTag},
+    LibraryEntry{"adminname", AdminnameTag},     LibraryEntry{"arclist", ArclistTag},
     LibraryEntry{"arclistsg", nullptr},     LibraryEntry{"arcpagelist", nullptr},
     LibraryEntry{"ask", nullptr},           LibraryEntry{"asktype", nullptr},
-    LibraryEntry{"autochannel", nullptr},   LibraryEntry{"bookcontentlist", nullptr},
-    LibraryEntry{"booklist", nullptr},      LibraryEntry{"cattree", nullptr},
+    LibraryEntry{"autochannel", AutochannelTag},   LibraryEntry{"bookcontentlist", nullptr},
+    LibraryEntry{"booklist", nullptr},      LibraryEntry{"cattree", CattreeTag},
     LibraryEntry{"channel", ChannelTag},    LibraryEntry{"channelartlist", ChannelartlistTag},
     LibraryEntry{"demotag", nullptr},       LibraryEntry{"feedback", FeedbackTag},
     LibraryEntry{"flink", FlinkTag},         LibraryEntry{"flinktype", FlinktypeTag},
     LibraryEntry{"group", nullptr},         LibraryEntry{"groupthread", nullptr},
-    LibraryEntry{"hotwords", nullptr},      LibraryEntry{"infoguide", nullptr},
-    LibraryEntry{"infolink", nullptr},      LibraryEntry{"json", nullptr},
-    LibraryEntry{"likearticle", nullptr},   LibraryEntry{"likepage", nullptr},
-    LibraryEntry{"likesgpage", nullptr},    LibraryEntry{"loop", nullptr},
-    LibraryEntry{"memberinfos", nullptr},   LibraryEntry{"memberlist", MemberlistTag},
-    LibraryEntry{"myad", nullptr},          LibraryEntry{"mynews", nullptr},
-    LibraryEntry{"mytag", nullptr},         LibraryEntry{"php", nullptr},
+    LibraryEntry{"hotwords", HotwordsTag},      LibraryEntry{"infoguide", nullptr},
+    LibraryEntry{"infolink", nullptr},      LibraryEntry{"json", JsonTag},
+    LibraryEntry{"likearticle", LikearticleTag},   LibraryEntry{"likepage", nullptr},
+    LibraryEntry{"likesgpage", nullptr},    LibraryEntry{"loop", LoopTag},
+    LibraryEntry{"memberinfos", MemberinfosTag},   LibraryEntry{"memberlist", MemberlistTag},
+    LibraryEntry{"myad", MyadTag},          LibraryEntry{"mynews", nullptr},
+    LibraryEntry{"mytag", MytagTag},         LibraryEntry{"php", nullptr},
     LibraryEntry{"productimagelist", nullptr}, LibraryEntry{"qrcode", QrcodeTag},
     LibraryEntry{"softmsg", nullptr},       LibraryEntry{"sonchannel", SonchannelTag},
-    LibraryEntry{"sql", nullptr},           LibraryEntry{"tag", TagTag},
-    LibraryEntry{"type", TypeTag},          LibraryEntry{"vote", nullptr},
+    LibraryEntry{"sql", SqlTag},           LibraryEntry{"tag", TagTag},
+    LibraryEntry{"type", TypeTag},          LibraryEntry{"vote", VoteTag},
 };
 
 const LibraryEntry* FindEntry(std::string_view name) {

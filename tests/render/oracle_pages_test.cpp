@@ -53,9 +53,10 @@ PageKind KindOf(std::string_view kind) {
 const std::map<std::string, std::string> kKnownDifferences = {
     {"index-index.html",
      "equal scores (46) in arclist orderby='scores': MariaDB's filesort puts them in another order than SQLite"},
-    {"index-tags.html", "tags the renderer does not make yet: autochannel, cattree, myad, mytag, vote, loop, sql, "
-                        "adminname, likearticle, memberinfos, hotwords, arclistsg, json"},
-    {"partview-tags-t2.html", "the same tags as index-tags.html"},
+    {"index-tags.html",
+     "cattree lists channels without ORDER BY: MariaDB walks arctype's index reid(reid,isdefault,channeltype,...), "
+     "SQLite the rows in id order; and arclistsg"},
+    {"partview-tags-t2.html", "the same as index-tags.html"},
 };
 
 class OraclePage : public ::testing::TestWithParam<OracleCase> {};

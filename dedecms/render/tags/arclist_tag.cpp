@@ -269,53 +269,14 @@ std::string ArclistDone(const TemplateTag& tag, PageContext& context, ArclistOpt
     const long long lines = PhpInt(line);
     const bool isWeight = o.isWeight == "y" || o.isWeight == "Y";
     std::size_t next = 0;
-    const std::string cmspath(context.Global("cfg_cmspath"));
     for (long long i = 0; i < lines; ++i) {
         if (col > 1) list += "<tr>\r\n";
         for (long long j = 0; j < col; ++j) {
             if (col > 1) list += "    <td width='" + colWidth + "'>\r\n";
             if (next < rows.size()) {
                 Record& r = rows[next++];
-                const std::string description(r.Text("description"));
-                r.Set("info", CnSubstrUtf8(description, infoLen));
-                r.Set("infos", CnSubstrUtf8(description, infoLen));
-                if (PhpInt(r.Text("corank")) > 0 && PhpInt(r.Text("arcrank")) == 0) {
-                    r.Set("arcrank", std::string(r.Text("corank")));
-                }
-                const std::string url = DocumentUrlOf(r, context);
-                r.Set("filename", url);
-                r.Set("arcurl", url);
-                const std::string typeUrl = ChannelUrlOf(r, context, "typeid");
-                r.Set("typeurl", typeUrl);
-                std::string litpic(r.Text("litpic"));
-                if (litpic == "-" || litpic.empty()) litpic = cmspath + "/images/defaultpic.gif";
-                if (!ContainsNoCase(litpic.substr(0, 7), "http://") && context.Global("cfg_multi_site") == "Y") {
-                    litpic = std::string(context.Global("cfg_mainsite")) + litpic;
-                }
-                r.Set("litpic", litpic);
-                r.Set("picname", litpic);
-                const std::string pubdate(r.Text("pubdate"));
-                r.Set("stime", pubdate == "0" ? std::string("暂无") : SiteDate("Y-m-d", PhpInt(pubdate), context));
-                r.Set("typelink", "<a href='" + typeUrl + "'>" + std::string(r.Text("typename")) + "</a>");
-                std::string alt;
-                for (char c : r.Text("title")) {
-                    if (c != '\'' && c != '>' && c != '<') alt += c;
-                }
-                const std::string image = "<img src='" + litpic + "' border='0' width='" + imgWidth + "' height='" +
-                                          imgHeight + "' alt='" + alt + "'>";
-                r.Set("image", image);
-                r.Set("imglink", "<a href='" + url + "'>" + image + "</a>");
-                const std::string fullTitle(r.Text("title"));
-                r.Set("fulltitle", fullTitle);
-                std::string title = CnSubstrUtf8(fullTitle, titleLen);
-                if (!r.Text("color").empty()) title = "<font color='" + std::string(r.Text("color")) + "'>" + title + "</font>";
-                if (r.Text("flag").find('b') != std::string_view::npos) title = "<strong>" + title + "</strong>";
-                r.Set("title", title);
-                r.Set("textlink", "<a href='" + url + "'>" + title + "</a>");
-                r.Set("plusurl", std::string(context.Global("cfg_phpurl")));
-                r.Set("phpurl", std::string(context.Global("cfg_phpurl")));
-                r.Set("memberurl", std::string(context.Global("cfg_memberurl")));
-                r.Set("templeturl", std::string(context.Global("cfg_templeturl")));
+                DressDocumentRow(r, {titleLen, infoLen, imgWidth, imgHeight}, context);
+                const std::string url(r.Text("arcurl"));
                 ++autoindex;
                 context.SetGlobal("autoindex", std::to_string(autoindex));
                 std::string text = inner.Fill(r, context);

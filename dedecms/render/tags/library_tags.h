@@ -20,5 +20,17 @@ std::string MemberlistTag(const TemplateTag& tag, PageContext& context);
 std::string FeedbackTag(const TemplateTag& tag, PageContext& context);
 std::string TypeTag(const TemplateTag& tag, PageContext& context);
 std::string SonchannelTag(const TemplateTag& tag, PageContext& context);
+std::string AutochannelTag(const TemplateTag& tag, PageContext& context);
+std::string CattreeTag(const TemplateTag& tag, PageContext& context);
+std::string AdminnameTag(const TemplateTag& tag, PageContext& context);
+std::string HotwordsTag(const TemplateTag& tag, PageContext& context);
+std::string MemberinfosTag(const TemplateTag& tag, PageContext& context);
+std::string LoopTag(const TemplateTag& tag, PageContext& context);
+std::string SqlTag(const TemplateTag& tag, PageContext& context);
+std::string MyadTag(const TemplateTag& tag, PageContext& context);
+std::string MytagTag(const TemplateTag& tag, PageContext& context);
+std::string VoteTag(const TemplateTag& tag, PageContext& context);
+std::string LikearticleTag(const TemplateTag& tag, PageContext& context);
+std::string JsonTag(const TemplateTag& tag, PageContext& context);
 
 }  // namespace zentaro::dedecms::render

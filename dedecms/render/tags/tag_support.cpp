@@ -1,6 +1,7 @@
 #include "dedecms/render/tags/tag_support.h"
 
 #include "dedecms/render/page_context.h"
+#include "dedecms/render/site_date.h"
 #include "dedecms/render/site_urls.h"
 #include "dedecms/render/text_rules.h"
 
@@ -8,6 +9,16 @@
 #include <cctype>
 
 namespace zentaro::dedecms::render {
+
+namespace {
+bool StartsHttp(std::string_view text) {
+    if (text.size() < 7) return false;
+    for (std::size_t i = 0; i < 7; ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != "http://"[i]) return false;
+    }
+    return true;
+}
+}  // namespace
 
 std::string DocumentUrlOf(const Record& r, PageContext& context) {
     DocumentPlace place;
@@ -42,6 +53,54 @@ std::string ChannelUrlOf(const Record& r, PageContext& context, std::string_view
     place.siteurl = r.Text("siteurl");
     place.sitepath = r.Text("sitepath");
     return ChannelUrl(place, context.urls());
+}
+
+void DressDocumentRow(Record& r, const DocumentLook& look, PageContext& context) {
+    const long long titleLen = look.titleLen;
+    const long long infoLen = look.infoLen;
+    const std::string& imgWidth = look.imgWidth;
+    const std::string& imgHeight = look.imgHeight;
+    const std::string cmspath(context.Global("cfg_cmspath"));
+    const std::string description(r.Text("description"));
+    r.Set("info", CnSubstrUtf8(description, infoLen));
+    r.Set("infos", CnSubstrUtf8(description, infoLen));
+    if (PhpInt(r.Text("corank")) > 0 && PhpInt(r.Text("arcrank")) == 0) {
+        r.Set("arcrank", std::string(r.Text("corank")));
+    }
+    const std::string url = DocumentUrlOf(r, context);
+    r.Set("filename", url);
+    r.Set("arcurl", url);
+    const std::string typeUrl = ChannelUrlOf(r, context, "typeid");
+    r.Set("typeurl", typeUrl);
+    std::string litpic(r.Text("litpic"));
+    if (litpic == "-" || litpic.empty()) litpic = cmspath + "/images/defaultpic.gif";
+    if (!StartsHttp(litpic) && context.Global("cfg_multi_site") == "Y") {
+        litpic = std::string(context.Global("cfg_mainsite")) + litpic;
+    }
+    r.Set("litpic", litpic);
+    r.Set("picname", litpic);
+    const std::string pubdate(r.Text("pubdate"));
+    r.Set("stime", pubdate == "0" ? std::string("暂无") : SiteDate("Y-m-d", PhpInt(pubdate), context));
+    r.Set("typelink", "<a href='" + typeUrl + "'>" + std::string(r.Text("typename")) + "</a>");
+    std::string alt;
+    for (char c : r.Text("title")) {
+        if (c != '\'' && c != '>' && c != '<') alt += c;
+    }
+    const std::string image = "<img src='" + litpic + "' border='0' width='" + imgWidth + "' height='" +
+                              imgHeight + "' alt='" + alt + "'>";
+    r.Set("image", image);
+    r.Set("imglink", "<a href='" + url + "'>" + image + "</a>");
+    const std::string fullTitle(r.Text("title"));
+    r.Set("fulltitle", fullTitle);
+    std::string title = CnSubstrUtf8(fullTitle, titleLen);
+    if (!r.Text("color").empty()) title = "<font color='" + std::string(r.Text("color")) + "'>" + title + "</font>";
+    if (r.Text("flag").find('b') != std::string_view::npos) title = "<strong>" + title + "</strong>";
+    r.Set("title", title);
+    r.Set("textlink", "<a href='" + url + "'>" + title + "</a>");
+    r.Set("plusurl", std::string(context.Global("cfg_phpurl")));
+    r.Set("phpurl", std::string(context.Global("cfg_phpurl")));
+    r.Set("memberurl", std::string(context.Global("cfg_memberurl")));
+    r.Set("templeturl", std::string(context.Global("cfg_templeturl")));
 }
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {

@@ -32,6 +32,18 @@ std::string ChannelUrlOf(const Record& row, PageContext& context, std::string_vi
 
 std::string Replace(std::string text, std::string_view from, std::string_view to);
 
+// The sizes a document list cuts and draws its records to.
+struct DocumentLook {
+    long long titleLen = 30;
+    long long infoLen = 160;
+    std::string imgWidth = "120";
+    std::string imgHeight = "120";
+};
+// The fields arclist and likearticle add to a row of archives joined with
+// arctype: info, links (arcurl, typeurl, typelink, textlink, imglink), the
+// picture, the date, the title cut and coloured, the site's addresses.
+void DressDocumentRow(Record& row, const DocumentLook& look, PageContext& context);
+
 }  // namespace zentaro::dedecms::render
 
 namespace zentaro::dedecms::render {

@@ -5,9 +5,19 @@
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/text_rules.h"
 
+#include <cctype>
+
 namespace zentaro::dedecms::render {
 
 namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
 
 // What the page lends the template's PHP: its clock and DedeCMS's globals.
 class PageHost : public php::Host {
@@ -15,7 +25,13 @@ public:
     explicit PageHost(PageContext& context) : context_(context) {}
     std::int64_t Now() const override { return context_.now(); }
     bool Utf8() const override { return context_.Global("cfg_soft_lang") != "gb2312" && context_.Global("cfg_soft_lang") != "gbk"; }
-    std::optional<php::Value> CallSite(std::string_view, std::span<const php::Value>) override { return std::nullopt; }
+    std::optional<php::Value> CallSite(std::string_view name, std::span<const php::Value> args) override {
+        // MagicVar(a, b): a on even rows of the list being filled, b on odd ones.
+        if (EqualsNoCase(name, "MagicVar") && args.size() == 2) {
+            return PhpInt(context_.Global("autoindex")) % 2 == 0 ? args[0] : args[1];
+        }
+        return std::nullopt;
+    }
     std::optional<php::Value> Global(std::string_view name) override {
         if (!context_.HasGlobal(name)) return std::nullopt;
         return php::Value(std::string(context_.Global(name)));

@@ -79,8 +79,8 @@ void LoadSiteGlobals(PageContext& c) {
     if (c.themeDir.lexically_normal().filename().empty()) c.templetsRoot = c.templetsRoot.parent_path();
 }
 
-void AddPublicFields(PageContext& c) {
-    Record& f = c.fields();
+Record PublicFields(PageContext& c) {
+    Record f;
     f.Set("phpurl", std::string(c.Global("cfg_phpurl")));
     f.Set("indexurl", std::string(c.Global("cfg_mainsite")) + std::string(c.Global("cfg_indexurl")));
     f.Set("templeturl", std::string(c.Global("cfg_templeturl")));
@@ -88,6 +88,12 @@ void AddPublicFields(PageContext& c) {
     f.Set("specurl", std::string(c.Global("cfg_specialurl")));
     f.Set("indexname", std::string(c.Global("cfg_indexname")));
     f.Set("templetdef", std::string(c.Global("cfg_templets_dir")) + "/" + std::string(c.Global("cfg_df_style")));
+    return f;
+}
+
+void AddPublicFields(PageContext& c) {
+    const Record publicFields = PublicFields(c);
+    for (const auto& [key, value] : publicFields.items()) c.fields().Set(key, value);
 }
 
 }  // namespace zentaro::dedecms::render

@@ -4,13 +4,16 @@
 // names as cfg_df_style and cfg_templets_skin.
 #pragma once
 
+#include "dedecms/render/record.h"
+
 namespace zentaro::dedecms::render {
 
 class PageContext;
 
 void LoadSiteGlobals(PageContext& context);
 
-// The page object's fields every page starts with (DedeCMS's $PubFields).
+// DedeCMS's $PubFields: the addresses every page object's fields start with.
+Record PublicFields(PageContext& context);
 void AddPublicFields(PageContext& context);
 
 }  // namespace zentaro::dedecms::render

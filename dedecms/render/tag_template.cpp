@@ -3,7 +3,9 @@
 #include "dedecms/reading/ascii_case.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/php_bridge.h"
+#include "dedecms/render/site_globals.h"
 #include "dedecms/render/tag_library.h"
+#include "dedecms/render/tags/tag_support.h"
 #include "dedecms/render/text_rules.h"
 
 #include <fstream>
@@ -133,9 +135,7 @@ void TagTemplate::AssignSystemTags(PageContext& context) {
             tag.replaced = true;
             tag.array.reset();
         } else if (tag.name == "foreach") {
-            // Loops over a global array; the page's globals are all texts,
-            // over which PHP's foreach runs no round.
-            tag.value.clear();
+            tag.value = ForeachText(tag, context);
             tag.replaced = true;
             tag.array.reset();
         } else if (tag.name == "var") {
@@ -154,6 +154,19 @@ void TagTemplate::AssignSystemTags(PageContext& context) {
         }
         if (tag.Att("runphp") == "yes") RunPhp(tag, context);
     }
+}
+
+std::string TagTemplate::ForeachText(const TemplateTag& tag, PageContext& context) {
+    // The one global array a template can name is the public fields
+    // (PubFields); the other globals are texts, over which PHP's foreach
+    // runs no round.
+    if (tag.Att("array") != "PubFields") return {};
+    std::string out;
+    const Record publicFields = PublicFields(context);
+    for (const auto& [key, value] : publicFields.items()) {
+        out += ReplaceLoopMark(ReplaceLoopMark(tag.inner, "key", key), "value", value.value_or(""));
+    }
+    return out;
 }
 
 std::string TagTemplate::IncludeFile(const TemplateTag& tag, PageContext& context) {

@@ -63,6 +63,7 @@ public:
 private:
     void AssignSystemTags(PageContext& context);
     std::string IncludeFile(const TemplateTag& tag, PageContext& context);
+    std::string ForeachText(const TemplateTag& tag, PageContext& context);
     void RunPhp(TemplateTag& tag, PageContext& context);
 
     TagSyntax syntax_;

@@ -42,6 +42,8 @@ std::vector<OracleCase> CasesOf(std::initializer_list<std::string_view> kinds) {
     return cases;
 }
 
+void PrintTo(const OracleCase& c, std::ostream* out) { *out << c.file; }
+
 PageKind KindOf(std::string_view kind) {
     if (kind == "index") return PageKind::Index;
     if (kind == "list") return PageKind::List;
@@ -57,6 +59,13 @@ const std::map<std::string, std::string> kKnownDifferences = {
      "cattree lists channels without ORDER BY: MariaDB walks arctype's index reid(reid,isdefault,channeltype,...), "
      "SQLite the rows in id order; and arclistsg"},
     {"partview-tags-t2.html", "the same as index-tags.html"},
+    {"index-tag-cattree-showall.html", "the same channel order without ORDER BY as index-tags.html"},
+    {"index-bad-function-unknown.html",
+     "a function DedeCMS does not have ends its page; the preview cannot know the site's own functions and "
+     "shows the value with a note"},
+    {"index-bad-brace-in-value.html",
+     "function= cut at '}' is PHP that does not parse, which ends DedeCMS's page; the evaluator answers "
+     "'not evaluated' and the preview shows the value with a note"},
 };
 
 class OraclePage : public ::testing::TestWithParam<OracleCase> {};

@@ -155,7 +155,25 @@ std::string Expand(std::string_view replacement, std::string_view whole, std::st
 
 }  // namespace
 
+namespace {
+
+enum class MarkForm { Fixed, Loop };
+
+std::string ReplaceMark(std::string_view text, std::string_view name, std::string_view replacement, MarkForm form);
+
+}  // namespace
+
 std::string ReplaceFieldMark(std::string_view text, std::string_view name, std::string_view replacement) {
+    return ReplaceMark(text, name, replacement, MarkForm::Fixed);
+}
+
+std::string ReplaceLoopMark(std::string_view text, std::string_view name, std::string_view replacement) {
+    return ReplaceMark(text, name, replacement, MarkForm::Loop);
+}
+
+namespace {
+
+std::string ReplaceMark(std::string_view text, std::string_view name, std::string_view replacement, MarkForm form) {
     const std::string mark = "[field:" + std::string(name);
     std::string out;
     std::size_t at = 0;
@@ -169,12 +187,23 @@ std::string ReplaceFieldMark(std::string_view text, std::string_view name, std::
             }
             if (same) {
                 std::size_t e = k + mark.size();
-                while (e < text.size() && (text[e] == '/' || IsPcreSpace(text[e]))) ++e;
-                if (e < text.size() && text[e] == ']') {
+                bool matched = false;
+                if (form == MarkForm::Fixed) {
+                    while (e < text.size() && (text[e] == '/' || IsPcreSpace(text[e]))) ++e;
+                    matched = e < text.size() && text[e] == ']';
+                } else {
+                    while (e < text.size() && (text[e] == '\r' || text[e] == '\n' || text[e] == '\t' ||
+                                               text[e] == '\f' || text[e] == ' '))
+                        ++e;
+                    matched = e > k + mark.size() && e + 1 < text.size() && text[e] == '/' && text[e + 1] == ']';
+                    if (matched) ++e;
+                }
+                if (matched) {
                     found = k;
                     out.append(text.substr(at, k - at));
+                    const std::size_t groupEnd = form == MarkForm::Fixed ? e : e - 1;
                     out += Expand(replacement, text.substr(k, e + 1 - k),
-                                  text.substr(k + mark.size(), e - k - mark.size()));
+                                  text.substr(k + mark.size(), groupEnd - k - mark.size()));
                     at = e + 1;
                     break;
                 }
@@ -185,5 +214,7 @@ std::string ReplaceFieldMark(std::string_view text, std::string_view name, std::
     out.append(text.substr(std::min(at, text.size())));
     return out;
 }
+
+}  // namespace
 
 }  // namespace zentaro::dedecms::render

@@ -52,5 +52,7 @@ namespace zentaro::dedecms::render {
 // fixed-form field marks some tags fill by pattern (flink, flinktype), with
 // PHP's $n / \n / ${n} references in the replacement.
 std::string ReplaceFieldMark(std::string_view text, std::string_view name, std::string_view replacement);
+// foreach's form: "[field:NAME", at least one of \r \n \t \f space, then "/]".
+std::string ReplaceLoopMark(std::string_view text, std::string_view name, std::string_view replacement);
 
 }  // namespace zentaro::dedecms::render

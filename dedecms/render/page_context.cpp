@@ -128,6 +128,20 @@ long long PageContext::MtRand(long long min, long long max) {
     return min + result % umax;
 }
 
+bool PageContext::MayNest(std::string_view what) {
+    if (depth >= kMaxTemplateDepth) {
+        Note("error", "R105",
+             std::string(what) + "嵌套超过 " + std::to_string(kMaxTemplateDepth) +
+                 " 层（循环包含？），DedeCMS 会无限递归直至出错，预览在此处留空");
+        return false;
+    }
+    if (++nestedTemplates > kMaxNestedTemplates) {
+        Note("error", "R105", "一个页面包含或嵌套的模板超过 " + std::to_string(kMaxNestedTemplates) + " 次，其余留空");
+        return false;
+    }
+    return true;
+}
+
 void PageContext::Note(std::string level, std::string code, std::string message) {
     if (notes_.size() >= 200) return;  // a page full of the same fault says enough after this
     notes_.push_back({std::move(level), std::move(code), std::move(message), currentFile, 0, 0});

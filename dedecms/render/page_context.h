@@ -37,6 +37,9 @@ struct PageEnvironment {
 // inner text as a template) before the renderer stops going deeper: an
 // include loop ends here.
 inline constexpr int kMaxTemplateDepth = 16;
+// How many included or nested templates one page may run: a template that
+// includes itself twice would otherwise double its work at every level.
+inline constexpr int kMaxNestedTemplates = 2000;
 // The most a page may hold; beyond it the page is cut and a note says so.
 inline constexpr std::size_t kMaxPageBytes = 64u << 20;
 
@@ -95,6 +98,10 @@ public:
     // The file whose tags are being run, for the notes.
     std::filesystem::path currentFile;
     int depth = 0;
+    // Included and nested templates run so far (see kMaxNestedTemplates).
+    int nestedTemplates = 0;
+    // Whether one more may run; a note says so when none may.
+    bool MayNest(std::string_view what);
 
 private:
     site::SiteDatabase& database_;

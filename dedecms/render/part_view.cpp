@@ -73,10 +73,7 @@ std::string RenderPartView(PageContext& context, int typeId) {
 }
 
 std::string RenderPartViewText(PageContext& context, int typeId, std::string_view text, const Record& extra) {
-    if (context.depth >= kMaxTemplateDepth) {
-        context.Note("error", "R105", "模板嵌套超过 " + std::to_string(kMaxTemplateDepth) + " 层，此处留空");
-        return {};
-    }
+    if (!context.MayNest("模板")) return {};
     Record outer = std::move(context.fields());
     context.fields() = Record();
     ++context.depth;

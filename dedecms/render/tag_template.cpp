@@ -188,12 +188,7 @@ std::string TagTemplate::IncludeFile(const TemplateTag& tag, PageContext& contex
         if (!ReadTemplateFile(found, bytes)) return {};  // a folder: fopen fails, nothing read
         return bytes;
     }
-    if (context.depth >= kMaxTemplateDepth) {
-        context.Note("error", "R105",
-                     "包含嵌套超过 " + std::to_string(kMaxTemplateDepth) + " 层（循环包含？）：" + std::string(name) +
-                         "。DedeCMS 会无限递归直至出错，预览在此处留空");
-        return {};
-    }
+    if (!context.MayNest("包含 " + std::string(name) + " ")) return {};
     TagTemplate included;
     const std::filesystem::path outer = context.currentFile;
     ++context.depth;

@@ -270,6 +270,7 @@ std::string ArclistDone(const TemplateTag& tag, PageContext& context, ArclistOpt
     const bool isWeight = o.isWeight == "y" || o.isWeight == "Y";
     std::size_t next = 0;
     for (long long i = 0; i < lines; ++i) {
+        if (!RowsLeft(next, rows.size(), col, list.size(), context)) break;
         if (col > 1) list += "<tr>\r\n";
         for (long long j = 0; j < col; ++j) {
             if (col > 1) list += "    <td width='" + colWidth + "'>\r\n";

@@ -93,6 +93,7 @@ std::string LikearticleTag(const TemplateTag& tag, PageContext& context) {
     std::size_t next = 0;
     const long long lines = PhpInt(row);
     for (long long i = 0; i < lines; ++i) {
+        if (!RowsLeft(next, rows.size(), col, list.size(), context)) break;
         if (col > 1) list += "<tr>\r\n";
         for (long long j = 0; j < col; ++j) {
             if (col > 1) list += "    <td width='" + colWidth + "'>\r\n";

@@ -55,6 +55,15 @@ std::string ChannelUrlOf(const Record& r, PageContext& context, std::string_view
     return ChannelUrl(place, context.urls());
 }
 
+bool RowsLeft(std::size_t next, std::size_t rows, long long columns, std::size_t printed, PageContext& context) {
+    if (next >= rows && columns <= 1) return false;
+    if (printed > kMaxPageBytes) {
+        context.Note("error", "R103", "列表输出超过 64 MB，已截断");
+        return false;
+    }
+    return true;
+}
+
 void DressDocumentRow(Record& r, const DocumentLook& look, PageContext& context) {
     const long long titleLen = look.titleLen;
     const long long infoLen = look.infoLen;

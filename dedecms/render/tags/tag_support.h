@@ -32,6 +32,12 @@ std::string ChannelUrlOf(const Record& row, PageContext& context, std::string_vi
 
 std::string Replace(std::string text, std::string_view from, std::string_view to);
 
+// Whether a list tag's loop over `row` lines has more to print: once the
+// records are used up, a one-column list only runs empty rounds (a huge
+// row= would take ages for nothing), and a table's empty cells stop at the
+// page's size limit, with a note.
+bool RowsLeft(std::size_t next, std::size_t rows, long long columns, std::size_t printed, PageContext& context);
+
 // The sizes a document list cuts and draws its records to.
 struct DocumentLook {
     long long titleLen = 30;

@@ -47,6 +47,7 @@ std::string SonchannelTag(const TemplateTag& tag, PageContext& context) {
     context.SetGlobal("autoindex", "0");
     const long long lines = PhpInt(row);
     for (long long i = 0; i < lines; ++i) {
+        if (!RowsLeft(next, rows.size(), col, out.size(), context)) break;
         if (col > 1) out += "<dl>\r\n";
         for (long long j = 0; j < col; ++j) {
             if (col > 1) out += "<dd>\r\n";

@@ -30,7 +30,6 @@ std::string SqlTag(const TemplateTag& tag, PageContext& context);
 std::string MyadTag(const TemplateTag& tag, PageContext& context);
 std::string MytagTag(const TemplateTag& tag, PageContext& context);
 std::string VoteTag(const TemplateTag& tag, PageContext& context);
-std::string LikearticleTag(const TemplateTag& tag, PageContext& context);
 std::string JsonTag(const TemplateTag& tag, PageContext& context);
 
 }  // namespace zentaro::dedecms::render

@@ -19,6 +19,7 @@ set(layers
     "dedecms/site|text dedecms/site"
     "dedecms/php|text dedecms/php"
     "dedecms/reference|text dedecms/reading dedecms/inventory dedecms/files dedecms/checks dedecms/fixes dedecms/pipeline dedecms/reference"
+    "dedecms/render|text dedecms/files dedecms/reading dedecms/site dedecms/php dedecms/render"
     "language_server|text lsp dedecms language_server"
     "command|text lsp dedecms language_server command"
     "shell|text dedecms"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Records what DedeCMS makes of each case in cases.tsv, as the renderer's tests
+# expect it: pages/<file> for a page, pages/<name>.refusal for a case where
+# DedeCMS made none (render.sh exit 1; its "render:" lines, the reason).
+#
+#   DEDECMS_GIT=... DEDE_RENDER_WORK=... tests/render/oracle/record.sh [RENDER_SH]
+#
+# Needs the reference site set up (render/setup.sh). RENDER_SH defaults to
+# $DEDE_RENDER_SH, else render.sh beside the site's shared folder.
+# With --check it writes nothing and says which recorded pages DedeCMS would
+# now make differently (exit 1 if any).
+set -euo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$(cd "$HERE/.." && pwd)          # tests/render
+check=0
+if [ "${1:-}" = --check ]; then check=1; shift; fi
+RENDER=${1:-${DEDE_RENDER_SH:-/work/shared/dedecms/render/render.sh}}
+[ -x "$RENDER" ] || { echo "record.sh: no render.sh at $RENDER" >&2; exit 2; }
+THEME="$ROOT/themes/default"
+PAGES="$HERE/pages"
+mkdir -p "$PAGES"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+made=0 refused=0 stale=0
+while IFS=$'\t' read -r kind template typeid aid page mode file; do
+    case "$kind" in ''|'#'*) continue ;; esac
+    args=(--kind "$kind" --template "$ROOT/$template" --templets "$THEME" --page "$page" --mode "$mode")
+    [ "$typeid" != 0 ] && args+=(--typeid "$typeid")
+    [ "$aid" != 0 ] && args+=(--aid "$aid")
+    rc=0
+    "$RENDER" "${args[@]}" >"$out/page" 2>"$out/err" || rc=$?
+    name=${file%.html}
+    case $rc in
+        0) result="$out/page"; target="$PAGES/$file"; gone="$PAGES/$name.refusal"; made=$((made + 1)) ;;
+        1) grep '^render: ' "$out/err" >"$out/refusal" || cp "$out/err" "$out/refusal"
+           result="$out/refusal"; target="$PAGES/$name.refusal"; gone="$PAGES/$file"; refused=$((refused + 1)) ;;
+        *) echo "record.sh: render.sh failed (exit $rc) for $file:" >&2; cat "$out/err" >&2; exit 2 ;;
+    esac
+    if [ $check = 1 ]; then
+        if ! cmp -s "$result" "$target" 2>/dev/null || [ -e "$gone" ]; then
+            echo "stale: $file"
+            stale=$((stale + 1))
+        fi
+    else
+        cp "$result" "$target"
+        rm -f "$gone"
+    fi
+done <"$HERE/cases.tsv"
+
+if [ $check = 1 ]; then
+    echo "$((made + refused)) cases rendered by DedeCMS: $made pages, $refused refusals; $stale differ from the recorded ones"
+    [ $stale = 0 ]
+else
+    echo "recorded $made pages and $refused refusals in $PAGES"
+fi

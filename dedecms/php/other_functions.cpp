@@ -244,7 +244,14 @@ Value Strftime(Args a, Host& host) {
         const char c = format[++i];
         const char* date = nullptr;
         switch (c) {
-        case 'Y': date = "Y"; break;
+        case 'Y': {
+            // The C library's %Y: the year without padding ("720").
+            const std::string year = FormatDate("Y", t, zone);
+            const std::size_t digits = year.find_first_not_of("-0");
+            out += year[0] == '-' ? "-" : "";
+            out += digits == std::string::npos ? "0" : year.substr(digits);
+            continue;
+        }
         case 'y': date = "y"; break;
         case 'm': date = "m"; break;
         case 'd': date = "d"; break;

@@ -157,36 +157,44 @@ Value Htmlspecialchars(Args a, Host&) {
     return Value(out);
 }
 
+// strip_tags without allowed tags: a "<" not followed by a blank opens a
+// tag, which a ">" outside quotes closes; comments go whole. PHP's machine
+// has more states ("<!" and "<?" blocks, "<" nested in a tag); such input
+// is refused.
 Value StripTags(Args a, Host&) {
     RequireArguments("strip_tags", a, 1, 1);
-    // PHP's state machine: tags, comments and PHP blocks go, quotes inside tags respected.
     const std::string s = a[0].ToString();
     std::string out;
-    int depth = 0;
+    bool inTag = false;
     char quote = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if (depth == 0) {
-            if (c == '<' && i + 1 < s.size() && !std::isspace(static_cast<unsigned char>(s[i + 1]))) {
-                depth = 1;
+        if (!inTag) {
+            if (c == '<' && !(i + 1 < s.size() && std::isspace(static_cast<unsigned char>(s[i + 1])))) {
                 if (s.compare(i, 4, "<!--") == 0) {
-                    const std::size_t end = s.find("-->", i + 4);
-                    if (end == std::string::npos) return Value(out);
+                    // A comment ends at the first "--" + ">", which may share the opening's dashes ("<!-->").
+                    const std::size_t end = s.find("-->", i + 2);
+                    if (end == std::string::npos) break;
                     i = end + 2;
-                    depth = 0;
+                    continue;
                 }
+                if (i + 1 < s.size() && (s[i + 1] == '!' || s[i + 1] == '?')) throw Unsupported{"strip_tags() 遇到 <! 或 <? 标记"};
+                inTag = true;
                 continue;
             }
+            if (c == '\0') throw Unsupported{"strip_tags() 遇到空字节"};
             out += c;
             continue;
         }
         if (quote) {
             if (c == quote) quote = 0;
-            continue;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '<') {
+            throw Unsupported{"strip_tags() 遇到标记中的 <"};
+        } else if (c == '>') {
+            inTag = false;
         }
-        if (c == '"' || c == '\'') quote = c;
-        else if (c == '<') ++depth;
-        else if (c == '>' && --depth == 0) continue;
     }
     return Value(std::move(out));
 }

@@ -90,6 +90,8 @@ const Case kCases[] = {
     {false, "  hi  ", "trim(@me)", "hi"},
     {false, "xxhixx", "trim(@me, 'x')", "hi"},
     {false, "<a href=\"x\">T</a>", "strip_tags(@me)", "T"},
+    {false, "a<!--c-->b<!-->c<p class='>'>d<", "strip_tags(@me)", "abcd"},
+    {false, "x< y", "strip_tags(@me) . '|' . strip_tags('q<!-- open')", "x< y|q"},
     {false, "<a href='x'>T&amp;</a>", "htmlspecialchars(@me)", "&lt;a href='x'&gt;T&amp;amp;&lt;/a&gt;"},  // PHP 7's default ENT_COMPAT
     {false, "<a href='x'>T&amp;</a>", "htmlspecialchars(@me, ENT_QUOTES)", "&lt;a href=&#039;x&#039;&gt;T&amp;amp;&lt;/a&gt;"},
     {false, "ABC", "strtolower(@me)", "abc"},

@@ -12,9 +12,10 @@ namespace zentaro::dedecms::php {
 
 namespace {
 
-// Template code has no loops, so steps are bounded by its size; the bound
-// is kept for what a longer piece might do.
+// Loops run at most this many steps, and make or search at most kMaxWork
+// bytes and array entries; then the code is left unevaluated.
 constexpr long kMaxSteps = 1'000'000;
+constexpr std::size_t kMaxWork = std::size_t{1} << 26;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -170,21 +171,68 @@ void Interpreter::Step() {
     if (++steps_ > kMaxSteps) throw Unsupported{"代码运行步数过多"};
 }
 
+void Interpreter::Charge(std::size_t units) {
+    work_ += units;
+    if (work_ > kMaxWork) throw Unsupported{"代码运行步数过多"};
+}
+
 void Interpreter::Run(const Node& statements) {
     returned_ = false;
     Execute(statements);
 }
 
+void Interpreter::RunLoopBody(const Node& body, bool* leave) {
+    Execute(body);
+    if (jump_ == Jump::Break) *leave = true;
+    if (returned_) *leave = true;
+    jump_ = Jump::None;
+}
+
 void Interpreter::Execute(const Node& statement) {
     Step();
-    if (returned_) return;
+    if (Stopped()) return;
     switch (statement.kind) {
     case Node::Kind::Block:
         for (const auto& kid : statement.kids) {
             Execute(*kid);
-            if (returned_) return;
+            if (Stopped()) return;
         }
         return;
+    case Node::Kind::Break:
+    case Node::Kind::Continue:
+        jump_ = statement.kind == Node::Kind::Break ? Jump::Break : Jump::Continue;
+        return;
+    case Node::Kind::For: {
+        Execute(*statement.kids[0]);
+        bool leave = false;
+        while (!leave) {
+            // The last condition decides; none means forever (bounded by the steps).
+            bool go = true;
+            for (const auto& condition : statement.kids[1]->kids) go = Evaluate(*condition->kids[0]).ToBool();
+            if (!go) break;
+            RunLoopBody(*statement.kids[3], &leave);
+            if (leave) break;
+            Execute(*statement.kids[2]);
+        }
+        return;
+    }
+    case Node::Kind::While: {
+        bool leave = false;
+        while (!leave && Evaluate(*statement.kids[0]).ToBool()) RunLoopBody(*statement.kids[1], &leave);
+        return;
+    }
+    case Node::Kind::Foreach: {
+        const Value subject = Evaluate(*statement.kids[0]);
+        if (!subject.IsArray()) return;  // PHP warns and goes on
+        bool leave = false;
+        for (const auto& entry : subject.Items()) {
+            if (statement.kids[1]) Reference(*statement.kids[1]) = entry.key;
+            Reference(*statement.kids[2]) = entry.value;
+            RunLoopBody(*statement.kids[3], &leave);
+            if (leave) break;
+        }
+        return;
+    }
     case Node::Kind::ExprStatement: Evaluate(*statement.kids[0]); return;
     case Node::Kind::If:
         if (Evaluate(*statement.kids[0]).ToBool()) {
@@ -251,6 +299,7 @@ Value& Interpreter::Reference(const Node& target) {
     }
     if (!base.IsArray()) throw Unsupported{"只支持对数组元素赋值"};
     if (key.IsArray()) throw Unsupported{"数组不能作下标"};
+    Charge(base.Items().size() + 1);
     if (append) {
         base.Append(Value());
         return base.MutableItems().back().value;
@@ -289,6 +338,7 @@ Value Interpreter::Read(const Node& node, bool quiet) {
         }
         const Value base = Read(*node.kids[0], quiet);
         if (base.IsArray()) {
+            Charge(base.Items().size() + 1);
             if (key.IsArray()) throw Unsupported{"数组不能作下标"};
             const Value* v = base.Find(key);
             return v ? *v : Value();
@@ -333,7 +383,11 @@ Value Interpreter::Read(const Node& node, bool quiet) {
         if (v.IsString()) throw Unsupported{"不支持字符串的位运算"};
         return Value(~Number(v, "~").ToInt());
     }
-    case Node::Kind::Binary: return ApplyBinary(node.name, Evaluate(*node.kids[0]), Evaluate(*node.kids[1]));
+    case Node::Kind::Binary: {
+        Value v = ApplyBinary(node.name, Evaluate(*node.kids[0]), Evaluate(*node.kids[1]));
+        Charge(v.IsString() ? v.AsString().size() : 1);
+        return v;
+    }
     case Node::Kind::Logical: {
         const bool left = Evaluate(*node.kids[0]).ToBool();
         if (node.name == "&&") return Value(left && Evaluate(*node.kids[1]).ToBool());
@@ -383,6 +437,7 @@ Value Interpreter::Read(const Node& node, bool quiet) {
             s += Evaluate(*kid).ToString();
             if (s.size() > kMaxStringBytes) throw Unsupported{"字符串过长"};
         }
+        Charge(s.size());
         return Value(std::move(s));
     }
     case Node::Kind::Constant: return Constant(node.name);
@@ -407,6 +462,7 @@ Value Interpreter::Assign(const Node& node) {
     const Value current = Read(*node.kids[0], true);
     const Value right = Evaluate(*node.kids[1]);
     Value v = ApplyBinary(op.substr(0, op.size() - 1), current, right);
+    Charge(v.IsString() ? v.AsString().size() : 1);
     Reference(*node.kids[0]) = v;
     return v;
 }
@@ -439,7 +495,12 @@ Value Interpreter::Call(const Node& call) {
     std::vector<Value> args;
     args.reserve(call.kids.size());
     for (const auto& kid : call.kids) args.push_back(Evaluate(*kid));
-    if (const Function f = FindFunction(call.name)) return f(args, host_);
+    for (const Value& a : args) Charge(a.IsString() ? a.AsString().size() : a.IsArray() ? a.Items().size() : 1);
+    if (const Function f = FindFunction(call.name)) {
+        Value v = f(args, host_);
+        Charge(v.IsString() ? v.AsString().size() : v.IsArray() ? v.Items().size() : 1);
+        return v;
+    }
     if (auto v = host_.CallSite(call.name, args)) return *std::move(v);
     throw Unsupported{"未支持的函数 " + call.name + "()"};
 }

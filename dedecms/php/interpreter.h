@@ -33,6 +33,10 @@ private:
     Value Increment(const Node& node);
     bool IsSet(const Node& target);
     void Step();
+    // Counts work in proportion to its cost (bytes made, array entries
+    // searched), so that a loop over large values stops as soon as a loop
+    // of small ones would.
+    void Charge(std::size_t units);
 
     Host& host_;
     std::map<std::string, Value> variables_;
@@ -41,7 +45,12 @@ private:
     std::set<std::string> hostObjects_;
     std::string echoed_;
     long steps_ = 0;
+    std::size_t work_ = 0;
     bool returned_ = false;
+    // break or continue met, until the loop takes it.
+    enum class Jump : unsigned char { None, Break, Continue } jump_ = Jump::None;
+    bool Stopped() const { return returned_ || jump_ != Jump::None; }
+    void RunLoopBody(const Node& body, bool* leave);
 };
 
 // The binary operators of PHP 7 on two values: + - * / % ** . and the comparisons.

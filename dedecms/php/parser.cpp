@@ -81,12 +81,10 @@ private:
     }
     // Whether PHP 7 itself refuses the token that stands where `what` was
     // needed. Every construct this parser reads is read as PHP reads it, so
-    // a wrong token is PHP's parse error, except a keyword PHP would go on
-    // with (instanceof) or one beyond this parser.
+    // a wrong token is PHP's parse error, except instanceof, the one word
+    // PHP goes on with after an expression (and, or, xor are read already).
     bool PhpRefusesHere() const {
-        if (Peek().kind != Token::Kind::Name) return true;
-        const std::string word = Lower(Peek().text);
-        return word == "else" || word == "elseif" || word == "endif";
+        return Peek().kind != Token::Kind::Name || Lower(Peek().text) != "instanceof";
     }
     void Expect(std::string_view op) {
         if (IsOp(op)) {
@@ -177,10 +175,23 @@ private:
                 return node;
             }
             if (word == "else" || word == "elseif") throw Unsupported{"else 前没有 if"};
-            static const char* const kBeyond[] = {"for", "foreach", "while", "do", "switch", "function", "class",
+            if (word == "for" || word == "foreach" || word == "while") return Loop(word);
+            if (word == "break" || word == "continue") {
+                // PHP refuses them outside a loop when it compiles the code, reached or not.
+                if (loops_ == 0) throw SyntaxError{"循环外的 " + word + "，DedeCMS 会因错误停止生成页面"};
+                Take();
+                if (Peek().kind == Token::Kind::Number) {
+                    if (!(Peek().value.IsInt() && Peek().value.AsInt() == 1)) throw Unsupported{"不支持跳出多层循环"};
+                    Take();
+                }
+                EndStatement();
+                return Make(word == "break" ? Node::Kind::Break : Node::Kind::Continue);
+            }
+            static const char* const kBeyond[] = {"do", "switch", "function", "class",
                                                   "try", "throw", "goto", "declare", "namespace", "use", "static",
                                                   "const", "include", "include_once", "require", "require_once",
-                                                  "exit", "die", "eval", "new", "list", "break", "continue"};
+                                                  "exit", "die", "eval", "new", "list", "endfor", "endforeach",
+                                                  "endwhile"};
             for (const char* k : kBeyond) {
                 if (word == k) throw Unsupported{"不支持 " + word + " 语句"};
             }
@@ -188,6 +199,62 @@ private:
         NodePtr node = Make(Node::Kind::ExprStatement);
         node->kids.push_back(Expression());
         EndStatement();
+        return node;
+    }
+
+    // A run of expressions separated by commas, up to `end`, as a block.
+    NodePtr ExpressionList(std::string_view end) {
+        NodePtr block = Make(Node::Kind::Block);
+        while (!IsOp(end)) {
+            NodePtr statement = Make(Node::Kind::ExprStatement);
+            statement->kids.push_back(Expression());
+            block->kids.push_back(std::move(statement));
+            if (!IsOp(",")) break;
+            Take();
+        }
+        Expect(end);
+        return block;
+    }
+
+    NodePtr Loop(const std::string& word) {
+        Depth guard(depth_);
+        Take();
+        Expect("(");
+        NodePtr node;
+        if (word == "for") {
+            node = Make(Node::Kind::For);
+            node->kids.push_back(ExpressionList(";"));
+            node->kids.push_back(ExpressionList(";"));
+            node->kids.push_back(ExpressionList(")"));
+        } else if (word == "while") {
+            node = Make(Node::Kind::While);
+            node->kids.push_back(Expression());
+            Expect(")");
+        } else {
+            node = Make(Node::Kind::Foreach);
+            node->kids.push_back(Expression());
+            if (!IsKeyword("as")) throw SyntaxError{"foreach 缺少 as，DedeCMS 会因语法错误停止生成页面"};
+            Take();
+            if (IsOp("&")) throw Unsupported{"不支持引用"};
+            NodePtr first = Postfix(false);
+            if (!IsLvalue(*first)) throw Unsupported{"foreach 的目标应为变量"};
+            if (IsOp("=>")) {
+                Take();
+                if (IsOp("&")) throw Unsupported{"不支持引用"};
+                NodePtr value = Postfix(false);
+                if (!IsLvalue(*value)) throw Unsupported{"foreach 的目标应为变量"};
+                node->kids.push_back(std::move(first));
+                node->kids.push_back(std::move(value));
+            } else {
+                node->kids.push_back(nullptr);
+                node->kids.push_back(std::move(first));
+            }
+            Expect(")");
+        }
+        if (IsOp(":")) throw Unsupported{"不支持 " + word + " (): … end" + word + "; 写法"};
+        ++loops_;
+        node->kids.push_back(Statement());
+        --loops_;
         return node;
     }
 
@@ -572,6 +639,7 @@ private:
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
     int depth_;
+    int loops_ = 0;  // loops the statement being read stands in
 };
 
 }  // namespace

@@ -234,15 +234,15 @@ Value Explode(Args a, Host&) {
     if (sep.empty()) return Value(false);  // PHP 7 warns "Empty delimiter"
     if (a.size() > 2 && a[2].ToInt() < 0) throw Unsupported{"explode() 的负数 limit 不受支持"};
     const std::int64_t limit = a.size() > 2 ? std::max<std::int64_t>(1, a[2].ToInt()) : INT64_MAX;
-    Value out = Value::MakeArray();
+    ArrayItems items;
     std::size_t at = 0;
     std::int64_t pieces = 1;
     for (std::size_t hit = s.find(sep); hit != std::string::npos && pieces < limit; hit = s.find(sep, at), ++pieces) {
-        out.Append(Value(s.substr(at, hit - at)));
+        items.push_back({Value(static_cast<std::int64_t>(items.size())), Value(s.substr(at, hit - at))});
         at = hit + sep.size();
     }
-    out.Append(Value(s.substr(at)));
-    return out;
+    items.push_back({Value(static_cast<std::int64_t>(items.size())), Value(s.substr(at))});
+    return Value::MakeArray(std::move(items));
 }
 
 Value Implode(Args a, Host&) {

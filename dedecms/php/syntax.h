@@ -39,6 +39,11 @@ struct Node {
         Echo,         // echo kids...
         Return,       // return kids[0] (may be absent)
         Unset,        // unset(kids...)
+        For,          // for (kids[0]; kids[1]; kids[2]) kids[3]: blocks of expression statements
+        Foreach,      // foreach (kids[0] as kids[1] => kids[2]) kids[3]; kids[1] null without a key
+        While,        // while (kids[0]) kids[1]
+        Break,
+        Continue,
     };
     Kind kind;
     std::string name;  // variable, function, operator, cast

@@ -78,6 +78,11 @@ const Case kCases[] = {
     {true, "10", "@me = 2.50;", "2.5"},
     {true, "10", "@me = 1/7;", "0.14285714285714"},
     {true, "10", "@me = 0x1A + 017 + 0b11;", "44"},
+    {true, "", "$s = ''; for ($i = 0; $i < 3; $i++) { $s .= $i; } @me = $s;", "012"},
+    {true, "a,b,c", "$s = ''; foreach (explode(',', @me) as $k => $v) { if ($v == 'b') continue; $s .= $k . $v; } @me = $s;", "0a2c"},
+    {true, "", "$n = 0; while (true) { $n++; if ($n > 4) break; } @me = $n;", "5"},
+    {true, "x", "foreach ($nothing as $v) { @me = 1; }", "x"},
+    {true, "", "for ($i = 0, $j = 10; $i < $j; $i += 3, $j--) ; @me = $i . \",\" . $j;", "9,7"},
     {true, "10", "@me = 'x'; // comment", "x"},
     {true, "10", "/* c */ @me = 'y'; # hash", "y"},
     {false, "2024-05-25", "str_replace('-', '/', @me)", "2024/05/25"},
@@ -173,7 +178,11 @@ TEST(TemplateCode, LeavesTheValueWhenItCannotEvaluate) {
         {false, "GetTopTypename()", false},  // a site's own function: the host has none
         {false, "some_function(@me)", false},
         {true, "global $dsql; $row = $dsql->GetOne('select 1'); @me = $row[0];", false},
-        {true, "foreach ($a as $b) { @me = $b; }", false},
+        {true, "do { @me = 1; } while (0);", false},
+        {true, "while (true) { }", false},  // stopped after a bounded number of steps, not hung
+        {true, "if (0) break; @me = 1;", true},  // PHP refuses a break outside a loop, reached or not
+        // Quotes inside a double-quoted string: PHP's parse error.
+        {true, "$arr = explode(\",\",@me); for($i=0;$i < count($arr);$i++) @me =\"<li class=\"btn\">$arr[$i]</li>\";", true},
         {true, "@me = 'x'", true},          // no final semicolon: PHP's parse error
         {false, "substr(@me, 0, 3", true},  // the oracle stops with a ParseError here
         {true, "@me = 'unterminated;", false},

@@ -49,6 +49,7 @@ public:
     ~PageContext();
 
     const RenderRequest& request() const { return request_; }
+    site::SiteDatabase& database() { return database_; }
     std::int64_t now() const { return now_; }
 
     // A global variable as PHP's $GLOBALS holds it ("" when unset).

@@ -31,5 +31,6 @@ std::string MyadTag(const TemplateTag& tag, PageContext& context);
 std::string MytagTag(const TemplateTag& tag, PageContext& context);
 std::string VoteTag(const TemplateTag& tag, PageContext& context);
 std::string JsonTag(const TemplateTag& tag, PageContext& context);
+std::string ArclistsgTag(const TemplateTag& tag, PageContext& context);
 
 }  // namespace zentaro::dedecms::render

@@ -59,6 +59,9 @@ const std::map<std::string, std::string> kKnownDifferences = {
      "cattree lists channels without ORDER BY: MariaDB walks arctype's index reid(reid,isdefault,channeltype,...), "
      "SQLite the rows in id order; and arclistsg"},
     {"partview-tags-t2.html", "the same as index-tags.html"},
+    {"index-tag-flinktype-dedecms.html",
+     "friend links of equal sortrank, SELECT * … ORDER BY sortrank LIMIT 0,2: MariaDB gives ids 2,9 (for SELECT id "
+     "alone 9,8); the site layer's SQLite answers 9,8 for both"},
     {"index-tag-cattree-showall.html", "the same channel order without ORDER BY as index-tags.html"},
     {"index-bad-function-unknown.html",
      "a function DedeCMS does not have ends its page; the preview cannot know the site's own functions and "

@@ -145,13 +145,40 @@ private:
         if (!ReadTableDefinition(tokens, table, error)) return Skip(line, error);
         if (tables_.count(table.name)) DropTable(table.name);
         if (!Exec(table.createSql, &error)) return Skip(line, "表 " + table.name + " 没能建立：" + error);
+        RecordSizes(table);
         ++report_.tables;
         ++report_.statementsRead;
         tables_[table.name] = std::move(table);
     }
 
+    // The columns' sizes in MySQL's sort buffer, for the order of equal rows
+    // (sqlite_site.cpp): a table of our own beside the site's.
+    void RecordSizes(const TableDefinition& table) {
+        if (!sizesTable_) {
+            Exec("CREATE TABLE IF NOT EXISTS " + std::string(kColumnSizesTable) +
+                 " (table_name text, column_name text, bytes integer, is_blob integer, nullable integer)");
+            sizesTable_ = true;
+        }
+        for (std::size_t c = 0; c < table.columns.size() && c < table.sizes.size(); ++c) {
+            const ColumnSize& size = table.sizes[c];
+            Exec("INSERT INTO " + std::string(kColumnSizesTable) + " VALUES (" + SqlText(table.name) + ", " +
+                 SqlText(table.columns[c]) + ", " + std::to_string(size.bytes) + ", " + (size.blob ? "1" : "0") + ", " +
+                 (size.nullable ? "1" : "0") + ")");
+        }
+    }
+
+    static std::string SqlText(const std::string& text) {
+        std::string quoted = "'";
+        for (char c : text) {
+            if (c == '\'') quoted += '\'';
+            quoted += c;
+        }
+        return quoted + "'";
+    }
+
     void DropTable(const std::string& name) {
         std::erase_if(inserts_, [&](const auto& entry) { return entry.first.first == name; });
+        if (sizesTable_) Exec("DELETE FROM " + std::string(kColumnSizesTable) + " WHERE table_name = " + SqlText(name));
         Exec("DROP TABLE IF EXISTS " + SqliteName(name));
         tables_.erase(name);
     }
@@ -239,6 +266,7 @@ private:
     sqlite3* db_;
     ImportReport& report_;
     std::string source_;
+    bool sizesTable_ = false;
     std::vector<std::vector<InsertValue>> rows_;  // one statement's, reused
     std::map<std::string, TableDefinition> tables_;
     std::map<std::pair<std::string, std::vector<std::string>>, PreparedStatement> inserts_;

@@ -13,6 +13,10 @@
 
 namespace zentaro::dedecms::site {
 
+// The file's own table beside the site's: each column's size as MySQL's
+// filesort counts it.
+inline constexpr const char* kColumnSizesTable = "zentaro_column_sizes";
+
 struct ImportReport {
     bool written = false;             // false: no file was made (`problems` says why)
     std::int64_t tables = 0;          // tables created

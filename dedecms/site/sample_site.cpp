@@ -31,7 +31,7 @@ std::filesystem::path CacheFolder() {
 
 // What the import makes of a dump (column types, index names): a change
 // there makes the file anew, as a change of the sample site does.
-constexpr std::string_view kImportFormat = "import 2: unsigned types, indexes named after keys";
+constexpr std::string_view kImportFormat = "import 3: unsigned types, indexes named after keys, column sizes";
 
 // Names the file after its content, so that a program with another sample
 // site makes its own file.

@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dedecms/site/dump_import.h"
 #include "dedecms/site/mysql_collation.h"
 #include "dedecms/site/mysql_filesort.h"
 #include "dedecms/site/mysql_statement.h"
 #include "dedecms/site/site_database.h"
 #include "dedecms/site/sqlite_mysql_functions.h"
+#include "dedecms/site/table_definition.h"
 
 namespace zentaro::dedecms::site {
 namespace {
@@ -283,6 +285,14 @@ private:
             }
             rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(shape->afterTable) + 1, hint.begin(), hint.end());
         }
+        // Rows too long for MySQL's sort buffer (or holding TEXT) are sorted
+        // by reference: the row's place in the data file is then the last key.
+        std::optional<std::size_t> placeKey;
+        if (const std::optional<ScanShape> shape = ReadScanShape(select.rest); shape && SortsByReference(select, *shape)) {
+            append({{SqlToken::Kind::QuotedName, shape->alias}, {SqlToken::Kind::Symbol, "."},
+                    {SqlToken::Kind::Word, "rowid"}});
+            placeKey = static_cast<std::size_t>(keyColumns++);
+        }
         tokens.insert(tokens.end(), rest.begin(), rest.end());
 
         std::vector<std::string> columns;  // known once the statement runs
@@ -299,6 +309,7 @@ private:
                 }
                 if (rowKeys.back().kind == SortKey::Kind::Text) numbersOnly = false;
             }
+            if (placeKey) rowKeys.push_back(std::move(extra[*placeKey]));
             return rowKeys;
         };
         const RowCompare compare = [&](std::size_t a, std::size_t b) {
@@ -306,7 +317,7 @@ private:
                 const int order = CompareSortKeys(keys[a][t], keys[b][t]);
                 if (order != 0) return sources[t].descending ? -order : order;
             }
-            return 0;
+            return placeKey ? CompareSortKeys(keys[a].back(), keys[b].back()) : 0;
         };
         const bool queued = UsesPriorityQueue(limit, TableRows(select.firstTable).value_or(0));
         std::optional<MysqlPriorityQueue> queue;
@@ -558,6 +569,76 @@ private:
         return result;
     }
 
+    // Whether MySQL sorts the first table's rows by reference rather than
+    // with the columns read copied into the sort buffer: when one is TEXT or
+    // BLOB, or they and the keys come to max_length_for_sort_data (1024
+    // bytes) or more. Unknown sizes (a file from before they were kept):
+    // copied.
+    bool SortsByReference(const OrderedSelect& select, const ScanShape& shape) {
+        const auto& sizes = ColumnSizes(shape.table);
+        if (sizes.empty()) return false;
+        std::vector<bool> read(sizes.size(), false);
+        auto mark = [&](const std::string& column) {
+            for (std::size_t c = 0; c < sizes.size(); ++c)
+                if (CompareGeneralCi(sizes[c].first, column) == 0) read[c] = true;
+        };
+        auto scan = [&](const std::vector<SqlToken>& tokens, bool selectList) {
+            int depth = 0;
+            for (std::size_t k = 0; k < tokens.size(); ++k) {
+                const SqlToken& token = tokens[k];
+                if (token.kind == SqlToken::Kind::Symbol && token.text == "(") ++depth;
+                if (token.kind == SqlToken::Kind::Symbol && token.text == ")") --depth;
+                if (selectList && depth == 0 && token.kind == SqlToken::Kind::Symbol && token.text == "*") {
+                    // * or alias.* (another table's .* reads none of these)
+                    std::size_t before = k;
+                    while (before > 0 && tokens[before - 1].kind == SqlToken::Kind::Space) --before;
+                    bool ours = true;
+                    if (before > 0 && tokens[before - 1].text == ".") {
+                        std::size_t owner = before - 1;
+                        while (owner > 0 && tokens[owner - 1].kind == SqlToken::Kind::Space) --owner;
+                        ours = owner > 0 && CompareGeneralCi(tokens[owner - 1].text, shape.alias) == 0;
+                    }
+                    if (ours) std::fill(read.begin(), read.end(), true);
+                }
+                if (token.kind == SqlToken::Kind::Word || token.kind == SqlToken::Kind::QuotedName) mark(token.text);
+            }
+        };
+        scan(select.selectList, true);
+        scan(select.rest, false);
+        for (const OrderTerm& term : select.terms) scan(term.expression, false);
+        int bytes = 0, nullable = 0;
+        for (std::size_t c = 0; c < sizes.size(); ++c) {
+            if (!read[c]) continue;
+            if (sizes[c].second.blob) return true;
+            bytes += sizes[c].second.bytes;
+            if (sizes[c].second.nullable) ++nullable;
+        }
+        const int sortLength = 8 * static_cast<int>(select.terms.size());
+        return bytes + (nullable + 7) / 8 + sortLength >= 1024;
+    }
+
+    // The sizes the import recorded for a table's columns, once per table.
+    const std::vector<std::pair<std::string, ColumnSize>>& ColumnSizes(const std::string& table) {
+        if (const auto found = columnSizes_.find(table); found != columnSizes_.end()) return found->second;
+        std::vector<std::pair<std::string, ColumnSize>> sizes;
+        sqlite3_stmt* statement = nullptr;
+        const std::string sql = std::string("SELECT column_name, bytes, is_blob, nullable FROM ") + kColumnSizesTable +
+                                " WHERE table_name = ? ORDER BY rowid";
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                ColumnSize size;
+                size.bytes = sqlite3_column_int(statement, 1);
+                size.blob = sqlite3_column_int(statement, 2) != 0;
+                size.nullable = sqlite3_column_int(statement, 3) != 0;
+                const auto* name = sqlite3_column_text(statement, 0);
+                sizes.emplace_back(name ? reinterpret_cast<const char*>(name) : "", size);
+            }
+        }
+        sqlite3_finalize(statement);
+        return columnSizes_[table] = std::move(sizes);
+    }
+
     // The names given with AS in a select list.
     static std::vector<std::string> SelectAliases(const std::vector<SqlToken>& list) {
         std::vector<std::string> aliases;
@@ -682,6 +763,7 @@ private:
     std::map<std::string, std::optional<std::size_t>> tableRows_;
     std::map<std::string, std::vector<TableIndex>> indexes_;
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> columnTypes_;
+    std::map<std::string, std::vector<std::pair<std::string, ColumnSize>>> columnSizes_;
 };
 
 }  // namespace

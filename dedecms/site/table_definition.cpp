@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "dedecms/site/sqlite_mysql_functions.h"
 
@@ -102,6 +103,38 @@ std::vector<std::string> KeyColumns(const std::vector<SqlToken>& part, std::size
     return columns;
 }
 
+// Bytes a character takes in the table's or column's character set.
+int CharsetBytes(const std::string& charset) {
+    if (charset.starts_with("utf8mb4")) return 4;
+    if (charset.starts_with("utf8")) return 3;
+    if (charset.starts_with("gb") || charset == "big5") return 2;
+    if (charset.starts_with("latin") || charset == "ascii" || charset == "binary") return 1;
+    return 3;
+}
+
+// The longest a column can be, packed, in MySQL's sort buffer.
+ColumnSize SizeOf(const std::string& base, const std::string& arguments, int charBytes) {
+    ColumnSize size;
+    const int n = arguments.size() > 2 ? std::atoi(arguments.c_str() + 1) : 0;
+    if (base == "tinyint" || base == "bool" || base == "boolean" || base == "year") size.bytes = 1;
+    else if (base == "smallint") size.bytes = 2;
+    else if (base == "mediumint" || base == "date" || base == "time") size.bytes = 3;
+    else if (base == "int" || base == "integer" || base == "float" || base == "timestamp") size.bytes = 4;
+    else if (base == "bigint" || base == "double" || base == "real" || base == "datetime" || base == "serial") size.bytes = 8;
+    else if (base == "decimal" || base == "numeric" || base == "dec" || base == "fixed") size.bytes = (n ? n : 10) / 2 + 2;
+    else if (base == "bit") size.bytes = (n + 7) / 8;
+    else if (base == "enum") size.bytes = 2;
+    else if (base == "set") size.bytes = 8;
+    else if (base == "char" || base == "varchar" || base == "nchar" || base == "nvarchar" || base == "binary" ||
+             base == "varbinary") {
+        const int bytes = n * (base.ends_with("binary") ? 1 : charBytes);
+        size.bytes = bytes + (bytes > 255 ? 2 : 1);
+    } else {
+        size.blob = true;  // the TEXT and BLOB types, JSON
+    }
+    return size;
+}
+
 }  // namespace
 
 std::string SqliteName(const std::string& name) {
@@ -149,6 +182,15 @@ bool ReadTableDefinition(const std::vector<SqlToken>& all, TableDefinition& tabl
     }
     // The table's own collation: a _bin one compares with case.
     bool tableBinary = false;
+    int tableCharBytes = 3;
+    for (std::size_t k = close + 1; k + 1 < tokens.size(); ++k) {
+        if ((Is(tokens[k], "charset") || Is(tokens[k], "set")) && k + 1 < tokens.size()) {
+            std::size_t value = k + 1;
+            if (value < tokens.size() && IsSymbol(tokens[value], "=")) ++value;
+            if (value < tokens.size() && tokens[value].kind == SqlToken::Kind::Word)
+                tableCharBytes = CharsetBytes(Lower(tokens[value].text));
+        }
+    }
     for (std::size_t k = close + 1; k < tokens.size(); ++k)
         if (tokens[k].kind == SqlToken::Kind::Word && Lower(tokens[k].text).ends_with("_bin")) tableBinary = true;
 
@@ -219,6 +261,9 @@ bool ReadTableDefinition(const std::vector<SqlToken>& all, TableDefinition& tabl
         // MySQL (not strict) fills a NOT NULL column without a default with 0 or ''.
         if (defaultValue.empty() && notNull && !autoIncrement)
             defaultValue = type == "integer" || type.starts_with("decimal") || type == "double" ? "0" : "''";
+        ColumnSize size = SizeOf(base, arguments, tableCharBytes);
+        size.nullable = !notNull;
+        table.sizes.push_back(size);
         if (!columnsSql.empty()) columnsSql += ", ";
         // "unsigned" stays in the declared type: MySQL refuses to subtract below zero there.
         columnsSql += SqliteName(column) + " " + type + (type == "integer" && isUnsigned ? " unsigned" : "");

@@ -11,9 +11,19 @@
 
 namespace zentaro::dedecms::site {
 
+// What MySQL's filesort needs to know of a column: how long the column can
+// be in a sort buffer (bytes), and whether it is a BLOB or TEXT, which MySQL
+// never copies into one.
+struct ColumnSize {
+    int bytes = 0;
+    bool blob = false;
+    bool nullable = false;
+};
+
 struct TableDefinition {
     std::string name;
     std::vector<std::string> columns;
+    std::vector<ColumnSize> sizes;        // one per column
     std::string createSql;                // SQLite's CREATE TABLE
     std::vector<std::string> indexSql;    // SQLite's CREATE INDEX, one per key
 };

@@ -362,6 +362,16 @@ CSS|85
 11|5
 10|4
 )"},
+    {"flink's own query, whole rows (too long for the sort buffer): equal keys by place in the table",
+     R"(SELECT * FROM dede_flink where ischeck >= '1' And typeid = '1' order by sortrank asc limit 0,2)",
+     R"(2|1|http://www.dedecms.com|织梦CMS官方||||1226375403|1|2
+9|1|http://docs.dedecms.com/|DedeCMS维基手册||||1227772717|1|2
+)"},
+    {"the same rows, short: equal keys through the priority queue",
+     R"(SELECT id,msg FROM dede_flink where ischeck >= '1' And typeid = '1' order by sortrank asc limit 0,2)",
+     R"(9|
+8|
+)"},
 
 };
 

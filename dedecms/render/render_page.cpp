@@ -1,5 +1,7 @@
 #include "dedecms/render/render_page.h"
 
+#include "dedecms/render/archive_view.h"
+#include "dedecms/render/list_view.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/part_view.h"
 #include "dedecms/render/site_globals.h"
@@ -30,8 +32,12 @@ RenderResult RenderPage(const RenderRequest& request, site::SiteDatabase& databa
                 result.made = true;
                 break;
             case PageKind::List:
+                result.page = RenderListView(context);
+                result.made = true;
+                break;
             case PageKind::Article:
-                result.refusal = "预览尚不能生成列表页和文档页";
+                result.page = RenderArchiveView(context);
+                result.made = true;
                 break;
         }
     } catch (const PageStopped& stopped) {

@@ -30,6 +30,8 @@ void LoadSiteGlobals(PageContext& c) {
     for (const auto& [name, value] : fixed) {
         if (!c.HasGlobal(name)) c.SetGlobal(name, value);
     }
+    // The documents' file extension under its other name (templates print it).
+    c.SetGlobal("art_shortname", std::string(c.Global("cfg_df_ext")));
     // The page generator reads templates without its tag cache.
     c.SetGlobal("cfg_tplcache", "N");
     c.themeDir = theme;

@@ -75,6 +75,13 @@ void TagTemplate::LoadFile(const std::filesystem::path& file, PageContext& conte
     LoadText(bytes, context);
 }
 
+void TagTemplate::ReplaceInText(std::string_view from, std::string_view to) {
+    if (from.empty() || from.size() != to.size()) return;
+    for (std::size_t at = source_.find(from); at != std::string::npos; at = source_.find(from, at + to.size())) {
+        source_.replace(at, from.size(), to);
+    }
+}
+
 void TagTemplate::Assign(std::size_t index, std::string value, PageContext& context, bool runFunction) {
     if (index >= tags_.size()) return;
     TemplateTag& tag = tags_[index];

@@ -49,6 +49,9 @@ public:
     void LoadFile(const std::filesystem::path& file, PageContext& context);
 
     std::vector<TemplateTag>& tags() { return tags_; }
+    // Replaces `from` in the template's own text by `to` of the same length,
+    // so the tags stay where they are (a list page's [cmsreplace]).
+    void ReplaceInText(std::string_view from, std::string_view to);
     const std::string& source() const { return source_; }
 
     // DedeCMS's Assign: the site's banned words become "***", then the

@@ -6,16 +6,29 @@
 #   DEDECMS_GIT=... DEDE_RENDER_WORK=... tests/render/oracle/record.sh [RENDER_SH]
 #
 # Needs the reference site set up (render/setup.sh). RENDER_SH defaults to
-# $DEDE_RENDER_SH, else render.sh beside the site's shared folder.
+# $DEDE_RENDER_SH, else shared/dedecms/render/render.sh in a folder above the
+# repository.
 # With --check it writes nothing and says which recorded pages DedeCMS would
-# now make differently (exit 1 if any).
+# now make differently (exit 1 if any); without the reference site it says
+# why and exits 77, which the test runner counts as skipped.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/.." && pwd)          # tests/render
 check=0
 if [ "${1:-}" = --check ]; then check=1; shift; fi
-RENDER=${1:-${DEDE_RENDER_SH:-/work/shared/dedecms/render/render.sh}}
-[ -x "$RENDER" ] || { echo "record.sh: no render.sh at $RENDER" >&2; exit 2; }
+RENDER=${1:-${DEDE_RENDER_SH:-}}
+if [ -z "$RENDER" ]; then
+    dir=$ROOT
+    while [ "$dir" != / ] && [ ! -x "$dir/shared/dedecms/render/render.sh" ]; do dir=$(dirname "$dir"); done
+    RENDER=$dir/shared/dedecms/render/render.sh
+fi
+unavailable() {
+    echo "record.sh: $1" >&2
+    if [ $check = 1 ]; then exit 77; else exit 2; fi
+}
+[ -x "$RENDER" ] || unavailable "no render.sh (set DEDE_RENDER_SH)"
+work=${DEDE_RENDER_WORK:-$(dirname "$(mktemp -u)")/dede-render}
+[ -f "$work/env.sh" ] || unavailable "the reference site is not set up in $work (DEDE_RENDER_WORK; render/setup.sh)"
 THEME="$ROOT/themes/default"
 PAGES="$HERE/pages"
 mkdir -p "$PAGES"

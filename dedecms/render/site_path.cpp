@@ -1,0 +1,218 @@
+#include "dedecms/render/site_path.h"
+
+#include "dedecms/render/page_context.h"
+#include "dedecms/render/site_globals.h"
+#include "dedecms/render/site_urls.h"
+#include "dedecms/render/tags/tag_support.h"
+#include "dedecms/render/text_rules.h"
+#include "dedecms/render/type_link.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace zentaro::dedecms::render {
+namespace {
+
+// Paths carry no more numbers than this that could name a document.
+constexpr std::size_t kMaxNumbersTried = 8;
+
+std::string Int(long long n) { return std::to_string(n); }
+
+// The path as the site's files are named: its %XX decoded, without query.
+std::optional<std::string> SitePath(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    std::string path;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size() && std::isxdigit(static_cast<unsigned char>(url[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(url[i + 2]))) {
+            path += static_cast<char>(std::stoi(std::string(url.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+    if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
+    if (path.find('\0') != std::string::npos) return std::nullopt;
+    return path;
+}
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\'' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// A template named as DedeCMS names them ("{style}/list_article.htm"), in
+// the theme's templets folder; DedeCMS's own fallback when it is missing.
+std::filesystem::path TemplateFile(PageContext& context, std::string name, std::string_view fallback) {
+    const std::filesystem::path root = context.TempletsRoot();
+    const std::filesystem::path named = root / TemplateName(name, context);
+    std::error_code error;
+    if (!name.empty() && std::filesystem::is_regular_file(named, error)) return named;
+    return root / std::string(context.Global("cfg_df_style")) / std::string(fallback);
+}
+
+RenderRequest With(const RenderRequest& defaults, PageKind kind, std::filesystem::path templateFile) {
+    RenderRequest request = defaults;
+    request.kind = kind;
+    request.templateFile = std::move(templateFile);
+    request.typeId = 0;
+    request.aid = 0;
+    request.page = 1;
+    request.staticMode = true;
+    return request;
+}
+
+std::optional<RenderRequest> ChannelPage(PageContext& context, const std::string& path, const RenderRequest& defaults) {
+    const UrlSettings& urls = context.urls();
+    for (const Record& row : context.Rows("SELECT * FROM `#@__arctype` ORDER BY id")) {
+        ChannelPlace place;
+        place.id = PhpInt(row.Text("id"));
+        place.typedir = row.Text("typedir");
+        place.isdefault = static_cast<int>(PhpInt(row.Text("isdefault")));
+        place.defaultname = row.Text("defaultname");
+        place.ispart = static_cast<int>(PhpInt(row.Text("ispart")));
+        place.namerule2 = row.Text("namerule2");
+        if (place.ispart == 2 || place.isdefault == -1) continue;
+        const std::string index = ChannelIndexFile(place, urls);
+        const std::string folder = index.substr(0, index.rfind('/') + 1);
+        const bool atIndex = path == index || (path == folder && place.isdefault == 1);
+        int page = 0;
+        if (atIndex && (place.ispart == 1 || place.isdefault == 1)) {
+            page = 1;
+        } else if (place.ispart == 0) {
+            // Where the page number stands: where page 1's and page 2's files differ.
+            const std::string one = ListPageFile(place, 1, urls);
+            const std::string two = ListPageFile(place, 2, urls);
+            std::size_t at = 0;
+            while (at < one.size() && at < two.size() && one[at] == two[at]) ++at;
+            if (at == one.size()) {
+                page = path == one ? 1 : 0;
+            } else if (path.size() > one.size() - 1 && path.starts_with(one.substr(0, at)) &&
+                       path.ends_with(one.substr(at + 1))) {
+                const std::string number = path.substr(at, path.size() - (one.size() - 1));
+                if (!number.empty() && number.size() <= 9 && number.front() != '0' &&
+                    number.find_first_not_of("0123456789") == std::string::npos &&
+                    ListPageFile(place, std::stoi(number), urls) == path) {
+                    page = std::stoi(number);
+                }
+            }
+        }
+        if (page == 0) continue;
+        const bool cover = place.ispart == 1;
+        RenderRequest request =
+            With(defaults, PageKind::List,
+                 cover ? TemplateFile(context, Replace(std::string(row.Text("tempindex")), "{tid}", Int(place.id)),
+                                      "index_default.htm")
+                       : TemplateFile(context, Replace(std::string(row.Text("templist")), "{tid}", Int(place.id)),
+                                      "list_default.htm"));
+        request.typeId = static_cast<int>(place.id);
+        request.page = page;
+        return request;
+    }
+    return std::nullopt;
+}
+
+std::optional<RenderRequest> DocumentPage(PageContext& context, const std::string& path, const RenderRequest& defaults) {
+    // The page number a body's later pages carry before the extension.
+    std::string first = path;
+    int page = 1;
+    const std::size_t dot = path.rfind('.');
+    const std::size_t underscore = path.rfind('_');
+    if (dot != std::string::npos && underscore != std::string::npos && underscore < dot && dot - underscore - 1 <= 6 &&
+        dot > underscore + 1 &&
+        path.substr(underscore + 1, dot - underscore - 1).find_first_not_of("0123456789") == std::string::npos &&
+        path.rfind('/') < underscore) {
+        page = std::stoi(path.substr(underscore + 1, dot - underscore - 1));
+        first = path.substr(0, underscore) + path.substr(dot);
+    }
+    // Candidates: every number in the path, then documents with the file's own name.
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < first.size() && ids.size() < kMaxNumbersTried;) {
+        if (!std::isdigit(static_cast<unsigned char>(first[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t end = first.find_first_not_of("0123456789", i);
+        if (end == std::string::npos) end = first.size();
+        if (end - i <= 9) ids.push_back(first.substr(i, end - i));
+        i = end;
+    }
+    std::string name = first.substr(first.rfind('/') + 1);
+    name = name.substr(0, name.rfind('.'));
+    const std::string select =
+        "SELECT arc.id,arc.typeid,arc.senddate,arc.title,arc.ismake,arc.arcrank,arc.money,arc.filename,arc.channel,"
+        "tp.namerule,tp.typedir,tp.temparticle FROM `#@__archives` arc LEFT JOIN `#@__arctype` tp ON tp.id=arc.typeid ";
+    std::vector<Record> rows;
+    for (const std::string& id : ids) {
+        Record row = context.GetOne(select + "WHERE arc.id='" + id + "'");
+        if (!row.empty()) rows.push_back(std::move(row));
+    }
+    if (!name.empty()) {
+        for (Record& row : context.Rows(select + "WHERE arc.filename='" + Escaped(name) + "' LIMIT 0,8")) {
+            rows.push_back(std::move(row));
+        }
+    }
+    for (const Record& row : rows) {
+        DocumentPlace place;
+        place.aid = PhpInt(row.Text("id"));
+        place.typeId = PhpInt(row.Text("typeid"));
+        place.timeTag = PhpInt(row.Text("senddate"));
+        place.title = row.Text("title");
+        place.ismake = static_cast<int>(PhpInt(row.Text("ismake")));
+        place.arcrank = static_cast<int>(PhpInt(row.Text("arcrank")));
+        place.namerule = row.Text("namerule");
+        place.typedir = row.Text("typedir");
+        place.money = static_cast<double>(PhpInt(row.Text("money")));
+        place.filename = row.Text("filename");
+        if (!HasStaticPage(place) || DocumentFile(place, context.urls()) != first) continue;
+        // The document's own template wins over its channel's.
+        std::string templet;
+        const Record model = context.GetOne("SELECT nid,addtable FROM `#@__channeltype` WHERE id='" +
+                                            std::string(row.Text("channel")) + "'");
+        const std::string addTable(TrimPhp(model.Text("addtable")));
+        if (!addTable.empty()) {
+            templet = TrimPhp(context.GetOne("SELECT templet FROM `" + addTable + "` WHERE aid='" + Int(place.aid) + "'")
+                                  .Text("templet"));
+        }
+        const bool spec = model.Text("nid") == "spec";
+        if (!templet.empty() && templet.find('/') == std::string::npos) {
+            templet = std::string(context.Global("cfg_df_style")) + "/" + templet;
+        }
+        if (templet.empty()) templet = spec ? "{style}/article_spec.htm" : std::string(row.Text("temparticle"));
+        templet = Replace(Replace(std::move(templet), "{cid}", model.Text("nid")), "{tid}", std::string(row.Text("typeid")));
+        RenderRequest request = With(defaults, PageKind::Article,
+                                     TemplateFile(context, templet, spec ? "article_spec.htm" : "article_default.htm"));
+        request.aid = static_cast<int>(place.aid);
+        request.page = page;
+        return request;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RenderRequest> ResolveSitePath(std::string_view urlPath, site::SiteDatabase& database,
+                                             const RenderRequest& defaults) {
+    const std::optional<std::string> path = SitePath(urlPath);
+    if (!path || path->find("/../") != std::string::npos || path->ends_with("/..")) return std::nullopt;
+    PageContext context(database, defaults);
+    LoadSiteGlobals(context);
+    const std::string cmspath(context.Global("cfg_cmspath"));
+    if (*path == cmspath + "/" || *path == cmspath + "/index.html") {
+        std::string templet(context.GetOne("SELECT templet FROM `#@__homepageset`").Text("templet"));
+        std::filesystem::path file = context.TempletsRoot() / TemplateName(templet, context);
+        std::error_code error;
+        if (templet.empty() || !std::filesystem::is_regular_file(file, error)) {
+            file = context.TempletsRoot() / std::string(context.Global("cfg_df_style")) / "index.htm";
+        }
+        return With(defaults, PageKind::Index, file);
+    }
+    if (auto channel = ChannelPage(context, *path, defaults)) return channel;
+    return DocumentPage(context, *path, defaults);
+}
+
+}  // namespace zentaro::dedecms::render

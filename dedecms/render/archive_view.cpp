@@ -106,6 +106,8 @@ void ArchivePage::LoadFields() {
     model_ = ChannelModel::Load(context_, channelId);
     if (model_.empty()) throw PageStopped("读取频道信息失败，无法进行后续操作！");
     channel_ = LoadChannel(context_, PhpInt(tiny.Text("typeid")));
+    context_.pageClass = "Archives";
+    context_.typeInfos = channel_;
     singleTable_ = PhpInt(model_.info().Text("issystem")) == -1;
 
     Record& f = context_.fields();

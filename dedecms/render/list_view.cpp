@@ -311,6 +311,8 @@ std::string RenderListView(PageContext& context) {
 
     // The page object's fields: the channel's row, its position, the
     // public fields.
+    context.pageClass = "ListView";
+    context.typeInfos = channel;
     Record& fields = context.fields();
     for (const auto& [key, value] : channel.items()) fields.Set(key, value);
     fields.Set("id", Int(typeId));

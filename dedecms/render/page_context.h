@@ -61,6 +61,10 @@ public:
     PageEnvironment& env() { return env_; }
     // The page object's class as DedeCMS names it: PartView, ListView, Archives, …
     std::string pageClass = "PartView";
+    // The page object's channel as its TypeLink holds it (empty: none). An
+    // article's fields are the document's, so tags that follow the current
+    // channel read it here.
+    Record typeInfos;
     // PHP's mt_rand(min, max). Seeded as the reference site seeds it, so
     // that pages that draw numbers (tag highlights) can be compared.
     long long MtRand(long long min, long long max);

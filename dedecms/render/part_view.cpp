@@ -25,6 +25,7 @@ void SetUpPartView(PageContext& context, int typeId) {
             std::to_string(typeId) + "' ");
         for (const auto& [key, value] : channel.items()) context.fields().Set(key, value);
     }
+    context.typeInfos = channel;
     if (context.env().sysTypeId == 0) context.env().sysTypeId = typeId;
     context.fields().Set("typeid", std::to_string(typeId));
     AddPublicFields(context);
@@ -75,6 +76,7 @@ std::string RenderPartView(PageContext& context, int typeId) {
 std::string RenderPartViewText(PageContext& context, int typeId, std::string_view text, const Record& extra) {
     if (!context.MayNest("模板")) return {};
     Record outer = std::move(context.fields());
+    Record outerChannel = std::move(context.typeInfos);
     context.fields() = Record();
     ++context.depth;
     SetUpPartView(context, typeId);
@@ -85,6 +87,7 @@ std::string RenderPartViewText(PageContext& context, int typeId, std::string_vie
     std::string result = part.Result(context);
     --context.depth;
     context.fields() = std::move(outer);
+    context.typeInfos = std::move(outerChannel);
     return result;
 }
 

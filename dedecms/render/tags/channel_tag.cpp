@@ -25,8 +25,8 @@ std::string ChannelTag(const TemplateTag& tag, PageContext& context) {
     std::string topId = "0";
     if (PhpEmpty(typeId)) {
         // The page's channel, when the page has one (PartView's TypeLink).
-        const Record& f = context.fields();
-        if (context.env().typeId > 0 && f.Has("id")) {
+        const Record& f = context.typeInfos;
+        if (f.Has("id")) {
             typeId = f.Text("id");
             reid = f.Text("reid");
             topId = f.Text("topid");

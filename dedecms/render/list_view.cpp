@@ -307,7 +307,16 @@ std::string RenderListView(PageContext& context) {
     if (request.staticMode && isdefault == -1) {
         throw PageStopped("栏目 " + Int(typeId) + " 是动态栏目，只有动态页");
     }
-    if (ispart == 1) return RenderPartView(context, static_cast<int>(typeId));
+    if (ispart == 1) {
+        // ListView's TypeLink worked the position out before: asked again,
+        // it gives what it kept, without the symbol after the last level.
+        std::string position = PositionLink(context, channel, true);
+        const std::string symbol(context.Global("cfg_list_symbol"));
+        if (!symbol.empty() && position.ends_with(symbol)) position.resize(position.size() - symbol.size());
+        Record extra;
+        extra.Set("position", position);
+        return RenderPartView(context, static_cast<int>(typeId), extra);
+    }
 
     // The page object's fields: the channel's row, its position, the
     // public fields.

@@ -64,8 +64,9 @@ std::string PositionLink(PageContext& context, const Record& channel, bool withL
     return position;
 }
 
-std::string RenderPartView(PageContext& context, int typeId) {
+std::string RenderPartView(PageContext& context, int typeId, const Record& extra) {
     SetUpPartView(context, typeId);
+    for (const auto& [key, value] : extra.items()) context.fields().Set(key, value);
     TagTemplate page;
     context.currentFile = context.request().templateFile;
     page.LoadFile(context.request().templateFile, context);

@@ -13,7 +13,9 @@ namespace zentaro::dedecms::render {
 class PageContext;
 
 // The request's template through PartView for channel `typeId` (0: none).
-std::string RenderPartView(PageContext& context, int typeId);
+// `extra` fields are set after the channel's (a cover's position, which
+// ListView's TypeLink has already worked out).
+std::string RenderPartView(PageContext& context, int typeId, const Record& extra = {});
 
 // A text through a PartView of its own (channelartlist, mytag with
 // ismake): the page's fields and environment are put back afterwards.

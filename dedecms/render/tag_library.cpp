@@ -29,7 +29,7 @@ constexpr std::array kLibrary{
     LibraryEntry{"group", nullptr},         LibraryEntry{"groupthread", nullptr},
     LibraryEntry{"hotwords", HotwordsTag},      LibraryEntry{"infoguide", nullptr},
     LibraryEntry{"infolink", nullptr},      LibraryEntry{"json", JsonTag},
-    LibraryEntry{"likearticle", nullptr},   LibraryEntry{"likepage", nullptr},
+    LibraryEntry{"likearticle", LikeArticleTag},   LibraryEntry{"likepage", nullptr},
     LibraryEntry{"likesgpage", nullptr},    LibraryEntry{"loop", LoopTag},
     LibraryEntry{"memberinfos", MemberinfosTag},   LibraryEntry{"memberlist", MemberlistTag},
     LibraryEntry{"myad", MyadTag},          LibraryEntry{"mynews", nullptr},

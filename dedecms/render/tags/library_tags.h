@@ -32,5 +32,6 @@ std::string MytagTag(const TemplateTag& tag, PageContext& context);
 std::string VoteTag(const TemplateTag& tag, PageContext& context);
 std::string JsonTag(const TemplateTag& tag, PageContext& context);
 std::string ArclistsgTag(const TemplateTag& tag, PageContext& context);
+std::string LikeArticleTag(const TemplateTag& tag, PageContext& context);
 
 }  // namespace zentaro::dedecms::render

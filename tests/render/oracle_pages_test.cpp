@@ -2,7 +2,10 @@
 // from the same templates and the same data, byte for byte.
 #include "render_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -53,49 +56,84 @@ PageKind KindOf(std::string_view kind) {
 
 // Pages that differ from DedeCMS's for a reason outside the renderer.
 const std::map<std::string, std::string> kKnownDifferences = {
-    {"index-index.html",
-     "equal scores (46) in arclist orderby='scores': MariaDB's filesort puts them in another order than SQLite"},
     {"index-tags.html",
      "cattree lists channels without ORDER BY: MariaDB walks arctype's index reid(reid,isdefault,channeltype,...), "
      "SQLite the rows in id order; and arclistsg"},
     {"partview-tags-t2.html", "the same as index-tags.html"},
-    {"index-tag-flinktype-dedecms.html",
-     "friend links of equal sortrank, SELECT * … ORDER BY sortrank LIMIT 0,2: MariaDB gives ids 2,9 (for SELECT id "
-     "alone 9,8); the site layer's SQLite answers 9,8 for both"},
     {"index-tag-cattree-showall.html", "the same channel order without ORDER BY as index-tags.html"},
     {"index-bad-function-unknown.html",
      "a function DedeCMS does not have ends its page; the preview cannot know the site's own functions and "
      "shows the value with a note"},
+    {"list-list_infos-t1.html", "{dede:infolink} (classified information) is not run by the preview"},
+    {"list-index_infos-t4.html", "{dede:infoguide} (classified information) is not run by the preview"},
+    {"list-infosw9_index-t4.html", "{dede:infoguide} (classified information) is not run by the preview"},
+    {"list-infosw9_list-t1.html", "{dede:infoguide} (classified information) is not run by the preview"},
+    {"article-article_soft-a66.html", "GetRankStar(@me), and the download links (softlinks field) are not made"},
+    {"article-article_soft-a68.html", "GetRankStar(@me), and the download links (softlinks field) are not made"},
+    {"article-article_soft_frame-a66.html", "GetRankStar(@me), and the download links (softlinks field) are not made"},
+    {"article-article_spec-a69.html", "a special topic's notes (specialtopic field) are not made"},
+    {"article-article_spec_test-a69.html", "a special topic's notes (specialtopic field) are not made"},
+    {"article-article_image_cl-a62.html", "litimgurls(@me), the picture set's thumbnails, is not evaluated"},
+    {"article-article_image_new-a62.html", "{dede:productimagelist} is not run by the preview"},
     {"index-bad-brace-in-value.html",
      "function= cut at '}' is PHP that does not parse, which ends DedeCMS's page; the evaluator answers "
      "'not evaluated' and the preview shows the value with a note"},
 };
 
-class OraclePage : public ::testing::TestWithParam<OracleCase> {};
-
-TEST_P(OraclePage, IsDedeCmsPageByteForByte) {
-    const OracleCase& c = GetParam();
-    if (auto known = kKnownDifferences.find(c.file); known != kKnownDifferences.end()) GTEST_SKIP() << known->second;
+// Renders a case: "" when the page (or the refusal) is DedeCMS's, else what differs.
+std::string Difference(const OracleCase& c) {
     RenderRequest request = OracleRequest(KindOf(c.kind), kRenderTests / c.templateFile, c.typeId);
     request.aid = c.aid;
     request.page = c.page;
     request.staticMode = c.mode == "static";
     const RenderResult result = RenderPage(request, OracleSite());
+    // For a look at the differences: ZENTARO_RENDER_OUT=<folder> keeps our pages there.
+    if (const char* out = std::getenv("ZENTARO_RENDER_OUT")) {
+        std::ofstream(std::filesystem::path(out) / c.file, std::ios::binary) << (result.made ? result.page : result.refusal);
+    }
     const auto pages = kRenderTests / "oracle" / "pages";
     const std::string name = c.file.substr(0, c.file.size() - 5);
     if (std::filesystem::exists(pages / (name + ".refusal"))) {
-        EXPECT_FALSE(result.made) << c.file;
-        return;
+        return result.made ? "DedeCMS makes no page (" + ReadBytes(pages / (name + ".refusal")) + "), we made one" : "";
     }
-    ASSERT_TRUE(result.made) << result.refusal;
+    if (!result.made) return "DedeCMS makes the page, we refused: " + result.refusal;
     const std::string expected = ReadBytes(pages / c.file);
-    EXPECT_EQ(result.page.size(), expected.size());
-    if (result.page != expected) {
-        std::size_t at = 0;
-        while (at < expected.size() && at < result.page.size() && expected[at] == result.page[at]) ++at;
-        ADD_FAILURE() << c.file << " differs from byte " << at << ":\n  DedeCMS: "
-                      << expected.substr(at > 40 ? at - 40 : 0, 160) << "\n  ours:    "
-                      << result.page.substr(at > 40 ? at - 40 : 0, 160);
+    if (result.page == expected) return {};
+    std::size_t at = 0;
+    while (at < expected.size() && at < result.page.size() && expected[at] == result.page[at]) ++at;
+    return "differs from byte " + std::to_string(at) + " of " + std::to_string(expected.size()) + ":\n  DedeCMS: " +
+           expected.substr(at > 40 ? at - 40 : 0, 160) + "\n  ours:    " + result.page.substr(at > 40 ? at - 40 : 0, 160);
+}
+
+class OraclePage : public ::testing::TestWithParam<OracleCase> {};
+
+TEST_P(OraclePage, IsDedeCmsPageByteForByte) {
+    const OracleCase& c = GetParam();
+    const std::string difference = Difference(c);
+    if (auto known = kKnownDifferences.find(c.file); known != kKnownDifferences.end()) {
+        // A named difference that went away is taken off the table.
+        ASSERT_FALSE(difference.empty()) << c.file << " is now as DedeCMS makes it: take it out of kKnownDifferences";
+        GTEST_SKIP() << known->second;
+    }
+    EXPECT_TRUE(difference.empty()) << c.file << " " << difference;
+}
+
+// The share of byte-identical pages per kind, printed for the record; the
+// table of differences names recorded cases only.
+TEST(OracleShare, PerKind) {
+    const std::vector<OracleCase> cases = CasesOf({"index", "partview", "list", "article"});
+    std::map<std::string, std::pair<int, int>> share;  // kind → identical, all
+    for (const OracleCase& c : cases) {
+        auto& [same, all] = share[c.kind + (c.mode == "static" ? "" : " (" + c.mode + ")")];
+        same += Difference(c).empty() ? 1 : 0;
+        ++all;
+    }
+    for (const auto& [kind, counts] : share) {
+        std::cout << "byte-identical " << kind << ": " << counts.first << "/" << counts.second << "\n";
+    }
+    for (const auto& [file, reason] : kKnownDifferences) {
+        const bool recorded = std::any_of(cases.begin(), cases.end(), [&](const OracleCase& c) { return c.file == file; });
+        EXPECT_TRUE(recorded) << "kKnownDifferences names " << file << ", which no case makes";
     }
 }
 
@@ -108,6 +146,8 @@ std::string CaseName(const ::testing::TestParamInfo<OracleCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PartViews, OraclePage, ::testing::ValuesIn(CasesOf({"index", "partview"})), CaseName);
+INSTANTIATE_TEST_SUITE_P(Lists, OraclePage, ::testing::ValuesIn(CasesOf({"list"})), CaseName);
+INSTANTIATE_TEST_SUITE_P(Articles, OraclePage, ::testing::ValuesIn(CasesOf({"article"})), CaseName);
 
 }  // namespace
 }  // namespace zentaro::dedecms::render::testing

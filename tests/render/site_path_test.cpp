@@ -1,0 +1,89 @@
+// Paths of the reference site, as its pages link them, and the page each was
+// generated from; paths DedeCMS writes no page at.
+#include "render_fixture.h"
+
+#include "dedecms/render/site_path.h"
+
+#include <optional>
+
+namespace zentaro::dedecms::render::testing {
+namespace {
+
+struct PathCase {
+    std::string path;
+    std::optional<PageKind> kind;  // nullopt: no page there
+    int typeId = 0, aid = 0, page = 1;
+    std::string templateName;      // in themes/default
+};
+
+TEST(SitePath, LinksOfTheReferenceSiteLeadToThePagesDedeCmsMadeThere) {
+    const PathCase cases[] = {
+        {"/", PageKind::Index, 0, 0, 1, "index.htm"},
+        {"/index.html", PageKind::Index, 0, 0, 1, "index.htm"},
+        // List channels: the folder and index.html are page 1.
+        {"/a/news/", PageKind::List, 1, 0, 1, "list_article.htm"},
+        {"/a/news/index.html", PageKind::List, 1, 0, 1, "list_article.htm"},
+        {"/a/news/list_1_2.html", PageKind::List, 1, 0, 2, "list_article.htm"},
+        {"/a/news/company/list_2_1.html", PageKind::List, 2, 0, 1, "list_article.htm"},
+        {"/a/hidden/", PageKind::List, 13, 0, 1, "list_article.htm"},
+        // The tech channel's own rule and templates, which the theme lacks: DedeCMS's defaults.
+        {"/a/tech/list_3.html", PageKind::List, 7, 0, 3, "list_default.htm"},
+        // A cover and a single page (its index_about.htm is missing too).
+        {"/a/products/", PageKind::List, 4, 0, 1, "index_article.htm"},
+        {"/a/about/index.html", PageKind::List, 10, 0, 1, "index_default.htm"},
+        // Documents, their later pages, their own file names, other models.
+        {"/a/news/company/2024/0525/60.html", PageKind::Article, 0, 60, 1, "article_article.htm"},
+        {"/a/tech/frontend/2024/0523/59_2.html", PageKind::Article, 0, 59, 2, "article_article.htm"},
+        {"/a/tech/12.html", PageKind::Article, 0, 12, 1, "article_default.htm"},
+        {"/a/tech/writing-guide.html", PageKind::Article, 0, 23, 1, "article_default.htm"},
+        {"/a/products/photo/2024/0401/62.html", PageKind::Article, 0, 62, 1, "article_image.htm"},
+        {"/a/special/2024/0520/69.html", PageKind::Article, 0, 69, 1, "article_spec.htm"},
+        {"/a/news/company/2024/0525/60.html?x=1", PageKind::Article, 0, 60, 1, "article_article.htm"},
+        // No page: a redirect, a pending document, a document in another folder, a list
+        // page number written otherwise, a dynamic page, a static file, a way out.
+        {"/a/tech/frontend/2023/0912/26.html", std::nullopt},
+        {"/a/news/company/2024/0531/61.html", std::nullopt},
+        {"/a/news/company/2024/0523/59.html", std::nullopt},
+        {"/a/news/list_1_02.html", std::nullopt},
+        {"/a/news/list_1_0.html", std::nullopt},
+        {"/plus/view.php?aid=26", std::nullopt},
+        {"/templets/default/style/dedecms.css", std::nullopt},
+        {"/a/news/../news/", std::nullopt},
+    };
+    const RenderRequest defaults = OracleRequest(PageKind::Index, kRenderTests / "themes" / "default" / "index.htm");
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<RenderRequest> request = ResolveSitePath(c.path, OracleSite(), defaults);
+        ASSERT_EQ(request.has_value(), c.kind.has_value());
+        if (!request) continue;
+        EXPECT_EQ(request->kind, *c.kind);
+        EXPECT_EQ(request->typeId, c.typeId);
+        EXPECT_EQ(request->aid, c.aid);
+        EXPECT_EQ(request->page, c.page);
+        EXPECT_EQ(request->templateFile.lexically_normal(),
+                  (kRenderTests / "themes" / "default" / c.templateName).lexically_normal());
+        EXPECT_TRUE(request->staticMode);
+        EXPECT_EQ(request->now, defaults.now);
+    }
+}
+
+// Each page found at a path is the one recorded for the same request.
+TEST(SitePath, ThePageAtAPathIsTheRecordedOne) {
+    const RenderRequest defaults = OracleRequest(PageKind::Index, kRenderTests / "themes" / "default" / "index.htm");
+    const std::pair<std::string, std::string> pages[] = {
+        {"/a/news/list_1_2.html", "list-list_article-t1-p2.html"},
+        {"/a/tech/frontend/2024/0523/59_3.html", "article-article_article-a59-p3.html"},
+        {"/a/products/", "list-index_article-t4.html"},
+    };
+    for (const auto& [path, recorded] : pages) {
+        SCOPED_TRACE(path);
+        const std::optional<RenderRequest> request = ResolveSitePath(path, OracleSite(), defaults);
+        ASSERT_TRUE(request.has_value());
+        const RenderResult result = RenderPage(*request, OracleSite());
+        ASSERT_TRUE(result.made) << result.refusal;
+        EXPECT_TRUE(result.page == ReadBytes(kRenderTests / "oracle" / "pages" / recorded));
+    }
+}
+
+}  // namespace
+}  // namespace zentaro::dedecms::render::testing

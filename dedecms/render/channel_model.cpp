@@ -5,6 +5,7 @@
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/record_template.h"
 #include "dedecms/render/tag_template.h"
+#include "dedecms/render/tags/arclist_done.h"
 #include "dedecms/render/tags/tag_support.h"
 #include "dedecms/render/text_rules.h"
 
@@ -126,6 +127,56 @@ std::string PictureSet(std::string_view value, const TemplateTag* tag, long long
     return out;
 }
 
+// ch_specialtopic: each note of a special topic ({dede:specnote …}, or only
+// the one the tag's noteid names) as its documents through the system note
+// template. DedeCMS passes the note's settings to lib_arclistDone shifted by
+// one place (a later parameter was put in the middle): row gets the note's
+// col, col its titlelen, the keywords its inner text, and so on. Pages show
+// what that makes, so it is passed on the same way.
+std::string SpecialTopicNotes(std::string_view notes, const TemplateTag* tag, PageContext& context) {
+    if (notes.empty()) return {};
+    const std::string wanted = tag != nullptr ? std::string(tag->Att("noteid")) : std::string();
+    const std::string noteTemplate = SystemTemplate("channel_spec_note.htm", context);
+    TagTemplate parsed(kDedeTags);
+    parsed.LoadText(notes, context);
+    std::string out;
+    for (const TemplateTag& note : parsed.tags()) {
+        if (!wanted.empty() && note.Att("noteid") != wanted) continue;
+        std::string idList(TrimPhp(note.Att("idlist")));
+        std::string rowCount(TrimPhp(note.Att("rownum")));
+        if (PhpEmpty(rowCount)) rowCount = "40";
+        std::string keywords;
+        std::string typeId = "0";
+        if (PhpInt(note.Att("isauto")) == 1) {
+            idList.clear();
+            keywords = TrimPhp(note.Att("keywords"));
+            typeId = note.Att("typeid");
+        }
+        const std::string list = !TrimPhp(note.inner).empty() ? note.inner : SystemTemplate("spec_arclist.htm", context);
+        ArclistOptions o;
+        o.typeId = typeId;
+        o.noTypeId = rowCount;
+        o.row = note.Att("col");
+        o.col = note.Att("titlelen");
+        o.titleLen = note.Att("infolen");
+        o.infoLen = note.Att("imgwidth");
+        o.imgWidth = note.Att("imgheight");
+        o.imgHeight = "all";
+        o.listType = "default";
+        o.orderBy = keywords;
+        o.keyword = list;
+        o.innerText = "0";
+        o.arcId = idList;
+        o.idList = note.Att("channel");
+        o.channelId = "";
+        o.limit = note.Att("att");
+        const std::string documents = ArclistDone(note, context, std::move(o));
+        out += Replace(Replace(noteTemplate, "~notename~", note.Att("name")), "~spec_arclist~", documents);
+        if (!wanted.empty()) break;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ModelField::Att(std::string_view key) const {
@@ -205,7 +256,8 @@ std::string ChannelModel::MakeField(std::string_view name, std::string value, co
         context.Note("warning", "R511", "字段 " + std::string(name) + " 的内容存放在站点文件中，预览读不到，此处留空");
         return {};
     }
-    if (type == "softlinks" || type == "specialtopic" || type == "stepselect") {
+    if (type == "specialtopic") return SpecialTopicNotes(value, tag, context);
+    if (type == "softlinks" || type == "stepselect") {
         context.Note("warning", "R512", "预览尚不能生成 " + type + " 类型字段 " + std::string(name) + "，显示原值");
     }
     return value;

@@ -71,8 +71,6 @@ const std::map<std::string, std::string> kKnownDifferences = {
     {"article-article_soft-a66.html", "GetRankStar(@me), and the download links (softlinks field) are not made"},
     {"article-article_soft-a68.html", "GetRankStar(@me), and the download links (softlinks field) are not made"},
     {"article-article_soft_frame-a66.html", "GetRankStar(@me), and the download links (softlinks field) are not made"},
-    {"article-article_spec-a69.html", "a special topic's notes (specialtopic field) are not made"},
-    {"article-article_spec_test-a69.html", "a special topic's notes (specialtopic field) are not made"},
     {"article-article_image_cl-a62.html", "litimgurls(@me), the picture set's thumbnails, is not evaluated"},
     {"article-article_image_new-a62.html", "{dede:productimagelist} is not run by the preview"},
     {"index-bad-brace-in-value.html",

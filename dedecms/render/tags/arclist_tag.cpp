@@ -5,6 +5,7 @@
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/record_template.h"
 #include "dedecms/render/site_date.h"
+#include "dedecms/render/tags/arclist_done.h"
 #include "dedecms/render/tags/library_tags.h"
 #include "dedecms/render/tags/tag_support.h"
 #include "dedecms/render/text_rules.h"
@@ -78,10 +79,7 @@ std::string AutoChannelId(std::string_view sortId, std::string_view top, PageCon
     return row.Has("id") ? std::string(row.Text("id")) : "0";
 }
 
-struct ArclistOptions {
-    std::string typeId, noTypeId, row, col, titleLen, infoLen, imgWidth, imgHeight, listType, orderBy, keyword,
-        innerText, arcId, idList, channelId, limit, flag, orderWay, subday, noFlag, isWeight, pageSize, tagId;
-};
+}  // namespace
 
 std::string ArclistDone(const TemplateTag& tag, PageContext& context, ArclistOptions o) {
     const std::string row = AttDef(o.row, "10");
@@ -309,7 +307,6 @@ std::string ArclistDone(const TemplateTag& tag, PageContext& context, ArclistOpt
     return list;
 }
 
-}  // namespace
 
 std::string ArclistTag(const TemplateTag& tag, PageContext& context) {
     ArclistOptions o;

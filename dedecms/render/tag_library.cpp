@@ -35,7 +35,7 @@ constexpr std::array kLibrary{
     LibraryEntry{"myad", MyadTag},          LibraryEntry{"mynews", nullptr},
     LibraryEntry{"mytag", MytagTag},         LibraryEntry{"php", nullptr},
     LibraryEntry{"productimagelist", nullptr}, LibraryEntry{"qrcode", QrcodeTag},
-    LibraryEntry{"softmsg", nullptr},       LibraryEntry{"sonchannel", SonchannelTag},
+    LibraryEntry{"softmsg", SoftmsgTag},       LibraryEntry{"sonchannel", SonchannelTag},
     LibraryEntry{"sql", SqlTag},           LibraryEntry{"tag", TagTag},
     LibraryEntry{"type", TypeTag},          LibraryEntry{"vote", VoteTag},
 };

@@ -33,5 +33,6 @@ std::string VoteTag(const TemplateTag& tag, PageContext& context);
 std::string JsonTag(const TemplateTag& tag, PageContext& context);
 std::string ArclistsgTag(const TemplateTag& tag, PageContext& context);
 std::string LikeArticleTag(const TemplateTag& tag, PageContext& context);
+std::string SoftmsgTag(const TemplateTag& tag, PageContext& context);
 
 }  // namespace zentaro::dedecms::render

@@ -2,6 +2,7 @@
 
 #include "dedecms/php/dedecms_helpers.h"
 #include "dedecms/reading/tag_syntax.h"
+#include "dedecms/render/download_links.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/record_template.h"
 #include "dedecms/render/tag_template.h"
@@ -257,7 +258,8 @@ std::string ChannelModel::MakeField(std::string_view name, std::string value, co
         return {};
     }
     if (type == "specialtopic") return SpecialTopicNotes(value, tag, context);
-    if (type == "softlinks" || type == "stepselect") {
+    if (type == "softlinks") return DownloadLinks(value, aid, context);
+    if (type == "stepselect") {
         context.Note("warning", "R512", "预览尚不能生成 " + type + " 类型字段 " + std::string(name) + "，显示原值");
     }
     return value;

@@ -2,6 +2,8 @@
 // from the same templates and the same data, byte for byte.
 #include "render_fixture.h"
 
+#include "dedecms/render/download_links.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -68,9 +70,6 @@ const std::map<std::string, std::string> kKnownDifferences = {
     {"list-index_infos-t4.html", "{dede:infoguide} (classified information) is not run by the preview"},
     {"list-infosw9_index-t4.html", "{dede:infoguide} (classified information) is not run by the preview"},
     {"list-infosw9_list-t1.html", "{dede:infoguide} (classified information) is not run by the preview"},
-    {"article-article_soft-a66.html", "the download links (softlinks field) are not made: their uhash is an MD5 the renderer does not compute"},
-    {"article-article_soft-a68.html", "the download links (softlinks field) are not made: their uhash is an MD5 the renderer does not compute"},
-    {"article-article_soft_frame-a66.html", "the download links (softlinks field) are not made: their uhash is an MD5 the renderer does not compute"},
     {"article-article_image_cl-a62.html", "litimgurls(@me), the picture set's thumbnails, is not evaluated"},
     {"article-article_image_new-a62.html", "{dede:productimagelist} is not run by the preview"},
     {"index-bad-brace-in-value.html",
@@ -107,6 +106,9 @@ class OraclePage : public ::testing::TestWithParam<OracleCase> {};
 
 TEST_P(OraclePage, IsDedeCmsPageByteForByte) {
     const OracleCase& c = GetParam();
+    if (c.templateFile.find("article_soft") != std::string::npos && !CanMakeDownloadLinks()) {
+        GTEST_SKIP() << "built without OpenSSL: the download links' hashes are not made";
+    }
     const std::string difference = Difference(c);
     if (auto known = kKnownDifferences.find(c.file); known != kKnownDifferences.end()) {
         // A named difference that went away is taken off the table.

@@ -220,6 +220,33 @@ const ModelField* ChannelModel::Field(std::string_view name) const {
     return nullptr;
 }
 
+std::string PictureThumbnails(std::string_view aid, PageContext& context) {
+    const std::string id(aid);
+    const std::string addTable(TrimPhp(
+        context.GetOne("SELECT c.addtable FROM #@__archives AS a LEFT JOIN #@__channeltype AS c \n"
+                       "                                                            ON a.channel=c.id where a.id='" + id + "'")
+            .Text("addtable")));
+    // Without an add-on table DedeCMS's statement fails and gives no pictures.
+    const std::string pictures =
+        addTable.empty() ? std::string()
+                         : std::string(context.GetOne("Select imgurls From `" + addTable + "` where aid='" + id + "'")
+                                           .Text("imgurls"));
+    TagTemplate set(kDedeTags);
+    set.LoadText(pictures, context);
+    if (set.tags().empty()) return "无图片信息！";
+    std::string out;
+    long long photo = 1;
+    for (const TemplateTag& t : set.tags()) {
+        if (t.name != "img") continue;
+        const std::string alt = Replace(std::string(t.Att("text")), "'", "");
+        const std::string thumb(t.Att("ddimg"));
+        out += "<dl><dt>" + alt + "<dd>" + thumb + "<dd>" + thumb + "<dd>" + thumb +
+               "<dd><dd><div></div><div></div><dd><dd>" + Int(photo) + "</dd></dl>\r\n";
+        ++photo;
+    }
+    return out;
+}
+
 std::string EscapeTextField(std::string_view value) {
     std::string text = php::StripSlashes(value);
     static const std::regex style(R"(<[/]{0,1}style([^>]*)>([^\n]*)</style>)", std::regex::icase);

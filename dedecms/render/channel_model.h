@@ -49,6 +49,10 @@ private:
     std::string splitPageField_;
 };
 
+// litimgurls(aid): a picture set's thumbnails as DedeCMS's ChannelUnit
+// lists them for a static page (GetlitImgLinks), one <dl> per picture.
+std::string PictureThumbnails(std::string_view aid, PageContext& context);
+
 // HtmlReplace with its default kind: slashes taken out, <style> blocks
 // dropped, then htmlspecialchars with quotes.
 std::string EscapeTextField(std::string_view value);

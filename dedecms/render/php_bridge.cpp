@@ -2,6 +2,7 @@
 
 #include "dedecms/php/host.h"
 #include "dedecms/php/template_code.h"
+#include "dedecms/render/channel_model.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/text_rules.h"
 
@@ -29,6 +30,10 @@ public:
         // MagicVar(a, b): a on even rows of the list being filled, b on odd ones.
         if (EqualsNoCase(name, "MagicVar") && args.size() == 2) {
             return PhpInt(context_.Global("autoindex")) % 2 == 0 ? args[0] : args[1];
+        }
+        // litimgurls(aid): the thumbnails of a picture set (extend.func.php).
+        if (EqualsNoCase(name, "litimgurls")) {
+            return php::Value(PictureThumbnails(args.empty() ? std::string("0") : args[0].ToString(), context_));
         }
         return std::nullopt;
     }

@@ -65,6 +65,10 @@ public:
     // article's fields are the document's, so tags that follow the current
     // channel read it here.
     Record typeInfos;
+    // What arclist with pagesize leaves for {dede:arcpagelist} (DedeCMS keeps
+    // it in its arcmulti table, emptied before each page): tagid → the ids
+    // listed and the page size.
+    std::map<std::string, std::pair<std::string, long long>, std::less<>> arcMulti;
     // PHP's mt_rand(min, max). Seeded as the reference site seeds it, so
     // that pages that draw numbers (tag highlights) can be compared.
     long long MtRand(long long min, long long max);

@@ -19,7 +19,7 @@ struct LibraryEntry {
 // Every library file of DedeCMS 5.7.88's include/taglib.
 constexpr std::array kLibrary{
     LibraryEntry{"adminname", AdminnameTag},     LibraryEntry{"arclist", ArclistTag},
-    LibraryEntry{"arclistsg", ArclistsgTag},     LibraryEntry{"arcpagelist", nullptr},
+    LibraryEntry{"arclistsg", ArclistsgTag},     LibraryEntry{"arcpagelist", ArcpagelistTag},
     LibraryEntry{"ask", nullptr},           LibraryEntry{"asktype", nullptr},
     LibraryEntry{"autochannel", AutochannelTag},   LibraryEntry{"bookcontentlist", nullptr},
     LibraryEntry{"booklist", nullptr},      LibraryEntry{"cattree", CattreeTag},

@@ -303,7 +303,12 @@ std::string ArclistDone(const TemplateTag& tag, PageContext& context, ArclistOpt
         }
     }
     if (col > 1) list += "    </table>\r\n";
-    if (pageSize > 0) list += "    </div>\r\n";
+    if (pageSize > 0) {
+        list += "    </div>\r\n";
+        std::string ids;
+        for (const Record& r : rows) ids += (ids.empty() ? "" : ",") + std::string(r.Text("id"));
+        context.arcMulti[o.tagId] = {ids, pageSize};
+    }
     return list;
 }
 

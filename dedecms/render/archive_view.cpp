@@ -140,6 +140,7 @@ void ArchivePage::LoadFields() {
     const std::string addTable(model_.AddTable());
     if (!addTable.empty()) {
         addRow_ = context_.GetOne("SELECT * FROM `" + addTable + "` WHERE `aid` = '" + Int(aid_) + "'");
+        context_.addTableRow = addRow_;
     }
     if (!addTable.empty() && !singleTable_) {
         for (const char* key : {"redirecturl", "templet", "userip"}) {

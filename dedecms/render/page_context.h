@@ -65,6 +65,9 @@ public:
     // article's fields are the document's, so tags that follow the current
     // channel read it here.
     Record typeInfos;
+    // A document page's row of its model's add-on table (Archives'
+    // addTableRow); empty on other pages.
+    Record addTableRow;
     // What arclist with pagesize leaves for {dede:arcpagelist} (DedeCMS keeps
     // it in its arcmulti table, emptied before each page): tagid → the ids
     // listed and the page size.

@@ -34,7 +34,7 @@ constexpr std::array kLibrary{
     LibraryEntry{"memberinfos", MemberinfosTag},   LibraryEntry{"memberlist", MemberlistTag},
     LibraryEntry{"myad", MyadTag},          LibraryEntry{"mynews", nullptr},
     LibraryEntry{"mytag", MytagTag},         LibraryEntry{"php", nullptr},
-    LibraryEntry{"productimagelist", nullptr}, LibraryEntry{"qrcode", QrcodeTag},
+    LibraryEntry{"productimagelist", ProductimagelistTag}, LibraryEntry{"qrcode", QrcodeTag},
     LibraryEntry{"softmsg", SoftmsgTag},       LibraryEntry{"sonchannel", SonchannelTag},
     LibraryEntry{"sql", SqlTag},           LibraryEntry{"tag", TagTag},
     LibraryEntry{"type", TypeTag},          LibraryEntry{"vote", VoteTag},

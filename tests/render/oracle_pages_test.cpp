@@ -70,7 +70,6 @@ const std::map<std::string, std::string> kKnownDifferences = {
     {"list-index_infos-t4.html", "{dede:infoguide} (classified information) is not run by the preview"},
     {"list-infosw9_index-t4.html", "{dede:infoguide} (classified information) is not run by the preview"},
     {"list-infosw9_list-t1.html", "{dede:infoguide} (classified information) is not run by the preview"},
-    {"article-article_image_new-a62.html", "{dede:productimagelist} is not run by the preview"},
     {"index-bad-brace-in-value.html",
      "function= cut at '}' is PHP that does not parse, which ends DedeCMS's page; the evaluator answers "
      "'not evaluated' and the preview shows the value with a note"},

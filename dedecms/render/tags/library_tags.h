@@ -35,5 +35,6 @@ std::string ArclistsgTag(const TemplateTag& tag, PageContext& context);
 std::string LikeArticleTag(const TemplateTag& tag, PageContext& context);
 std::string SoftmsgTag(const TemplateTag& tag, PageContext& context);
 std::string ArcpagelistTag(const TemplateTag& tag, PageContext& context);
+std::string ProductimagelistTag(const TemplateTag& tag, PageContext& context);
 
 }  // namespace zentaro::dedecms::render

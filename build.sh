@@ -21,6 +21,8 @@ PACKAGES=(
     nlohmann-json3-dev libtomlplusplus-dev clang-16 libclang-rt-16-dev
     libsqlite3-dev libmariadb-dev  # a site's data for the preview
     libssl-dev  # MD5 of a software document's download links
+    libcpp-httplib-dev  # the preview's web server
+    chromium  # the browser the preview's browser test drives
     fonts-noto-cjk
     neovim  # its built-in LSP client drives zentaro-check --lsp in the editors test
     xvfb xauth xclip openbox x11-utils xdotool wmctrl

@@ -22,6 +22,7 @@ set(layers
     "dedecms/render|text dedecms/files dedecms/reading dedecms/site dedecms/php dedecms/render"
     "language_server|text lsp dedecms language_server"
     "command|text lsp dedecms language_server command"
+    "preview|text dedecms preview"
     "shell|text dedecms"
 )
 
@@ -37,7 +38,7 @@ foreach(entry IN LISTS layers)
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
             # Only headers named from the top folder belong to a layer.
-            if(NOT header MATCHES "^(text|lsp|dedecms|language_server|command|shell|catalogue|app)/")
+            if(NOT header MATCHES "^(text|lsp|dedecms|language_server|command|preview|shell|catalogue|app)/")
                 continue()
             endif()
             set(permitted FALSE)

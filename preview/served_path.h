@@ -1,0 +1,27 @@
+// Which file a URL may show. Only files inside the served folders are sent:
+// every form of a path that would leave them is refused, whatever the
+// system's file names allow.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zentaro::preview {
+
+// The path of a request target (before any '?'), percent-decoded, when it is
+// a plain path inside the site: it starts with '/', its escapes are whole,
+// and it has no encoded '/' or '\', no NUL, no backslash, no empty, "." or
+// ".." segment, no drive or stream (':') and no name Windows reserves
+// (CON, NUL, COM1, ...). nullopt otherwise.
+std::optional<std::string> DecodeSitePath(std::string_view target);
+
+// The regular file `sitePath` (DecodeSitePath's) names in the first of
+// `roots` that has it, when the file, after following every link, is still
+// inside that root. `roots` must be canonical (std::filesystem::canonical).
+std::optional<std::filesystem::path> FindServedFile(std::string_view sitePath,
+                                                    std::span<const std::filesystem::path> roots);
+
+}  // namespace zentaro::preview

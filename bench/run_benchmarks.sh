@@ -12,8 +12,9 @@
 # (run BUILD_DIR/bench/template_bench --benchmark_out=... for their report).
 # Then the check window on a folder of 2,000 generated templates and on
 # large templates prints its table (same platform as the first; no options).
-# Last, the language server (zentaro-check --lsp on pipes): keystrokes until
-# their diagnostics, hover, completion, memory (no options).
+# Then the language server (zentaro-check --lsp on pipes): keystrokes until
+# their diagnostics, hover, completion, memory (no options). Last, the
+# preview server's live reload (no options).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -79,3 +80,10 @@ fi
 # The language server as an editor runs it: the zentaro-check built with it,
 # as a child process on pipes.
 TMPDIR=$runtime "$lsp_binary"
+
+# The preview server's live reload: a saved template to the page fetched
+# again (built where cpp-httplib is).
+preview_binary=$build/bench/preview_reload_bench
+if [ -x "$preview_binary" ]; then
+    TMPDIR=$runtime "$preview_binary"
+fi

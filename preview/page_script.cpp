@@ -39,7 +39,7 @@ std::string NotesJson(std::span<const Note> notes) {
     return safe;
 }
 
-// The overlay sits in a shadow root, so the page's styles cannot reach it;
+// The overlay sits in a shadow root, so the page's styles cannot reach into it;
 // its texts are set as text, never as HTML. \uXXXX keeps the Chinese labels
 // in ASCII.
 constexpr std::string_view kScript = R"JS(
@@ -51,6 +51,8 @@ constexpr std::string_view kScript = R"JS(
   var labels = { error: "\u9519\u8bef", warning: "\u8b66\u544a", info: "\u63d0\u793a" };
   function show() {
     var host = document.createElement("zentaro-overlay");
+    // Inline and important: no rule of the page's can hide or move the host.
+    host.setAttribute("style", "all: initial !important; display: block !important");
     var root = host.attachShadow({ mode: "open" });
     var style = document.createElement("style");
     style.textContent =

@@ -301,6 +301,7 @@ private:
         // A page of an earlier run of the server is reloaded at once: it may be out of date.
         const bool stale = run != run_;
         auto started = std::make_shared<bool>(false);
+        response.status = 200;
         response.set_chunked_content_provider(
             "text/event-stream", [this, since, stale, started](std::size_t, httplib::DataSink& sink) {
                 static constexpr std::string_view kReload = "event: reload\ndata: reload\n\n";

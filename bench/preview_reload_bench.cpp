@@ -63,7 +63,7 @@ int main() {
 
     ServerOptions options;
     options.port = 0;
-    options.servedFolders = {theme};
+    options.servedFolders = {{"/templets/default/", theme}};
     options.pages = [file](std::string_view path, std::string_view) -> std::optional<Page> {
         if (path != "/") return std::nullopt;
         return Page{200, "text/html", Read(file), {file}, {}};

@@ -35,10 +35,13 @@ struct Page {
 
 // The decoded URL path ("/", "/a/news/list_1_2.html") and the raw query
 // string. nullopt: not a page, the server looks for a static file instead.
-// May throw: the server answers with an error page and goes on.
+// May throw: the server answers with an error page and goes on. Called
+// from the server's threads, several at once when the browser asks for
+// several pages.
 using PageSource = std::function<std::optional<Page>(std::string_view path, std::string_view query)>;
 
 // The findings about the files a page read, shown with the page's own notes.
+// Called as the page source is.
 using FindingSource = std::function<std::vector<Note>(const std::vector<std::filesystem::path>& filesRead)>;
 
 }  // namespace zentaro::preview

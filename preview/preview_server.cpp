@@ -123,14 +123,18 @@ public:
     }
 
     bool Listen(std::string& error) {
-        for (const std::filesystem::path& folder : options_.servedFolders) {
-            std::error_code problem;
-            std::filesystem::path root = std::filesystem::canonical(folder, problem);
-            if (problem || !std::filesystem::is_directory(root, problem)) {
-                error = "找不到文件夹：" + folder.string();
+        for (const ServedFolder& served : options_.servedFolders) {
+            if (!served.urlPath.starts_with('/') || !served.urlPath.ends_with('/')) {
+                error = "文件夹的网址要以 / 开头和结尾：" + served.urlPath;
                 return false;
             }
-            roots_.push_back(std::move(root));
+            std::error_code problem;
+            std::filesystem::path root = std::filesystem::canonical(served.folder, problem);
+            if (problem || !std::filesystem::is_directory(root, problem)) {
+                error = "找不到文件夹：" + served.folder.string();
+                return false;
+            }
+            roots_.push_back({served.urlPath, std::move(root)});
         }
         if (options_.port == 0) {
             port_ = server_.bind_to_any_port(options_.host);
@@ -196,7 +200,7 @@ private:
             Log("保存后不会自动重新加载：" + error);
             return;
         }
-        for (const std::filesystem::path& root : roots_) watcher_->Watch(root, true);
+        for (const ServedFolder& root : roots_) watcher_->Watch(root.folder, true);
     }
 
     void WatchFoldersOf(const std::vector<std::filesystem::path>& files) {
@@ -353,7 +357,7 @@ private:
 
     const ServerOptions options_;
     const std::string run_;
-    std::vector<std::filesystem::path> roots_;
+    std::vector<ServedFolder> roots_;
     httplib::Server server_;
     ReloadEvents events_;
     std::unique_ptr<FileWatcher> watcher_;

@@ -5,6 +5,7 @@
 
 #include "preview/file_watcher.h"
 #include "preview/page.h"
+#include "preview/served_path.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,7 +20,7 @@ struct ServerOptions {
     int port = 8457;  // 0: a free port, which Port() then tells
     // Where static files come from, searched in order (the theme, the site's
     // pictures and uploads). Watched with their subfolders.
-    std::vector<std::filesystem::path> servedFolders;
+    std::vector<ServedFolder> servedFolders;
     PageSource pages;
     FindingSource findings;        // may be empty
     std::ostream* log = nullptr;   // one line per request, and what went wrong

@@ -80,16 +80,16 @@ std::optional<std::string> DecodeSitePath(std::string_view target) {
     return decoded;
 }
 
-std::optional<std::filesystem::path> FindServedFile(std::string_view sitePath,
-                                                    std::span<const std::filesystem::path> roots) {
-    if (sitePath.size() < 2 || sitePath.front() != '/' || sitePath.back() == '/') return std::nullopt;
-    const std::filesystem::path relative = PathFromUtf8(sitePath.substr(1));
-    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) return std::nullopt;
-    for (const std::filesystem::path& root : roots) {
+std::optional<std::filesystem::path> FindServedFile(std::string_view sitePath, std::span<const ServedFolder> folders) {
+    if (sitePath.empty() || sitePath.front() != '/' || sitePath.back() == '/') return std::nullopt;
+    for (const ServedFolder& served : folders) {
+        if (!sitePath.starts_with(served.urlPath) || sitePath.size() == served.urlPath.size()) continue;
+        const std::filesystem::path relative = PathFromUtf8(sitePath.substr(served.urlPath.size()));
+        if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) continue;
         std::error_code error;
-        const std::filesystem::path real = std::filesystem::canonical(root / relative, error);
+        const std::filesystem::path real = std::filesystem::canonical(served.folder / relative, error);
         if (error) continue;
-        const std::filesystem::path inside = real.lexically_relative(root);
+        const std::filesystem::path inside = real.lexically_relative(served.folder);
         if (inside.empty() || inside.is_absolute() || *inside.begin() == "..") continue;
         if (!std::filesystem::is_regular_file(real, error)) continue;
         return real;

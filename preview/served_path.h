@@ -18,10 +18,18 @@ namespace zentaro::preview {
 // (CON, NUL, COM1, ...). nullopt otherwise.
 std::optional<std::string> DecodeSitePath(std::string_view target);
 
+// A folder whose files the site shows under a URL path: the theme under
+// "/templets/default/", where its pages link its stylesheets, the site's
+// pictures under "/uploads/"; or "/" for the folder as the site's top.
+struct ServedFolder {
+    std::string urlPath = "/";  // begins and ends with '/'
+    std::filesystem::path folder;
+};
+
 // The regular file `sitePath` (DecodeSitePath's) names in the first of
-// `roots` that has it, when the file, after following every link, is still
-// inside that root. `roots` must be canonical (std::filesystem::canonical).
-std::optional<std::filesystem::path> FindServedFile(std::string_view sitePath,
-                                                    std::span<const std::filesystem::path> roots);
+// `folders` that has it, when the file, after following every link, is
+// still inside that folder. The folders must be canonical
+// (std::filesystem::canonical).
+std::optional<std::filesystem::path> FindServedFile(std::string_view sitePath, std::span<const ServedFolder> folders);
 
 }  // namespace zentaro::preview

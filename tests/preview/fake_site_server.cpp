@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path templets = site / "templets" / "default";
     ServerOptions options;
     options.port = port;
-    options.servedFolders = {templets, site / "uploads"};
+    options.servedFolders = {{"/", templets}, {"/", site / "uploads"}};
     options.pages = [templets](std::string_view path, std::string_view) { return TemplatePage(templets, path); };
     options.findings = CheckerFindings();
     options.log = &std::cerr;

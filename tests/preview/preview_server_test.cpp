@@ -91,7 +91,7 @@ protected:
 
     void Start(ServerOptions options = {}) {
         options.port = 0;
-        options.servedFolders = {theme_, uploads_};
+        options.servedFolders = {{"/", theme_}, {"/", uploads_}};
         options.pages = [this](std::string_view path, std::string_view query) { return MakePage(path, query); };
         if (!options.findings) {
             options.findings = [](const std::vector<std::filesystem::path>& files) {
@@ -382,7 +382,7 @@ TEST_F(PreviewServerTest, TakenPortIsToldAndPortZeroPicksAFreeOne) {
     EXPECT_NE(error.find("--port 0"), std::string::npos) << error;
     ServerOptions missing;
     missing.port = 0;
-    missing.servedFolders = {top_ / "no such folder"};
+    missing.servedFolders = {{"/", top_ / "no such folder"}};
     PreviewServer missingFolder(missing);
     EXPECT_FALSE(missingFolder.Listen(error));
     EXPECT_NE(error.find("no such folder"), std::string::npos) << error;

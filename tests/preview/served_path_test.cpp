@@ -56,7 +56,7 @@ protected:
         std::filesystem::create_directory_symlink(top_, top_ / "theme" / "out");
         std::filesystem::create_symlink(top_ / "secret.txt", top_ / "theme" / "secret-link.txt");
         std::filesystem::create_symlink(top_ / "theme" / "style" / "a.css", top_ / "theme" / "inside-link.css");
-        roots_ = {std::filesystem::canonical(top_ / "theme"), std::filesystem::canonical(top_ / "uploads")};
+        roots_ = {{"/", std::filesystem::canonical(top_ / "theme")}, {"/", std::filesystem::canonical(top_ / "uploads")}};
     }
     void TearDown() override { std::filesystem::remove_all(top_); }
 
@@ -65,15 +65,27 @@ protected:
     }
 
     std::filesystem::path top_;
-    std::vector<std::filesystem::path> roots_;
+    std::vector<ServedFolder> roots_;
 };
 
 TEST_F(ServedFiles, FirstFolderHoldingTheFileWins) {
-    EXPECT_EQ(FindServedFile("/style/a.css", roots_), roots_[0] / "style" / "a.css");
-    EXPECT_EQ(FindServedFile("/p.png", roots_), roots_[0] / "p.png");
-    EXPECT_EQ(FindServedFile("/inside-link.css", roots_), roots_[0] / "style" / "a.css");
+    const auto theme = roots_[0].folder;
+    const auto uploads = roots_[1].folder;
+    EXPECT_EQ(FindServedFile("/style/a.css", roots_), theme / "style" / "a.css");
+    EXPECT_EQ(FindServedFile("/p.png", roots_), theme / "p.png");
+    EXPECT_EQ(FindServedFile("/inside-link.css", roots_), theme / "style" / "a.css");
     std::filesystem::remove(top_ / "theme" / "p.png");
-    EXPECT_EQ(FindServedFile("/p.png", roots_), roots_[1] / "p.png");
+    EXPECT_EQ(FindServedFile("/p.png", roots_), uploads / "p.png");
+}
+
+TEST_F(ServedFiles, FoldersUnderTheirUrlPaths) {
+    const std::vector<ServedFolder> site = {{"/templets/default/", roots_[0].folder}, {"/uploads/", roots_[1].folder}};
+    EXPECT_EQ(FindServedFile("/templets/default/style/a.css", site), roots_[0].folder / "style" / "a.css");
+    EXPECT_EQ(FindServedFile("/uploads/p.png", site), roots_[1].folder / "p.png");
+    for (std::string_view path : {"/style/a.css", "/p.png", "/templets/defaultx/style/a.css", "/templets/default",
+                                  "/uploads", "/templets/default/out/secret.txt"}) {
+        EXPECT_FALSE(FindServedFile(path, site)) << path;
+    }
 }
 
 TEST_F(ServedFiles, LinksOutFoldersAndMissingFilesAreNotServed) {

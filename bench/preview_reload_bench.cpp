@@ -140,7 +140,7 @@ int main() {
     } else {
         const double median = Median(toPage);
         Record({what, Format("%.1f ms", median), "<= 100 ms", median <= 100.0});
-        Record({"  save -> reload event (watcher, 25 ms quiet time, events stream)", Format("%.1f ms", Median(toEvent)), "", std::nullopt});
+        Record({"  save -> reload event (watcher, 10 ms quiet time, events stream)", Format("%.1f ms", Median(toEvent)), "", std::nullopt});
         Record({"  page fetched (40 KB template + its check)", Format("%.1f ms", Median(pageAlone)), "", std::nullopt});
     }
     return PrintTable() == 0 ? 0 : 1;

@@ -2,7 +2,7 @@
 // An editor's save may be several steps (a temporary file written, then
 // renamed over the old one; a backup made first): they arrive within
 // milliseconds and make one report, once the folders have been quiet for
-// the debounce time. One implementation per system: file_watcher_linux.cpp
+// the debounce time. A file counts once it is closed or renamed into place. One implementation per system: file_watcher_linux.cpp
 // (inotify); other systems have none yet, and Start says so.
 #pragma once
 
@@ -16,7 +16,9 @@
 namespace zentaro::preview {
 
 struct WatchOptions {
-    std::chrono::milliseconds quiet{25};     // a burst ends after this long without a change
+    // A burst ends after this long without a change: an editor's steps of
+    // one save come within a millisecond or two of each other.
+    std::chrono::milliseconds quiet{10};
     std::chrono::milliseconds longest{250};  // a burst that goes on is reported after this long
     std::size_t maxFolders = 4096;           // folders watched at most (subfolders included)
 };

@@ -18,8 +18,12 @@
 namespace zentaro::preview {
 namespace {
 
-constexpr std::uint32_t kMask = IN_CLOSE_WRITE | IN_MODIFY | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE |
-                                IN_ATTRIB | IN_ONLYDIR;
+// A file counts once it is whole: closed after writing, or renamed into
+// place. Its creation and each write before the close are not reports of
+// their own (a large file written slowly would reload a half page).
+// IN_CREATE is for new folders, watched in turn; IN_ATTRIB is `touch`.
+constexpr std::uint32_t kMask = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_ATTRIB |
+                                IN_ONLYDIR;
 
 class InotifyWatcher final : public FileWatcher {
 public:
@@ -128,8 +132,8 @@ private:
                 event.len > 0 ? folder->second.path / std::string(name, strnlen(name, event.len)) : folder->second.path;
             if ((event.mask & IN_ISDIR) != 0) {
                 if ((event.mask & (IN_CREATE | IN_MOVED_TO)) != 0 && folder->second.subfolders) AddLocked(file, true);
-                if ((event.mask & (IN_ATTRIB | IN_CLOSE_WRITE | IN_MODIFY)) != 0) continue;
-            } else if (IsEditorScratchFile(file)) {
+                if ((event.mask & IN_ATTRIB) != 0) continue;
+            } else if ((event.mask & IN_CREATE) != 0 || IsEditorScratchFile(file)) {
                 continue;
             }
             pending.insert(file);

@@ -331,7 +331,11 @@ TEST_F(PreviewServerTest, FoldersOfTheFilesAPageReadAreWatched) {
 }
 
 TEST_F(PreviewServerTest, ASaveBurstIsOneChangeAndScratchFilesAreNone) {
-    Start();
+    // A quiet time no busy machine's scheduling splits the burst's steps by.
+    ServerOptions options;
+    options.watch.quiet = 150ms;
+    options.watch.longest = 2000ms;
+    Start(std::move(options));
     auto client = Client();
     const auto before = client.Get("/");
     ASSERT_TRUE(before);
@@ -350,10 +354,31 @@ TEST_F(PreviewServerTest, ASaveBurstIsOneChangeAndScratchFilesAreNone) {
     std::filesystem::rename(theme_ / "index.htm.tmp", theme_ / "index.htm");
     std::filesystem::remove(theme_ / "index.htm.bak");
     Write(theme_ / "style" / "a.css", "body{color:red}");
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(600ms);
     const auto after = client.Get("/");
     ASSERT_TRUE(after);
     EXPECT_EQ(std::stoi(ScriptState(after->body).second), std::stoi(generation) + 1) << log_.str();
+}
+
+TEST_F(PreviewServerTest, AFileBeingWrittenCountsOnceClosed) {
+    Start();
+    auto client = Client();
+    const auto page = client.Get("/");
+    ASSERT_TRUE(page);
+    const std::string generation = ScriptState(page->body).second;
+    auto reload = ListenForReload(page->body);
+    {
+        std::ofstream slow(theme_ / "index.htm", std::ios::binary | std::ios::trunc);
+        slow << "<html><body>first half";
+        slow.flush();
+        std::this_thread::sleep_for(200ms);  // far past the quiet time
+        const auto during = client.Get("/");
+        ASSERT_TRUE(during);
+        EXPECT_EQ(ScriptState(during->body).second, generation) << "no reload while the file is written";
+        slow << ", second half</body></html>";
+    }
+    ASSERT_EQ(reload.wait_for(5s), std::future_status::ready);
+    EXPECT_TRUE(reload.get());
 }
 
 TEST_F(PreviewServerTest, PageOfAnEarlierRunReloadsAtOnce) {

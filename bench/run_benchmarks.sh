@@ -14,7 +14,7 @@
 # large templates prints its table (same platform as the first; no options).
 # Then the language server (zentaro-check --lsp on pipes): keystrokes until
 # their diagnostics, hover, completion, memory (no options). Last, the
-# preview server's live reload (no options).
+# preview server's live reload, alone and in Chromium (no options).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -82,8 +82,10 @@ fi
 TMPDIR=$runtime "$lsp_binary"
 
 # The preview server's live reload: a saved template to the page fetched
-# again (built where cpp-httplib is).
+# again (built where cpp-httplib is), then to the new page shown in headless
+# Chromium.
 preview_binary=$build/bench/preview_reload_bench
 if [ -x "$preview_binary" ]; then
     TMPDIR=$runtime "$preview_binary"
+    TMPDIR=$runtime bash "$(dirname "$0")/preview_browser_bench.sh" "$build"
 fi

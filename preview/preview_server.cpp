@@ -55,6 +55,24 @@ std::string QueryValue(std::string_view query, std::string_view name) {
     return {};
 }
 
+// One line of the log per request, whatever a request or an error brings:
+// control characters (a line break, a terminal's escape) are shown as \xNN.
+std::string LogSafe(std::string_view text) {
+    std::string safe;
+    safe.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            safe += escaped;
+        } else {
+            safe += c;
+        }
+    }
+    return safe;
+}
+
 bool IsHtml(std::string_view contentType) { return contentType.starts_with("text/html"); }
 
 // Sent with a known length, so that the library sends the bytes as they
@@ -340,10 +358,10 @@ private:
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         char figures[48];
         std::snprintf(figures, sizeof figures, " %d %.1f ms", status, ms);
-        std::string line = request.method + " " + request.target + figures;
+        std::string line = LogSafe(request.method) + " " + LogSafe(request.target) + figures;
         if (!problem.empty()) {
             line += "  ";
-            line += problem;
+            line += LogSafe(problem);
         }
         Log(line);
     }

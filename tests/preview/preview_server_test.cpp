@@ -86,6 +86,7 @@ protected:
         if (path == "/data.json") return Page{200, "application/json", "{\"a\":1}", {}, {}};
         if (path == "/throws.html") throw std::runtime_error("include loop: a.htm -> a.htm");
         if (path == "/throws-other.html") throw 42;
+        if (path == "/throws-lines.html") throw std::runtime_error("line one\nline two\x1b[31m");
         return std::nullopt;
     }
 
@@ -269,10 +270,16 @@ TEST_F(PreviewServerTest, FailingPageSourceGivesAnErrorPageAndTheServerGoesOn) {
     const auto other = client.Get("/throws-other.html");
     ASSERT_TRUE(other);
     EXPECT_EQ(other->status, 500);
+    const auto lines = client.Get("/throws-lines.html");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->status, 500);
     const auto next = client.Get("/");
     ASSERT_TRUE(next);
     EXPECT_EQ(next->status, 200);
     const std::string log = log_.str();
+    // One line per request, whatever the error says.
+    EXPECT_NE(log.find("GET /throws-lines.html 500 "), std::string::npos) << log;
+    EXPECT_NE(log.find("line one\\x0aline two\\x1b[31m\n"), std::string::npos) << log;
     EXPECT_NE(log.find("GET /throws.html 500 "), std::string::npos) << log;
     EXPECT_NE(log.find("include loop: a.htm -> a.htm"), std::string::npos) << log;
     EXPECT_NE(log.find("GET / 200 "), std::string::npos) << log;

@@ -67,6 +67,7 @@ before(async () => {
   server.stderr.on("data", (chunk) => serverLog.push(chunk.toString()));
   const [line] = await Promise.race([
     once(server.stdout, "data"),
+    once(server, "error").then(([error]) => { throw error; }),
     new Promise((_, reject) => setTimeout(() => reject(new Error("the server printed no address")), 10000)),
   ]);
   address = line.toString().trim();

@@ -149,7 +149,8 @@ public:
             std::error_code problem;
             std::filesystem::path root = std::filesystem::canonical(served.folder, problem);
             if (problem || !std::filesystem::is_directory(root, problem)) {
-                error = "找不到文件夹：" + served.folder.string();
+                const std::u8string folder = served.folder.u8string();
+                error = "找不到文件夹：" + std::string(folder.begin(), folder.end());
                 return false;
             }
             roots_.push_back({served.urlPath, std::move(root)});

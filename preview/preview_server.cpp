@@ -209,7 +209,12 @@ private:
             [this](const std::vector<std::filesystem::path>& files) {
                 events_.Changed();
                 std::string line = "已更改：";
-                line += files.empty() || files.front().empty() ? std::string("（多个文件）") : files.front().filename().string();
+                if (files.empty() || files.front().empty()) {
+                    line += "（多个文件）";
+                } else {
+                    const std::u8string name = files.front().filename().u8string();
+                    line.append(name.begin(), name.end());
+                }
                 if (files.size() > 1) line += "（共 " + std::to_string(files.size()) + " 个）";
                 line += "，重新加载";
                 Log(line);

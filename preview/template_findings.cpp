@@ -23,7 +23,9 @@ std::string LevelName(dedecms::Severity severity) {
 void AddFindingsOf(const std::filesystem::path& file, dedecms::FileSettingsSource& settings, std::vector<Note>& notes) {
     std::string bytes;
     // The findings as reported, without the cost of verifying fixes nobody applies here.
-    const dedecms::FileCheck check = dedecms::CheckFileAt(file.string(), settings, bytes, dedecms::FixChecking::Later);
+    const std::u8string path = file.u8string();  // the files layer takes UTF-8 paths on every system
+    const dedecms::FileCheck check =
+        dedecms::CheckFileAt(std::string(path.begin(), path.end()), settings, bytes, dedecms::FixChecking::Later);
     switch (check.state) {
         case dedecms::FileCheckState::Skipped: return;
         case dedecms::FileCheckState::BadConfig:

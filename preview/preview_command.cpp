@@ -1,0 +1,190 @@
+#include "preview/preview_command.h"
+
+#include "dedecms/render/render_page.h"
+#include "dedecms/site/dump_import.h"
+#include "dedecms/site/mysql_site.h"
+#include "dedecms/site/sample_site.h"
+#include "dedecms/site/site_settings.h"
+#include "preview/preview_options.h"
+
+#include <zentaro_version.h>
+
+#include <charconv>
+#include <chrono>
+#include <random>
+
+namespace zentaro::preview {
+namespace {
+
+namespace site = dedecms::site;
+namespace render = dedecms::render;
+
+constexpr std::string_view kProgram = "zentaro-preview";
+
+std::filesystem::path PathOf(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// The database a dump is imported into lives as long as the command.
+class ImportedFile {
+public:
+    ImportedFile() {
+        std::random_device random;
+        path_ = std::filesystem::temp_directory_path() /
+                ("zentaro-preview-" + std::to_string(random()) + "-" + std::to_string(random()) + ".sqlite");
+    }
+    ~ImportedFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    ImportedFile(const ImportedFile&) = delete;
+    ImportedFile& operator=(const ImportedFile&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct OpenedSite {
+    std::shared_ptr<site::SiteDatabase> database;
+    bool sample = false;
+};
+
+// The site's data as the options ask: a running MySQL (read-only), a dump
+// or DedeCMS's backup folder imported, or the sample site. Problems of a dump are told, the rest of it
+// is used.
+std::optional<OpenedSite> OpenSite(const PreviewOptions& options, ImportedFile& imported, std::ostream& err) {
+    std::string error;
+    std::filesystem::path file;
+    OpenedSite opened;
+    if (options.mysql) {
+        site::MysqlOptions mysql;
+        if (!site::ParseMysqlOptions(*options.mysql, mysql, error)) {
+            err << kProgram << ": --mysql：" << error << '\n';
+            return std::nullopt;
+        }
+        std::unique_ptr<site::SiteDatabase> database = site::OpenMysqlSite(mysql, &error);
+        if (!database) {
+            err << kProgram << ": " << error << '\n';
+            return std::nullopt;
+        }
+        opened.database = std::move(database);
+        return opened;
+    }
+    if (options.dataFile) {
+        const std::filesystem::path data = PathOf(*options.dataFile);
+        std::error_code missing;
+        if (!std::filesystem::exists(data, missing)) {
+            err << kProgram << ": 找不到数据文件：" << *options.dataFile << '\n';
+            return std::nullopt;
+        }
+        const site::ImportReport report = std::filesystem::is_directory(data, missing)
+                                              ? site::ImportDedeBackup(data, imported.path())
+                                              : site::ImportMysqlDumpFile(data, imported.path());
+        if (report.problemCount > 0) {
+            err << kProgram << ": " << *options.dataFile << " 里有 " << report.problemCount << " 处无法导入，已跳过：\n";
+            for (const std::string& problem : report.problems) err << "  " << problem << '\n';
+        }
+        if (!report.written) {
+            err << kProgram << ": 无法导入 " << *options.dataFile << '\n';
+            return std::nullopt;
+        }
+        file = imported.path();
+    } else {
+        file = site::SampleSiteDatabase(&error);
+        if (file.empty()) {
+            err << kProgram << ": 无法准备内置的示例站点：" << error << '\n';
+            return std::nullopt;
+        }
+        opened.sample = true;
+    }
+    std::unique_ptr<site::SiteDatabase> database = site::OpenSqliteSite(file, &error);
+    if (!database) {
+        err << kProgram << ": " << error << '\n';
+        return std::nullopt;
+    }
+    opened.database = std::move(database);
+    return opened;
+}
+
+// --now is the site's wall-clock time: cfg_cli_time hours east of UTC.
+std::int64_t UnixTimeOf(const WallClock& clock, site::SiteDatabase& database) {
+    const site::SiteSettings settings = site::ReadSiteSettings(database);
+    const std::string zone = settings.Value("cfg_cli_time");
+    std::int64_t hours = 8;  // DedeCMS's own default
+    if (!zone.empty()) std::from_chars(zone.data(), zone.data() + zone.size(), hours);
+    using namespace std::chrono;
+    const sys_days day = year_month_day(year(clock.year), month(static_cast<unsigned>(clock.month)),
+                                        std::chrono::day(static_cast<unsigned>(clock.day)));
+    const std::int64_t local = day.time_since_epoch().count() * 86400 + clock.hour * 3600 + clock.minute * 60 + clock.second;
+    return local - hours * 3600;
+}
+
+render::PageKind KindOf(RenderKind kind) {
+    switch (kind) {
+        case RenderKind::Index: return render::PageKind::Index;
+        case RenderKind::List: return render::PageKind::List;
+        case RenderKind::Article: return render::PageKind::Article;
+        case RenderKind::PartView: return render::PageKind::PartView;
+    }
+    return render::PageKind::Index;
+}
+
+int RenderOnePage(const PreviewOptions& options, std::ostream& out, std::ostream& err) {
+    std::error_code error;
+    const std::filesystem::path templateFile = PathOf(options.templateFile);
+    if (!std::filesystem::is_regular_file(templateFile, error)) {
+        err << kProgram << ": 找不到模板文件：" << options.templateFile << '\n';
+        return 2;
+    }
+    if (options.templetsDir && !std::filesystem::is_directory(PathOf(*options.templetsDir), error)) {
+        err << kProgram << ": --templets 不是文件夹：" << *options.templetsDir << '\n';
+        return 2;
+    }
+    ImportedFile imported;
+    const std::optional<OpenedSite> opened = OpenSite(options, imported, err);
+    if (!opened) return 2;
+    render::RenderRequest request;
+    request.kind = KindOf(options.kind);
+    request.templateFile = templateFile;
+    if (options.templetsDir) request.templetsDir = PathOf(*options.templetsDir);
+    if (options.style) request.style = *options.style;
+    request.typeId = options.typeId;
+    request.aid = options.aid;
+    request.page = options.page;
+    request.staticMode = options.staticMode;
+    if (options.now) request.now = UnixTimeOf(*options.now, *opened->database);
+    const render::RenderResult result = render::RenderPage(request, *opened->database);
+    if (!result.made) {
+        err << kProgram << ": " << result.refusal << '\n';
+        return 1;
+    }
+    out.write(result.page.data(), static_cast<std::streamsize>(result.page.size()));
+    return 0;
+}
+
+}  // namespace
+
+int RunPreviewCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    PreviewOptions options;
+    if (const auto error = ParsePreviewArguments(args, options)) {
+        err << kProgram << ": " << *error << '\n';
+        return 2;
+    }
+    if (options.help) {
+        out << PreviewHelp();
+        return 0;
+    }
+    if (options.version) {
+        out << kProgram << ' ' << ZENTARO_VERSION << '\n';
+        return 0;
+    }
+    if (options.mode == PreviewMode::Serve) {
+        // The renderer does not yet tell which page a site's path is, which serving needs.
+        err << kProgram << ": 预览服务器还不能使用：网站地址到页面的对应尚未完成。请用 render 生成单个页面（见 --help）\n";
+        return 2;
+    }
+    return RenderOnePage(options, out, err);
+}
+
+}  // namespace zentaro::preview

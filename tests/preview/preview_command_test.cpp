@@ -1,0 +1,99 @@
+// zentaro-preview run in-process: `render` prints the page DedeCMS makes
+// (recorded from DedeCMS itself, tests/render/oracle) or says why there is
+// none, with render.sh's exit codes; help, version and bad input.
+#include "preview/preview_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace zentaro::preview {
+namespace {
+
+const std::filesystem::path kRender = ZENTARO_RENDER_TESTS_DIR;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome RunCommand(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    const int status = RunPreviewCommand(views, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The reference site's data and "now", as DedeCMS made the recorded pages.
+std::vector<std::string> Render(std::vector<std::string> args) {
+    args.insert(args.begin(), "render");
+    for (const char* more : {"--data", "", "--now", "2024-06-01 12:00:00", "--templets", ""}) args.emplace_back(more);
+    args[args.size() - 5] = (kRender / "oracle" / "site.sql").string();
+    args.back() = (kRender / "themes" / "default").string();
+    return args;
+}
+
+TEST(PreviewCommand, RenderPrintsThePageDedeCmsMakes) {
+    const struct {
+        std::vector<std::string> args;
+        std::string page;
+    } cases[] = {
+        {{"--kind", "index", "--template", (kRender / "templates/arclist.htm").string()}, "index-arclist.html"},
+        {{"--kind", "partview", "--template", (kRender / "themes/default/footer.htm").string()}, "partview-footer.html"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunCommand(Render(c.args));
+        EXPECT_EQ(run.status, 0) << c.page << ": " << run.err;
+        EXPECT_TRUE(run.out == Read(kRender / "oracle" / "pages" / c.page)) << c.page << " differs";
+    }
+}
+
+TEST(PreviewCommand, RenderSaysWhyThereIsNoPage) {
+    const Outcome run = RunCommand(Render(
+        {"--kind", "article", "--template", (kRender / "themes/default/article_article.htm").string(), "--aid", "999"}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("zentaro-preview: "), std::string::npos) << run.err;
+}
+
+TEST(PreviewCommand, BadArgumentsAndMissingFilesExitWithTwo) {
+    const std::string theme = (kRender / "themes" / "default").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string said;
+    } cases[] = {
+        {{"render", "--kind", "index"}, "--template"},
+        {{"render", "--kind", "index", "--template", theme + "/no-such.htm"}, "找不到模板文件"},
+        {{"render", "--kind", "index", "--template", theme + "/index.htm", "--templets", theme + "/index.htm"},
+         "--templets 不是文件夹"},
+        {{"render", "--kind", "index", "--template", theme + "/index.htm", "--data", "/no/such/dump.sql"}, "找不到数据文件"},
+        {{"--port", "99999", theme}, "--port"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunCommand(c.args);
+        EXPECT_EQ(run.status, 2) << c.said;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
+}
+
+TEST(PreviewCommand, HelpAndVersion) {
+    const Outcome help = RunCommand({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("zentaro-preview render"), std::string::npos);
+    const Outcome version = RunCommand({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "zentaro-preview " ZENTARO_EXPECTED_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace zentaro::preview

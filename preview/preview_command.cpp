@@ -5,7 +5,12 @@
 #include "dedecms/site/mysql_site.h"
 #include "dedecms/site/sample_site.h"
 #include "dedecms/site/site_settings.h"
+#include "preview/open_browser.h"
 #include "preview/preview_options.h"
+#include "preview/preview_server.h"
+#include "preview/site_pages.h"
+#include "preview/stop_requests.h"
+#include "preview/template_findings.h"
 
 #include <zentaro_version.h>
 
@@ -20,6 +25,11 @@ namespace site = dedecms::site;
 namespace render = dedecms::render;
 
 constexpr std::string_view kProgram = "zentaro-preview";
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 std::filesystem::path PathOf(std::string_view utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -163,6 +173,43 @@ int RenderOnePage(const PreviewOptions& options, std::ostream& out, std::ostream
     return 0;
 }
 
+int Serve(const PreviewOptions& options, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path theme = PathOf(options.themeDir);
+    std::error_code error;
+    if (!std::filesystem::is_directory(theme, error)) {
+        err << kProgram << ": 主题文件夹不存在：" << options.themeDir << '\n';
+        return 2;
+    }
+    ImportedFile imported;
+    const std::optional<OpenedSite> opened = OpenSite(options, imported, err);
+    if (!opened) return 2;
+    ServerOptions serverOptions;
+    serverOptions.host = options.host;
+    serverOptions.port = options.port;
+    serverOptions.servedFolders = SiteFolders(*opened->database, theme);
+    SitePagesOptions pages;
+    pages.themeDir = theme;
+    if (options.now) pages.now = UnixTimeOf(*options.now, *opened->database);
+    pages.samplePictures = opened->sample;
+    serverOptions.pages = SitePages(opened->database, pages);
+    serverOptions.findings = CheckerFindings();
+    serverOptions.log = &err;
+    PreviewServer server(std::move(serverOptions));
+    // Before the server's threads start: they are not to take the signals.
+    const StopRequests stopRequests([&server] { server.Stop(); });
+    std::string problem;
+    if (!server.Listen(problem)) {
+        err << kProgram << ": " << problem << '\n';
+        return 1;
+    }
+    out << "预览 " << PathText(theme) << (opened->sample ? "（内置的示例站点）" : "") << "：" << server.Address() << '\n'
+        << "保存模板后页面会自动刷新；按 Ctrl+C 停止。" << std::endl;
+    if (options.open && !OpenInBrowser(server.Address(), problem)) err << kProgram << ": " << problem << '\n';
+    server.Run();
+    err << "已停止\n";
+    return 0;
+}
+
 }  // namespace
 
 int RunPreviewCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -179,12 +226,7 @@ int RunPreviewCommand(std::span<const std::string_view> args, std::ostream& out,
         out << kProgram << ' ' << ZENTARO_VERSION << '\n';
         return 0;
     }
-    if (options.mode == PreviewMode::Serve) {
-        // The renderer does not yet tell which page a site's path is, which serving needs.
-        err << kProgram << ": 预览服务器还不能使用：网站地址到页面的对应尚未完成。请用 render 生成单个页面（见 --help）\n";
-        return 2;
-    }
-    return RenderOnePage(options, out, err);
+    return options.mode == PreviewMode::Render ? RenderOnePage(options, out, err) : Serve(options, out, err);
 }
 
 }  // namespace zentaro::preview

@@ -42,6 +42,12 @@ std::string NotFoundPage(std::string_view path) {
                     HtmlEscaped(path) + "</pre>");
 }
 
+std::string NoPageHere(std::string_view path, std::string_view reason) {
+    return Page("404 DedeCMS 不生成这个页面",
+                "<h1>404 DedeCMS 不生成这个页面</h1><p>生成HTML时，DedeCMS 不会在这个地址写出页面：</p><pre>" +
+                    HtmlEscaped(path) + "</pre><p>原因：</p><pre>" + HtmlEscaped(reason) + "</pre>");
+}
+
 std::string ErrorPage(std::string_view path, std::string_view detail) {
     return Page("500 预览出错",
                 "<h1>500 预览无法生成这个页面</h1><p>生成下面这个地址的页面时出了错。预览服务器仍在运行；"

@@ -50,6 +50,11 @@ TEST(PreviewCommand, RenderPrintsThePageDedeCmsMakes) {
     } cases[] = {
         {{"--kind", "index", "--template", (kRender / "templates/arclist.htm").string()}, "index-arclist.html"},
         {{"--kind", "partview", "--template", (kRender / "themes/default/footer.htm").string()}, "partview-footer.html"},
+        {{"--kind", "list", "--template", (kRender / "themes/default/list_article.htm").string(), "--typeid", "1",
+          "--page", "2"},
+         "list-list_article-t1-p2.html"},
+        {{"--kind", "article", "--template", (kRender / "themes/default/article_article.htm").string(), "--aid", "60"},
+         "article-article_article-a60.html"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunCommand(Render(c.args));
@@ -78,6 +83,7 @@ TEST(PreviewCommand, BadArgumentsAndMissingFilesExitWithTwo) {
          "--templets 不是文件夹"},
         {{"render", "--kind", "index", "--template", theme + "/index.htm", "--data", "/no/such/dump.sql"}, "找不到数据文件"},
         {{"--port", "99999", theme}, "--port"},
+        {{"/no/such/theme"}, "主题文件夹不存在"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunCommand(c.args);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# run.sh FAKE_SITE_SERVER
+# run.sh TEST.mjs [FAKE_SITE_SERVER | ZENTARO_PREVIEW THEME_DIR]
 # The preview server in a real browser: the system's Chromium, headless,
-# driven by playwright-core from package-lock.json. Skipped (exit code 77)
+# driven by playwright-core from package-lock.json: browser_test.mjs with the
+# test server, site_test.mjs with zentaro-preview and a theme. Skipped (exit code 77)
 # with the reason when Node.js 20 or later, npm or Chromium are missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,4 +22,9 @@ if [ ! -x "$chromium" ]; then
 fi
 "$root/tools/npm_ci_cached.sh" "$here"
 cd "$here"
-FAKE_SITE_SERVER=$1 ZENTARO_CHROMIUM=$chromium exec node --test --test-reporter=spec browser_test.mjs
+test_file=$1
+case $test_file in
+    browser_test.mjs) export FAKE_SITE_SERVER=$2 ;;
+    site_test.mjs) export ZENTARO_PREVIEW=$2 ZENTARO_THEME=$3 ;;
+esac
+ZENTARO_CHROMIUM=$chromium exec node --test --test-reporter=spec "$test_file"

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -107,7 +108,8 @@ std::string Excerpt(const std::string& page, std::size_t at) {
 }
 
 int Usage() {
-    std::cerr << "用法：render_compare [--site DUMP.sql] [--render-sh PATH] [--pages] THEME_FOLDER...\n"
+    std::cerr << "用法：render_compare [--site DUMP.sql] [--render-sh PATH] [--pages] [--keep DIR] THEME_FOLDER...\n"
+                 "  --keep DIR：把两边不同的页面都写进 DIR，便于 diff。\n"
                  "  每个主题文件夹：index.htm 按首页，list_*.htm 与 article_*.htm 按 partview（栏目 1），\n"
                  "  或加 --pages 时按列表页（栏目 1/5/6）与文档页（文档 1/66/62）。\n";
     return 2;
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
     std::string renderSh = "/work/shared/dedecms/render/render.sh";
     if (const char* fromEnv = std::getenv("DEDE_RENDER_SH")) renderSh = fromEnv;
     bool pages = false;
+    fs::path keep;  // where both sides of each differing page are written, when asked
     std::vector<fs::path> themes;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -127,6 +130,8 @@ int main(int argc, char** argv) {
             dump = argv[++i];
         } else if (arg == "--render-sh" && i + 1 < argc) {
             renderSh = argv[++i];
+        } else if (arg == "--keep" && i + 1 < argc) {
+            keep = argv[++i];
         } else if (arg == "--pages") {
             pages = true;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -189,6 +194,13 @@ int main(int argc, char** argv) {
                     verdict = "differs at byte " + std::to_string(at) + " (DedeCMS " + std::to_string(dede.out.size()) +
                               " bytes, ours " + std::to_string(ours.page.size()) + ")\n    DedeCMS: " +
                               Excerpt(dede.out, at) + "\n    ours:    " + Excerpt(ours.page, at);
+                    if (!keep.empty()) {
+                        std::string name = job.theme.parent_path().parent_path().filename().string() + "+" + style +
+                                           "+" + job.templateFile.stem().string();
+                        fs::create_directories(keep);
+                        std::ofstream(keep / (name + ".dedecms.html"), std::ios::binary) << dede.out;
+                        std::ofstream(keep / (name + ".ours.html"), std::ios::binary) << ours.page;
+                    }
                 }
             } else if (ours.made) {
                 ++tally.refusedByDedeCms;

@@ -26,6 +26,11 @@ void LoadSiteGlobals(PageContext& c) {
         {"cfg_version", "V57_UTF8_SP2"},     {"cfg_soft_lang", "utf-8"},    {"cfg_soft_public", "base"},
         {"cfg_softname", "织梦内容管理系统"}, {"cfg_soft_enname", "DedeCMS"}, {"cfg_soft_devteam", "DedeCMS官方团队"},
         {"cfg_mb_lit", "N"},                 {"cfg_clihost", "http://www.example.com"},
+        // Documents' default extension and naming rule; templates print
+        // {dede:global.art_shortname/} in their paging scripts.
+        {"art_shortname", ".html"},          {"cfg_df_ext", ".html"},
+        {"cfg_df_namerule", "{typedir}/{Y}/{M}{D}/{aid}.html"},
+        {"cfg_dir_purview", "493"},          // 0755, an octal number
     };
     for (const auto& [name, value] : fixed) {
         if (!c.HasGlobal(name)) c.SetGlobal(name, value);

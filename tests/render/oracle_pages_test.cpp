@@ -66,10 +66,6 @@ const std::map<std::string, std::string> kKnownDifferences = {
     {"index-bad-function-unknown.html",
      "a function DedeCMS does not have ends its page; the preview cannot know the site's own functions and "
      "shows the value with a note"},
-    {"list-list_infos-t1.html", "{dede:infolink} (classified information) is not run by the preview"},
-    {"list-index_infos-t4.html", "{dede:infoguide} (classified information) is not run by the preview"},
-    {"list-infosw9_index-t4.html", "{dede:infoguide} (classified information) is not run by the preview"},
-    {"list-infosw9_list-t1.html", "{dede:infoguide} (classified information) is not run by the preview"},
     {"index-bad-brace-in-value.html",
      "function= cut at '}' is PHP that does not parse, which ends DedeCMS's page; the evaluator answers "
      "'not evaluated' and the preview shows the value with a note"},

@@ -22,6 +22,8 @@ std::string TypeTag(const TemplateTag& tag, PageContext& context);
 std::string SonchannelTag(const TemplateTag& tag, PageContext& context);
 std::string AutochannelTag(const TemplateTag& tag, PageContext& context);
 std::string CattreeTag(const TemplateTag& tag, PageContext& context);
+std::string InfolinkTag(const TemplateTag& tag, PageContext& context);
+std::string InfoguideTag(const TemplateTag& tag, PageContext& context);
 std::string AdminnameTag(const TemplateTag& tag, PageContext& context);
 std::string HotwordsTag(const TemplateTag& tag, PageContext& context);
 std::string MemberinfosTag(const TemplateTag& tag, PageContext& context);

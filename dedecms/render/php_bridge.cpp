@@ -4,6 +4,7 @@
 #include "dedecms/php/template_code.h"
 #include "dedecms/render/channel_model.h"
 #include "dedecms/render/page_context.h"
+#include "dedecms/render/tags/tag_support.h"
 #include "dedecms/render/text_rules.h"
 
 #include <cctype>
@@ -20,6 +21,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+php::Value GetOneArchive(PageContext& context, const php::Value& aid);
+
 // What the page lends the template's PHP: its clock and DedeCMS's globals.
 class PageHost : public php::Host {
 public:
@@ -35,6 +38,7 @@ public:
         if (EqualsNoCase(name, "litimgurls")) {
             return php::Value(PictureThumbnails(args.empty() ? std::string("0") : args[0].ToString(), context_));
         }
+        if (EqualsNoCase(name, "GetOneArchive") && args.size() == 1) return GetOneArchive(context_, args[0]);
         return std::nullopt;
     }
     std::optional<php::Value> Global(std::string_view name) override {
@@ -51,6 +55,54 @@ php::Value ArrayOf(const Record& record) {
     for (const auto& [key, value] : record.items()) {
         array.Set(php::NormalizeKey(php::Value(key)), value ? php::Value(*value) : php::Value());
     }
+    return array;
+}
+
+// GetOneArchive(aid): the document's row (from its model's main table, or
+// the single-table model's own), with its link as arcurl; [] when there is
+// none.
+php::Value GetOneArchive(PageContext& context, const php::Value& aidValue) {
+    std::string aid;
+    for (char c : aidValue.ToString()) {
+        if (c >= '0' && c <= '9') aid += c;
+    }
+    php::Value none = php::Value::MakeArray();
+    const Record channel = context.GetOne(
+        "SELECT arc.*,ch.maintable,ch.addtable,ch.issystem FROM `#@__arctiny` arc LEFT JOIN `#@__channeltype` ch ON "
+        "ch.id=arc.channel WHERE arc.id='" + aid + "' ");
+    if (channel.empty()) return none;
+    const std::string_view mainTable = channel.Text("maintable");
+    const std::string* isSystem = channel.Find("issystem");
+    const bool singleTable = isSystem != nullptr && TrimPhp(*isSystem) == "-1";
+    const std::string query =
+        singleTable
+            ? " SELECT arc.*,1 AS ismake,0 AS money,'' AS filename,tp.typedir,tp.topid,tp.namerule,tp.moresite,"
+              "tp.siteurl,tp.sitepath FROM `" + std::string(channel.Text("addtable")) +
+                  "` arc LEFT JOIN `#@__arctype` tp ON tp.id=arc.typeid WHERE arc.aid='" + aid + "' "
+            : " SELECT arc.*,tp.typedir,tp.topid,tp.namerule,tp.moresite,tp.siteurl,tp.sitepath FROM `" +
+                  (PhpEmpty(mainTable) ? std::string("#@__archives") : std::string(mainTable)) +
+                  "` arc LEFT JOIN `#@__arctype` tp ON tp.id=arc.typeid WHERE arc.id='" + aid + "' ";
+    Record row = context.GetOne(query);
+    if (row.empty()) return none;
+    if (!row.Has("description")) row.Set("description", std::string());
+    if (PhpEmpty(row.Text("description")) && row.Has("body")) {
+        PageHost host(context);
+        row.Set("description", php::ApplyFunction("cn_substr(html2text(@me),250)", row.Text("body"), host).text);
+    }
+    if (!row.Has("pubdate")) {
+        const std::string* sent = row.Find("senddate");
+        row.Set("pubdate", sent ? FieldValue(*sent) : FieldValue());
+    }
+    if (!row.Has("notpost")) row.Set("notpost", std::string("0"));
+    Record place = row;
+    place.Set("id", aid);  // the link is made for the id asked for
+    const std::string url = DocumentUrlOf(place, context);
+    php::Value array = ArrayOf(row);
+    array.Set(php::Value(std::string("aid")), php::Value(aid));
+    array.Set(php::Value(std::string("topid")), row.Find("topid") ? php::Value(std::string(row.Text("topid"))) : php::Value());
+    array.Set(php::Value(std::string("arctitle")),
+              row.Find("title") ? php::Value(std::string(row.Text("title"))) : php::Value());
+    array.Set(php::Value(std::string("arcurl")), php::Value(url));
     return array;
 }
 

@@ -32,7 +32,7 @@ constexpr std::array kLibrary{
     LibraryEntry{"likearticle", LikeArticleTag},   LibraryEntry{"likepage", nullptr},
     LibraryEntry{"likesgpage", nullptr},    LibraryEntry{"loop", LoopTag},
     LibraryEntry{"memberinfos", MemberinfosTag},   LibraryEntry{"memberlist", MemberlistTag},
-    LibraryEntry{"myad", MyadTag},          LibraryEntry{"mynews", nullptr},
+    LibraryEntry{"myad", MyadTag},          LibraryEntry{"mynews", MynewsTag},
     LibraryEntry{"mytag", MytagTag},         LibraryEntry{"php", nullptr},
     LibraryEntry{"productimagelist", ProductimagelistTag}, LibraryEntry{"qrcode", QrcodeTag},
     LibraryEntry{"softmsg", SoftmsgTag},       LibraryEntry{"sonchannel", SonchannelTag},

@@ -24,6 +24,7 @@ std::string AutochannelTag(const TemplateTag& tag, PageContext& context);
 std::string CattreeTag(const TemplateTag& tag, PageContext& context);
 std::string InfolinkTag(const TemplateTag& tag, PageContext& context);
 std::string InfoguideTag(const TemplateTag& tag, PageContext& context);
+std::string MynewsTag(const TemplateTag& tag, PageContext& context);
 std::string AdminnameTag(const TemplateTag& tag, PageContext& context);
 std::string HotwordsTag(const TemplateTag& tag, PageContext& context);
 std::string MemberinfosTag(const TemplateTag& tag, PageContext& context);

@@ -3,6 +3,7 @@
 #include "dedecms/render/channel_tree.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/record_template.h"
+#include "dedecms/render/sql_safety.h"
 #include "dedecms/render/tags/library_tags.h"
 #include "dedecms/render/tags/tag_support.h"
 #include "dedecms/render/text_rules.h"
@@ -248,6 +249,9 @@ std::string SqlTag(const TemplateTag& tag, PageContext& context) {
         context.Note("warning", "R406", "sql 标签的 appname=\"" + appName + "\" 连接另一个数据库，预览没有它，此处留空");
         return {};
     }
+    // The check reads the statement with the table prefix in place.
+    const std::string withPrefix = Replace(sql, "#@__", context.Global("cfg_dbprefix"));
+    if (std::string alert = SqlSafetyAlert(withPrefix); !alert.empty()) throw PageStopped(alert);
     if (IsWrite(sql)) {
         context.Note("error", "R407", "预览只读：sql 标签的写入语句未执行：" + sql.substr(0, 120));
         return {};

@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
                 verdict = "refused by us only: " + ours.refusal;
             } else {
                 ++tally.refusedByBoth;
-                verdict = "refused by both";
+                verdict = "refused by both: DedeCMS: " + dede.err.substr(0, dede.err.find('\n')) + " | ours: " + ours.refusal;
             }
             std::cout << job.kindName << "\t" << job.templateFile.string() << "\t" << verdict << "\n";
             std::map<std::string, bool> seen;

@@ -17,7 +17,9 @@ std::string TypeTag(const TemplateTag& tag, PageContext& context) {
     std::string typeId = AttOr(tag, "typeid", "0");
     std::string inner(TrimPhp(tag.inner));
     if (PhpInt(typeId) == 0 && TrimPhp(typeId).find_first_not_of("0") == std::string_view::npos) {
-        const std::string* id = context.env().typeId > 0 ? context.fields().Find("id") : nullptr;
+        // The page's TypeLink channel: on a document's page that is the
+        // document's channel, not its own id.
+        const std::string* id = context.typeInfos.Find("id");
         typeId = id != nullptr ? *id : std::to_string(context.env().typeId);
     }
     if (PhpEmpty(typeId)) return {};

@@ -40,10 +40,13 @@ struct Tally {
     int identical = 0, differing = 0, refusedByUs = 0, refusedByDedeCms = 0, refusedByBoth = 0;
 };
 
-// The model a list_*/article_* template is for, from its name (list_image.htm → image).
+// The model a list_*/article_* template is for, from its name
+// (list_image.htm, article_image_cl.htm → image).
 std::string ModelOf(const std::string& stem) {
     const auto underscore = stem.find('_');
-    return underscore == std::string::npos ? std::string() : stem.substr(underscore + 1);
+    if (underscore == std::string::npos) return {};
+    const auto next = stem.find('_', underscore + 1);
+    return stem.substr(underscore + 1, next == std::string::npos ? std::string::npos : next - underscore - 1);
 }
 
 // A channel and a document of the reference site of the template's model.

@@ -77,6 +77,13 @@ public:
     long long MtRand(long long min, long long max);
     // "index" on the home page (DedeCMS's $_arclistEnv), else "".
     std::string arclistEnv;
+    // The results a template's PHP asked $dsql->Execute for, by the id it
+    // gave them, and how far $dsql->GetArray has read each.
+    struct PhpResult {
+        std::vector<Record> rows;
+        std::size_t next = 0;
+    };
+    std::map<std::string, PhpResult, std::less<>> phpResults;
 
     // A statement as DedeCMS writes it (`#@__` for the table prefix). A
     // failed statement gives no rows, as DedeCMS's database class does, and

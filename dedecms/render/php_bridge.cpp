@@ -4,6 +4,7 @@
 #include "dedecms/php/template_code.h"
 #include "dedecms/render/channel_model.h"
 #include "dedecms/render/page_context.h"
+#include "dedecms/render/sql_safety.h"
 #include "dedecms/render/tags/tag_support.h"
 #include "dedecms/render/text_rules.h"
 
@@ -22,6 +23,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 php::Value GetOneArchive(PageContext& context, const php::Value& aid);
+std::optional<php::Value> CallDatabase(PageContext& context, std::string_view name, std::span<const php::Value> args);
 
 // What the page lends the template's PHP: its clock and DedeCMS's globals.
 class PageHost : public php::Host {
@@ -39,6 +41,7 @@ public:
             return php::Value(PictureThumbnails(args.empty() ? std::string("0") : args[0].ToString(), context_));
         }
         if (EqualsNoCase(name, "GetOneArchive") && args.size() == 1) return GetOneArchive(context_, args[0]);
+        if (auto answer = CallDatabase(context_, name, args)) return answer;
         return std::nullopt;
     }
     std::optional<php::Value> Global(std::string_view name) override {
@@ -104,6 +107,40 @@ php::Value GetOneArchive(PageContext& context, const php::Value& aidValue) {
               row.Find("title") ? php::Value(std::string(row.Text("title"))) : php::Value());
     array.Set(php::Value(std::string("arcurl")), php::Value(url));
     return array;
+}
+
+// The statement passes DedeCMS's check before it runs, as each one its
+// database class executes does; a read-only site refuses writes.
+bool MayRun(PageContext& context, const std::string& sql) {
+    const std::string withPrefix = Replace(sql, "#@__", context.Global("cfg_dbprefix"));
+    if (std::string alert = SqlSafetyAlert(withPrefix); !alert.empty()) throw PageStopped(alert);
+    return true;
+}
+
+// $dsql->GetOne(sql), $dsql->Execute(id, sql) and $dsql->GetArray(id): the
+// reads a template's PHP makes through DedeCMS's database object.
+std::optional<php::Value> CallDatabase(PageContext& context, std::string_view name, std::span<const php::Value> args) {
+    if (EqualsNoCase(name, "$dsql->GetOne") && args.size() == 1) {
+        const std::string sql = args[0].ToString();
+        if (sql.empty()) return std::nullopt;  // the previous statement again: not kept
+        MayRun(context, sql);
+        const Record row = context.GetOne(sql);
+        return row.empty() ? php::Value(std::string()) : ArrayOf(row);
+    }
+    if (EqualsNoCase(name, "$dsql->Execute") && args.size() == 2) {
+        const std::string sql = args[1].ToString();
+        if (sql.empty()) return std::nullopt;
+        MayRun(context, sql);
+        context.phpResults[args[0].ToString()] = {context.Rows(sql), 0};
+        return php::Value();
+    }
+    if (EqualsNoCase(name, "$dsql->GetArray") && args.size() <= 1) {
+        const std::string id = args.empty() ? std::string("me") : args[0].ToString();
+        auto result = context.phpResults.find(id);
+        if (result == context.phpResults.end() || result->second.next >= result->second.rows.size()) return php::Value();
+        return ArrayOf(result->second.rows[result->second.next++]);
+    }
+    return std::nullopt;
 }
 
 std::string Take(php::Outcome outcome, PageContext& context, std::string_view code, std::string_view kind) {

@@ -47,3 +47,47 @@ add_link_options($<$<CONFIG:Release>:-s>)
 
 # The programs' version and icon (app/zentaro-check.rc.in), with windres.
 enable_language(RC)
+
+# zentaro-preview's libraries that Debian ships for Linux only, from the
+# folder tools/windows_sources.sh fills (pinned, from Debian's source
+# packages): SQLite's amalgamation, built here, and cpp-httplib's single
+# header. Without the folder the site data and the preview are left out, as
+# on a Linux machine without them.
+set(ZENTARO_WINDOWS_SOURCES "" CACHE PATH "sqlite3.c, sqlite3.h and httplib.h for Windows (tools/windows_sources.sh)")
+if(ZENTARO_WINDOWS_SOURCES)
+    foreach(file sqlite3.c sqlite3.h httplib.h)
+        if(NOT EXISTS ${ZENTARO_WINDOWS_SOURCES}/${file})
+            message(FATAL_ERROR "${ZENTARO_WINDOWS_SOURCES}/${file} is missing: run tools/windows_sources.sh")
+        endif()
+    endforeach()
+    # Each header in a folder of its own, so that including one does not
+    # reach the other.
+    foreach(file sqlite3.h httplib.h)
+        string(REPLACE ".h" "" name ${file})
+        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/cross-${name})
+        file(CREATE_LINK ${ZENTARO_WINDOWS_SOURCES}/${file} ${CMAKE_BINARY_DIR}/cross-${name}/${file} SYMBOLIC)
+    endforeach()
+
+    # SQLite, with the options of Debian's build that change what a query
+    # answers (its column metadata tells the site layer which table a result
+    # comes from; LIKE on blobs; the math functions; many bound values), so
+    # that the Windows program reads a site as the Linux one does. Its own
+    # warnings are not ours: -w.
+    enable_language(C)
+    add_library(zentaro_sqlite3 STATIC ${ZENTARO_WINDOWS_SOURCES}/sqlite3.c)
+    target_compile_definitions(zentaro_sqlite3 PRIVATE
+        SQLITE_ENABLE_COLUMN_METADATA SQLITE_ENABLE_MATH_FUNCTIONS SQLITE_LIKE_DOESNT_MATCH_BLOBS
+        SQLITE_MAX_VARIABLE_NUMBER=250000 SQLITE_THREADSAFE=1 SQLITE_OMIT_LOAD_EXTENSION)
+    target_compile_options(zentaro_sqlite3 PRIVATE -w)
+    target_include_directories(zentaro_sqlite3 SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/cross-sqlite3)
+    # The name FindSQLite3 gives Linux's library; dedecms/CMakeLists.txt
+    # takes this one when it exists.
+    add_library(SQLite::SQLite3 ALIAS zentaro_sqlite3)
+    set(ZENTARO_HAVE_SQLITE_COLUMN_METADATA ON CACHE INTERNAL "zentaro_sqlite3 is built with SQLITE_ENABLE_COLUMN_METADATA")
+
+    # cpp-httplib, header-only, on Winsock.
+    add_library(zentaro_cross_httplib INTERFACE)
+    target_include_directories(zentaro_cross_httplib SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/cross-httplib)
+    target_link_libraries(zentaro_cross_httplib INTERFACE ws2_32 crypt32)
+    add_library(httplib::httplib ALIAS zentaro_cross_httplib)
+endif()

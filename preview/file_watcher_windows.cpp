@@ -42,7 +42,6 @@ public:
 
     ~DirectoryChangesWatcher() override {
         Stop();
-        for (auto& [key, folder] : folders_) Close(*folder);
         CloseHandle(port_);
     }
 
@@ -56,6 +55,7 @@ public:
         done_.wait(lock, [&] { return answered_ >= ticket || stopped_; });
     }
 
+    // Also lets go of the folders: a folder held open cannot be removed.
     void Stop() override {
         {
             const std::lock_guard lock(mutex_);
@@ -63,6 +63,8 @@ public:
         }
         PostQueuedCompletionStatus(port_, 0, kStopKey, nullptr);
         thread_.join();
+        for (auto& [key, folder] : folders_) Close(*folder);
+        folders_.clear();
     }
 
 private:
@@ -217,18 +219,16 @@ private:
             std::error_code error;
             const bool isFolder = std::filesystem::is_directory(std::filesystem::symlink_status(file, error));
             switch (event->Action) {
-                case FILE_ACTION_ADDED:
-                    // A new file is not whole yet: its writes and its close
-                    // tell; a new folder counts.
-                    if (isFolder) {
-                        pending.insert(file);
-                        any = true;
-                    }
-                    break;
                 case FILE_ACTION_MODIFIED:
                     // A folder is modified by every change inside it.
-                    if (isFolder || IsEditorScratchFile(file)) break;
-                    if (FileIsBeingWritten(file)) {
+                    if (isFolder) break;
+                    [[fallthrough]];
+                case FILE_ACTION_ADDED:
+                    // A file made here counts once it is closed; one moved in
+                    // from another folder (a save by rename across folders
+                    // is told as added) is whole already.
+                    if (IsEditorScratchFile(file)) break;
+                    if (!isFolder && FileIsBeingWritten(file)) {
                         writing.insert(file);
                     } else {
                         pending.insert(file);
@@ -255,8 +255,8 @@ private:
     const HANDLE port_;
     const Changed changed_;
     const WatchOptions options_;
-    // Only the watcher's thread touches the folders (and the destructor,
-    // after it ended).
+    // Only the watcher's thread touches the folders (and Stop, after it
+    // ended).
     std::map<ULONG_PTR, std::unique_ptr<Folder>> folders_;
     ULONG_PTR nextKey_ = kFirstFolderKey;
     std::mutex mutex_;

@@ -53,9 +53,15 @@ protected:
         Write(top_ / "uploads" / "p.png", "p");
         Write(top_ / "theme" / "p.png", "theme's");
         Write(top_ / "secret.txt", "secret");
-        std::filesystem::create_directory_symlink(top_, top_ / "theme" / "out");
-        std::filesystem::create_symlink(top_ / "secret.txt", top_ / "theme" / "secret-link.txt");
-        std::filesystem::create_symlink(top_ / "theme" / "style" / "a.css", top_ / "theme" / "inside-link.css");
+        // Links where the system lets the test make them (not under Wine,
+        // not for every Windows user); without them those paths are missing
+        // files, refused all the same.
+        std::error_code error;
+        std::filesystem::create_directory_symlink(top_, top_ / "theme" / "out", error);
+        if (!error) std::filesystem::create_symlink(top_ / "secret.txt", top_ / "theme" / "secret-link.txt", error);
+        if (!error)
+            std::filesystem::create_symlink(top_ / "theme" / "style" / "a.css", top_ / "theme" / "inside-link.css", error);
+        links_ = !error;
         roots_ = {{"/", std::filesystem::canonical(top_ / "theme")}, {"/", std::filesystem::canonical(top_ / "uploads")}};
     }
     void TearDown() override { std::filesystem::remove_all(top_); }
@@ -66,6 +72,7 @@ protected:
 
     std::filesystem::path top_;
     std::vector<ServedFolder> roots_;
+    bool links_ = false;
 };
 
 TEST_F(ServedFiles, FirstFolderHoldingTheFileWins) {
@@ -73,7 +80,7 @@ TEST_F(ServedFiles, FirstFolderHoldingTheFileWins) {
     const auto uploads = roots_[1].folder;
     EXPECT_EQ(FindServedFile("/style/a.css", roots_), theme / "style" / "a.css");
     EXPECT_EQ(FindServedFile("/p.png", roots_), theme / "p.png");
-    EXPECT_EQ(FindServedFile("/inside-link.css", roots_), theme / "style" / "a.css");
+    if (links_) EXPECT_EQ(FindServedFile("/inside-link.css", roots_), theme / "style" / "a.css");
     std::filesystem::remove(top_ / "theme" / "p.png");
     EXPECT_EQ(FindServedFile("/p.png", roots_), uploads / "p.png");
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 #include "dedecms/site/sample_site.h"
@@ -13,6 +14,39 @@
 
 namespace zentaro::dedecms::site {
 namespace {
+
+// Points the user's cache folder somewhere else for one test, and back: on
+// Windows %LOCALAPPDATA% (the program's folder is zentaro\cache in it),
+// elsewhere $XDG_CACHE_HOME (zentaro in it).
+class CacheFolderSetting {
+public:
+#ifdef _WIN32
+    static constexpr const wchar_t* kVariable = L"LOCALAPPDATA";
+    static std::filesystem::path ProgramFolder(const std::filesystem::path& cache) { return cache / "zentaro" / "cache"; }
+    CacheFolderSetting() {
+        if (const wchar_t* value = _wgetenv(kVariable)) saved_ = value;
+    }
+    ~CacheFolderSetting() { _wputenv_s(kVariable, saved_ ? saved_->c_str() : L""); }
+    void Set(const std::filesystem::path& cache) { _wputenv_s(kVariable, cache.c_str()); }
+
+private:
+    std::optional<std::wstring> saved_;
+#else
+    static constexpr const char* kVariable = "XDG_CACHE_HOME";
+    static std::filesystem::path ProgramFolder(const std::filesystem::path& cache) { return cache / "zentaro"; }
+    CacheFolderSetting() {
+        if (const char* value = std::getenv(kVariable)) saved_ = value;
+    }
+    ~CacheFolderSetting() {
+        if (saved_) ::setenv(kVariable, saved_->c_str(), 1);
+        else ::unsetenv(kVariable);
+    }
+    void Set(const std::filesystem::path& cache) { ::setenv(kVariable, cache.c_str(), 1); }
+
+private:
+    std::optional<std::string> saved_;
+#endif
+};
 
 using testing::Lines;
 
@@ -113,11 +147,12 @@ TEST_F(SampleSiteTest, EveryPictureItLinksToIsThere) {
 
 TEST(SampleSiteDatabase, MadeOnceInTheCacheFolder) {
     const auto cache = testing::TestFolder() / "cache";
-    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    CacheFolderSetting setting;
+    setting.Set(cache);
     std::string error;
     const auto file = SampleSiteDatabase(&error);
     ASSERT_FALSE(file.empty()) << error;
-    EXPECT_EQ(file.parent_path(), cache / "zentaro");
+    EXPECT_EQ(file.parent_path(), CacheFolderSetting::ProgramFolder(cache));
     const auto written = std::filesystem::last_write_time(file);
     EXPECT_EQ(SampleSiteDatabase(&error), file);
     EXPECT_EQ(std::filesystem::last_write_time(file), written);
@@ -127,10 +162,9 @@ TEST(SampleSiteDatabase, MadeOnceInTheCacheFolder) {
 
     // A cache folder that cannot be made: a clear error, no file.
     std::ofstream(testing::TestFolder() / "a-file") << "x";
-    ::setenv("XDG_CACHE_HOME", (testing::TestFolder() / "a-file").c_str(), 1);
+    setting.Set(testing::TestFolder() / "a-file");
     EXPECT_TRUE(SampleSiteDatabase(&error).empty());
     EXPECT_NE(error, "");
-    ::unsetenv("XDG_CACHE_HOME");
 }
 
 }  // namespace

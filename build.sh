@@ -5,8 +5,8 @@
 #   ./build.sh test --sanitize  the same in build-sanitize with AddressSanitizer,
 #                               UndefinedBehaviorSanitizer and leak checks
 #   ./build.sh test --clang     the same in build-clang with clang 16, warnings as errors
-#   ./build.sh test --windows   cross-build zentaro-check and its tests for Windows
-#                               (build-windows, MinGW-w64) and run them under Wine
+#   ./build.sh test --windows   cross-build zentaro-check, zentaro-preview and their tests
+#                               for Windows (build-windows, MinGW-w64), run them under Wine
 #   ./build.sh bench            install what is missing, build, run the benchmarks
 #   ./build.sh package          install what is missing, build (Release, build-package),
 #                               make the Debian package, the Windows zip and the VS Code
@@ -36,8 +36,10 @@ PACKAGES=(
 PACKAGE_TOOLS=(dpkg-dev lintian fakeroot zip unzip)
 # The Windows build (./build.sh test --windows): Debian's MinGW-w64 compiler,
 # Wine to run the programs, icoutils to read their resources, GoogleTest's
-# sources to build it for Windows.
-WINDOWS_TOOLS=(g++-mingw-w64-x86-64-posix wine64 icoutils googletest nlohmann-json3-dev libtomlplusplus-dev cmake ninja-build)
+# sources to build it for Windows; what tools/windows_sources.sh needs to
+# bring SQLite's and cpp-httplib's sources (made once, then cached).
+WINDOWS_TOOLS=(g++-mingw-w64-x86-64-posix wine64 icoutils googletest nlohmann-json3-dev libtomlplusplus-dev cmake ninja-build
+    dpkg-dev tcl make gcc)
 
 usage() {
     sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
@@ -91,13 +93,17 @@ build_package() {
     rm -f "$dir"/zentaro_*.deb
     (cd "$dir" && cpack -G DEB)
     tools/check_package.sh "$dir"/zentaro_*.deb
-    # zentaro-check for Windows, cross-built (Release, only the program).
-    local windows=build-package-windows
-    cmake -S . -B "$windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
-    cmake --build "$windows" --parallel "$(nproc)" --target zentaro-check
+    # zentaro-check and zentaro-preview for Windows, cross-built (Release, only
+    # the programs).
+    local windows=build-package-windows sources
+    sources=$(tools/windows_sources.sh)
+    cmake -S . -B "$windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+        -DZENTARO_WINDOWS_SOURCES="$sources"
+    cmake --build "$windows" --parallel "$(nproc)" --target zentaro-check zentaro-preview
     tools/check_windows_imports.sh "$windows/app/zentaro-check.exe"
+    tools/check_windows_imports.sh "$windows/app/zentaro-preview.exe"
     rm -f "$dir"/zentaro-check-*-windows-x64.zip
-    tools/make_windows_zip.sh "$windows/app/zentaro-check.exe" \
+    tools/make_windows_zip.sh "$windows/app/zentaro-check.exe" "$windows/app/zentaro-preview.exe" \
         "$dir/zentaro-check-$(tools/project_version.sh)-windows-x64.zip"
     # The VS Code extension, one package per platform, each with its
     # zentaro-check bundled.
@@ -122,8 +128,11 @@ use_sanitizer_options() {
 # The Qt-free programs for 64-bit Windows, their tests run under Wine in a
 # prefix of the build's own, headless.
 test_windows() {
-    local dir=build-windows
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+    local dir=build-windows sources
+    # SQLite and cpp-httplib for the preview, from Debian's sources (cached).
+    sources=$(tools/windows_sources.sh)
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+        -DZENTARO_WINDOWS_SOURCES="$sources"
     export WINEPREFIX=$PWD/$dir/wine-prefix WINEDEBUG=-all DISPLAY=
     # One Wine server for the whole run: one that stops when idle, just as
     # the next test starts, fails that test ("recvmsg: Connection reset by

@@ -25,8 +25,7 @@ for arg in "$@"; do
     [ "$arg" = @SITE@ ] && arg=$work/site
     args+=("$arg")
 done
-# The sample site's database goes to a cache folder of the test's own.
-LOCALAPPDATA='Z:'${work//\//\\}'\cache' "$wine" "$program" --port 0 "${args[@]}" >"$work/out" 2>"$work/log" &
+"$wine" "$program" --port 0 "${args[@]}" >"$work/out" 2>"$work/log" &
 pid=$!
 for _ in $(seq 600); do
     grep -q "http://" "$work/out" 2>/dev/null && break

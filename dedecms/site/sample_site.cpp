@@ -81,6 +81,10 @@ std::filesystem::path SampleSiteDatabase(std::string* error) {
         return {};
     }
     const ImportReport report = CreateSampleSite(file);
+    // Another program started at the same time may have put its file in
+    // place first; Windows then refuses to replace it while it is open.
+    // Its content is the same (the name says so).
+    if (!report.written && std::filesystem::is_regular_file(file, code)) return file;
     if (!report.written || report.problemCount > 0) {
         if (error)
             *error = "无法写示例站点的数据库 " + file.string() + "：" +

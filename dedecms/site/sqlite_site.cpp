@@ -783,6 +783,11 @@ std::unique_ptr<SiteDatabase> OpenSqliteSite(const std::filesystem::path& file, 
         sqlite3_close_v2(db);
         return fail("打不开网站数据文件 " + name + "：" + why);
     }
+    // Readers of one file share it, but on Windows taking the shared lock
+    // briefly holds a byte another reader may be holding at that instant:
+    // without a wait that read fails as "database is locked" and a tag of the
+    // page comes out empty.
+    sqlite3_busy_timeout(db, 10000);
     auto site = std::make_unique<SqliteSite>(db);
     if (std::string problem = site->Start(); !problem.empty()) return fail(problem);
     // A file that is not an SQLite database fails on its first read.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <thread>
 
 #include "dedecms/site/sample_site.h"
 #include "dedecms/site/site_settings.h"
@@ -165,6 +166,42 @@ TEST(SampleSiteDatabase, MadeOnceInTheCacheFolder) {
     setting.Set(testing::TestFolder() / "a-file");
     EXPECT_TRUE(SampleSiteDatabase(&error).empty());
     EXPECT_NE(error, "");
+}
+
+// Several programs started at once on a machine without the file: each
+// gets the database (the first one's, or its own), and readers of one file
+// at the same time all get their rows.
+TEST(SampleSiteDatabase, ManyAtOnceAllGetIt) {
+    CacheFolderSetting setting;
+    setting.Set(testing::TestFolder() / "cache-many");
+    constexpr int kRuns = 6;
+    std::vector<std::string> answers(kRuns);
+    std::vector<std::thread> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        runs.emplace_back([&answers, i] {
+            std::string error;
+            const auto file = SampleSiteDatabase(&error);
+            if (file.empty()) {
+                answers[i] = "no file: " + error;
+                return;
+            }
+            auto site = OpenSqliteSite(file, &error);
+            if (!site) {
+                answers[i] = "not opened: " + error;
+                return;
+            }
+            for (int query = 0; query < 20; ++query) {
+                const QueryResult result = site->Query("SELECT typename FROM dede_arctype WHERE id=1");
+                if (!result.ok() || Lines(result) != "新闻动态\n") {
+                    answers[i] = "query " + std::to_string(query) + ": " + (result.ok() ? Lines(result) : result.error);
+                    return;
+                }
+            }
+            answers[i] = "ok";
+        });
+    }
+    for (std::thread& run : runs) run.join();
+    for (int i = 0; i < kRuns; ++i) EXPECT_EQ(answers[i], "ok") << "run " << i;
 }
 
 }  // namespace

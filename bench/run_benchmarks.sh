@@ -14,7 +14,8 @@
 # large templates prints its table (same platform as the first; no options).
 # Then the language server (zentaro-check --lsp on pipes): keystrokes until
 # their diagnostics, hover, completion, memory (no options). Last, the
-# preview server's live reload, alone and in Chromium (no options).
+# preview server's live reload, alone and in Chromium, and the renderer on a
+# large site and against DedeCMS's own (no options).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -88,4 +89,10 @@ preview_binary=$build/bench/preview_reload_bench
 if [ -x "$preview_binary" ]; then
     TMPDIR=$runtime "$preview_binary"
     TMPDIR=$runtime bash "$(dirname "$0")/preview_browser_bench.sh" "$build"
+fi
+# The renderer: a large site's pages against the reference site's (ratio),
+# and whole renders against DedeCMS's own when its reference renderer is set up.
+if [ -x "$build/bench/preview_scale_bench" ]; then
+    TMPDIR=$runtime "$build/bench/preview_scale_bench"
+    bash "$(dirname "$0")/preview_oracle_bench.sh" "$build"
 fi

@@ -129,6 +129,11 @@ public:
         server_.set_socket_options(SetListeningSocketOptions);
         // A connection kept open waits this long at most when the server stops.
         server_.set_keep_alive_timeout(1);
+        // The accept loop waits for a connection at most this long before it
+        // looks again whether it was stopped. Without it the loop on Windows
+        // polls without waiting (a core kept busy while the preview idles),
+        // and a stop can go unseen while accept() waits.
+        server_.set_idle_interval(0, 200'000);
         server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             Answer(request, response);
             return httplib::Server::HandlerResponse::Handled;

@@ -159,6 +159,16 @@ void MysqlPriorityQueue::Placed() {
     heap_[at] = slot;
 }
 
+bool MysqlPriorityQueue::StaysOnTop() const {
+    // Placed()'s first step for a full queue, without the move.
+    const std::size_t count = heap_.size() - 1;
+    if (count != capacity_) return false;
+    if (count < 2) return true;
+    std::size_t child = 2;
+    if (child < count && compare_(heap_[child], heap_[child + 1]) < 0) ++child;
+    return compare_(heap_[child], heap_[1]) <= 0;
+}
+
 std::vector<std::size_t> MysqlPriorityQueue::Sorted() const {
     std::vector<std::size_t> order(slots_);
     for (std::size_t i = 0; i < slots_; ++i) order[i] = i;

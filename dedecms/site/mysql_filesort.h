@@ -45,6 +45,11 @@ public:
     MysqlPriorityQueue(std::size_t limit, RowCompare compareSlots);
     std::size_t NextSlot() const;
     void Placed();
+    // Whether the row just put into NextSlot() will stay on top when
+    // Placed(): no better than every row the queue keeps, it moves nowhere
+    // and the next row takes its slot, so its values are never needed
+    // unless it is the last row.
+    bool StaysOnTop() const;
     // The slots in MySQL's final order, cut to the limit.
     std::vector<std::size_t> Sorted() const;
 

@@ -3,6 +3,7 @@
 set(ZENTARO_SITE_SOURCES
     site_database.h
     sqlite_site.cpp
+    answer_cache.h answer_cache.cpp
     mysql_statement.h mysql_statement.cpp
     mysql_collation.h mysql_collation.cpp
     mysql_rand.h

@@ -99,7 +99,8 @@ void FindInSet(sqlite3_context* context, int, sqlite3_value** argv) {
 }
 
 void Now(sqlite3_context* context, int, sqlite3_value**) {
-    const MysqlSessionState& state = State(context);
+    MysqlSessionState& state = State(context);
+    state.sessionRead = true;
     ResultText(context, MysqlDateTime(state.now, state.utcOffsetSeconds));
 }
 
@@ -114,8 +115,11 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
 }
 
 void UnixTimestamp(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    const MysqlSessionState& state = State(context);
-    if (argc == 0) return sqlite3_result_int64(context, state.now);
+    MysqlSessionState& state = State(context);
+    if (argc == 0) {
+        state.sessionRead = true;
+        return sqlite3_result_int64(context, state.now);
+    }
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
     const std::string text = ValueText(argv[0]);
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
@@ -158,7 +162,10 @@ void FromUnixtime(sqlite3_context* context, int argc, sqlite3_value** argv) {
 }
 
 void Rand(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (argc == 0) return sqlite3_result_double(context, State(context).rand.Next());
+    if (argc == 0) {
+        State(context).sessionRead = true;
+        return sqlite3_result_double(context, State(context).rand.Next());
+    }
     // RAND(N): one generator per statement, seeded from N.
     auto* generator = static_cast<MysqlRand*>(sqlite3_get_auxdata(context, 0));
     if (!generator) {

@@ -21,6 +21,9 @@ struct MysqlSessionState {
     std::int64_t now = 0;
     int utcOffsetSeconds = 8 * 3600;  // the server's time zone (DedeCMS sites: +08:00)
     MysqlRand rand;
+    // Set when a statement asked for the session's time or its RAND()
+    // sequence: its answer then holds for this page only, and is not kept.
+    bool sessionRead = false;
 };
 
 // The collation DedeCMS's text columns are declared with in the SQLite file.

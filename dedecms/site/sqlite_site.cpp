@@ -6,10 +6,12 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "dedecms/site/answer_cache.h"
 #include "dedecms/site/dump_import.h"
 #include "dedecms/site/mysql_collation.h"
 #include "dedecms/site/mysql_filesort.h"
@@ -29,11 +31,11 @@ int DecimalScale(const char* declaredType) {
     return comma ? std::atoi(comma + 1) : 0;
 }
 
-Value ColumnValue(sqlite3_stmt* statement, int column) {
+// `scale`: DecimalScale of the column's declared type, the same for every row.
+Value ColumnValue(sqlite3_stmt* statement, int column, int scale) {
     const int type = sqlite3_column_type(statement, column);
     if (type == SQLITE_NULL) return std::nullopt;
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-        const int scale = DecimalScale(sqlite3_column_decltype(statement, column));
         if (scale >= 0) {
             char buffer[64];
             std::snprintf(buffer, sizeof buffer, "%.*f", scale, sqlite3_column_double(statement, column));
@@ -143,7 +145,20 @@ public:
         state_.rand = MysqlRand(session.randSeed1, session.randSeed2);
     }
 
+    // The file does not change while it is open (the preview only reads, and
+    // the file is the import's own), so a statement's answer holds until the
+    // connection ends, unless it asked for the page's time or RAND(). The
+    // preview renders the same pages again at every save: those statements
+    // are answered from memory, within a fixed budget.
     QueryResult Query(std::string_view mysqlSql) override {
+        if (const QueryResult* kept = answers_.Find(mysqlSql)) return *kept;
+        state_.sessionRead = false;
+        QueryResult result = Answer(mysqlSql);
+        if (!state_.sessionRead) answers_.Keep(mysqlSql, result);
+        return result;
+    }
+
+    QueryResult Answer(std::string_view mysqlSql) {
         QueryResult result;
         ReadStatement read = ReadOnlyStatement(mysqlSql);
         if (!read.error.empty()) {
@@ -172,40 +187,67 @@ public:
     }
 
 private:
-    // Each row of a statement: its values, and the sort keys of its last
-    // `keyColumns` columns, which are not among the values.
-    using RowSink = std::function<void(std::vector<Value>&&, std::vector<SortKey>&&)>;
+    // Reads the current row's values; a sink calls it only for a row it
+    // keeps, since copying the values out is most of what a row costs.
+    using RowValues = std::function<std::vector<Value>()>;
+    // Each row of a statement: its values on demand, and the sort keys of
+    // its last `keyColumns` columns, which are not among the values.
+    using RowSink = std::function<void(const RowValues&, std::vector<SortKey>&&)>;
+
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+    // A statement ready to run, or null with `error` set.
+    Statement Prepare(const std::string& sql, std::string& error) {
+        sqlite3_stmt* raw = nullptr;
+        const int code = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
+        Statement statement(raw);
+        if (code != SQLITE_OK) {
+            error = sqlite3_errmsg(db_);
+            return nullptr;
+        }
+        if (!statement) {
+            error = "空的 SQL 语句";
+            return nullptr;
+        }
+        // The guard lets only a SELECT through; SQLite confirms it writes nothing.
+        if (!sqlite3_stmt_readonly(statement.get())) {
+            error = "预览只读取网站的数据库，拒绝执行会修改数据的语句";
+            return nullptr;
+        }
+        return statement;
+    }
 
     // Runs `sql`; rows go to `sink`, or into the result without one.
     QueryResult Run(const std::string& sql, int keyColumns, const RowSink* sink) {
         QueryResult result;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
-            result.error = sqlite3_errmsg(db_);
-            sqlite3_finalize(statement);
-            return result;
-        }
-        if (!statement) {
-            result.error = "空的 SQL 语句";
-            return result;
-        }
-        // The guard lets only a SELECT through; SQLite confirms it writes nothing.
-        if (!sqlite3_stmt_readonly(statement)) {
-            sqlite3_finalize(statement);
-            result.error = "预览只读取网站的数据库，拒绝执行会修改数据的语句";
-            return result;
-        }
+        Statement statement = Prepare(sql, result.error);
+        if (!statement) return result;
+        return Run(statement.get(), keyColumns, sink);
+    }
+
+    QueryResult Run(sqlite3_stmt* statement, int keyColumns, const RowSink* sink) {
+        QueryResult result;
         const int columns = sqlite3_column_count(statement) - keyColumns;
-        for (int c = 0; c < columns; ++c) result.columns.emplace_back(sqlite3_column_name(statement, c));
+        std::vector<int> scales;
+        for (int c = 0; c < columns; ++c) {
+            result.columns.emplace_back(sqlite3_column_name(statement, c));
+            scales.push_back(DecimalScale(sqlite3_column_decltype(statement, c)));
+        }
         std::vector<std::optional<MysqlMembers>> members;
         for (int c = columns; c < columns + keyColumns; ++c) members.push_back(MembersOfColumn(db_, statement, c));
-        int step;
-        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const RowValues values = [&] {
             std::vector<Value> row;
             row.reserve(static_cast<std::size_t>(columns));
-            for (int c = 0; c < columns; ++c) row.push_back(ColumnValue(statement, c));
+            for (int c = 0; c < columns; ++c) row.push_back(ColumnValue(statement, c, scales[static_cast<std::size_t>(c)]));
+            return row;
+        };
+        int step;
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
             if (!sink) {
-                result.rows.push_back(std::move(row));
+                result.rows.push_back(values());
                 continue;
             }
             std::vector<SortKey> keys;
@@ -213,13 +255,13 @@ private:
                 const auto& m = members[static_cast<std::size_t>(c - columns)];
                 keys.push_back(SortKeyOf(statement, c, m ? &*m : nullptr));
             }
-            (*sink)(std::move(row), std::move(keys));
+            (*sink)(values, std::move(keys));
         }
         if (step != SQLITE_DONE) {
             result.error = sqlite3_errmsg(db_);
             result.rows.clear();
         }
-        sqlite3_finalize(statement);
+        sqlite3_reset(statement);
         return result;
     }
 
@@ -227,7 +269,9 @@ private:
     // it, its sort keys as extra columns, sorted here as MySQL would. With a
     // priority queue only the rows it keeps are kept. nullopt when SQLite
     // cannot take the statement so.
-    std::optional<QueryResult> QuerySortedAsMysql(const OrderedSelect& select) {
+    // `readEveryRow`: copy out the values of rows the queue drops at once too
+    // (when one of them turned out to be needed).
+    std::optional<QueryResult> QuerySortedAsMysql(const OrderedSelect& select, bool readEveryRow = false) {
         std::vector<SqlToken> tokens = select.head;
         tokens.insert(tokens.end(), select.selectList.begin(), select.selectList.end());
         auto append = [&](const std::vector<SqlToken>& expression) {
@@ -298,7 +342,12 @@ private:
         std::vector<std::string> columns;  // known once the statement runs
         std::vector<std::vector<Value>> rows;
         std::vector<std::vector<SortKey>> keys;  // one per term
+        std::vector<bool> unread;                // a slot's row whose values were not copied out
         bool numbersOnly = true;
+        // With every key computed by SQLite, a row's values are copied only
+        // once the queue keeps it.
+        const bool keysApart = !readEveryRow && std::all_of(sources.begin(), sources.end(),
+                                                            [](const Source& source) { return source.extra.has_value(); });
         auto termKeys = [&](const std::vector<Value>& row, std::vector<SortKey>&& extra) {
             std::vector<SortKey> rowKeys;
             for (const Source& source : sources) {
@@ -324,7 +373,9 @@ private:
         if (queued && *limit > 0) queue.emplace(*limit, compare);
         bool resolved = false;
         QueryResult result;
-        const RowSink sink = [&](std::vector<Value>&& row, std::vector<SortKey>&& extra) {
+        const RowSink sink = [&](const RowValues& values, std::vector<SortKey>&& extra) {
+            std::vector<Value> row;
+            if (!keysApart) row = values();
             if (!resolved) {
                 // Names in ORDER BY are the result's columns.
                 for (Source& source : sources)
@@ -338,32 +389,33 @@ private:
             std::vector<SortKey> rowKeys = termKeys(row, std::move(extra));
             if (!queue) {
                 if (queued) return;  // LIMIT 0
-                rows.push_back(std::move(row));
+                rows.push_back(keysApart ? values() : std::move(row));
                 keys.push_back(std::move(rowKeys));
                 return;
             }
             const std::size_t slot = queue->NextSlot();
             if (slot == rows.size()) {
-                rows.push_back(std::move(row));
+                rows.emplace_back();
                 keys.push_back(std::move(rowKeys));
+                unread.push_back(true);
             } else {
-                rows[slot] = std::move(row);
                 keys[slot] = std::move(rowKeys);
+            }
+            if (keysApart && queue->StaysOnTop()) {
+                rows[slot].clear();
+                unread[slot] = true;
+            } else {
+                rows[slot] = keysApart ? values() : std::move(row);
+                unread[slot] = false;
             }
             queue->Placed();
         };
-        // The columns' names are needed before the first row: prepare once.
-        {
-            sqlite3_stmt* statement = nullptr;
-            const std::string sql = SqliteText(tokens);
-            if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
-                sqlite3_finalize(statement);
-                return std::nullopt;  // an alias inside an expression, say: SQLite sorts it
-            }
-            for (int c = 0; c < sqlite3_column_count(statement) - keyColumns; ++c)
-                columns.emplace_back(sqlite3_column_name(statement, c));
-            sqlite3_finalize(statement);
-        }
+        // The columns' names are needed before the first row.
+        std::string ignored;
+        const Statement statement = Prepare(SqliteText(tokens), ignored);
+        if (!statement) return std::nullopt;  // an alias inside an expression, say: SQLite sorts it
+        for (int c = 0; c < sqlite3_column_count(statement.get()) - keyColumns; ++c)
+            columns.emplace_back(sqlite3_column_name(statement.get(), c));
         for (const Source& source : sources) {
             if (source.extra) continue;
             const bool known = source.name ? std::any_of(columns.begin(), columns.end(),
@@ -373,11 +425,15 @@ private:
                                            : source.column < columns.size();
             if (!known) return std::nullopt;
         }
-        result = Run(SqliteText(tokens), keyColumns, &sink);
+        result = Run(statement.get(), keyColumns, &sink);
         if (!result.ok()) return result;
         std::vector<std::size_t> order;
         if (queue) {
             order = queue->Sorted();
+            // The last row read may stay on top and still come out, tied
+            // with a row kept: read again, copying every row.
+            for (std::size_t i = select.offset; i < order.size(); ++i)
+                if (unread[order[i]]) return QuerySortedAsMysql(select, true);
         } else if (!queued) {
             FilesortPlan plan;
             plan.rows = rows.size();
@@ -760,6 +816,9 @@ private:
 
     sqlite3* db_;
     MysqlSessionState state_;
+    // A page asks a few dozen statements, mostly small answers: this holds
+    // every page of a large site's theme many times over.
+    AnswerCache answers_{32u << 20};
     std::map<std::string, std::optional<std::size_t>> tableRows_;
     std::map<std::string, std::vector<TableIndex>> indexes_;
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> columnTypes_;

@@ -60,5 +60,28 @@ TEST(MysqlFilesort, NoRowsForLimitZeroAndFewerRowsThanTheLimit) {
     EXPECT_TRUE(MysqlFilesort(plan, equal).empty());
 }
 
+// A row StaysOnTop() calls droppable must be the very slot the next row
+// goes into, whatever the keys: otherwise its values, never copied out,
+// would be needed. Many equal keys, as DedeCMS's clicks and dates have.
+TEST(MysqlPriorityQueue, ARowThatStaysOnTopIsTheNextRowsSlot) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::vector<int> keys;  // by slot
+        unsigned state = seed;
+        const std::size_t limit = 1 + seed % 6;
+        MysqlPriorityQueue queue(limit, [&](std::size_t a, std::size_t b) {
+            return keys[a] < keys[b] ? -1 : keys[a] > keys[b] ? 1 : 0;
+        });
+        for (int row = 0; row < 60; ++row) {
+            state = state * 1103515245u + 12345u;
+            const std::size_t slot = queue.NextSlot();
+            if (slot == keys.size()) keys.push_back(0);
+            keys[slot] = static_cast<int>((state >> 16) % 4);
+            const bool staysOnTop = queue.StaysOnTop();
+            queue.Placed();
+            if (staysOnTop) ASSERT_EQ(queue.NextSlot(), slot) << "seed " << seed << ", row " << row;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zentaro::dedecms::site

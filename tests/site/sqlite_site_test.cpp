@@ -386,11 +386,14 @@ protected:
 };
 
 TEST_F(SqliteSiteTest, AnswersAsTheSitesMariaDb) {
-    for (const OracleCase& c : kOracleCases) {
-        site_->BeginPage(testing::kOracleSession);
-        const QueryResult result = site_->Query(c.sql);
-        EXPECT_EQ(result.error, "") << c.what;
-        EXPECT_EQ(Lines(result), c.rows) << c.what;
+    // The second time round, what the connection kept answers.
+    for (const char* round : {"first", "again"}) {
+        for (const OracleCase& c : kOracleCases) {
+            site_->BeginPage(testing::kOracleSession);
+            const QueryResult result = site_->Query(c.sql);
+            EXPECT_EQ(result.error, "") << c.what << ", " << round;
+            EXPECT_EQ(Lines(result), c.rows) << c.what << ", " << round;
+        }
     }
 }
 
@@ -413,6 +416,12 @@ TEST_F(SqliteSiteTest, EachPageStartsRandFromTheSeeds) {
 TEST_F(SqliteSiteTest, NowIsThePagesNow) {
     site_->BeginPage({1700000000, 0, 0});
     EXPECT_EQ(Lines(site_->Query("SELECT NOW(), UNIX_TIMESTAMP()")), "2023-11-15 06:13:20|1700000000\n");
+    // The same statement on the next page: that page's time, not the answer before.
+    site_->BeginPage({1700000060, 0, 0});
+    EXPECT_EQ(Lines(site_->Query("SELECT NOW(), UNIX_TIMESTAMP()")), "2023-11-15 06:14:20|1700000060\n");
+    EXPECT_EQ(Lines(site_->Query("SELECT COUNT(*) FROM dede_archives WHERE senddate < UNIX_TIMESTAMP()")), "32\n");
+    site_->BeginPage({0, 0, 0});
+    EXPECT_EQ(Lines(site_->Query("SELECT COUNT(*) FROM dede_archives WHERE senddate < UNIX_TIMESTAMP()")), "0\n");
 }
 
 TEST_F(SqliteSiteTest, WritesAreRefusedAndChangeNothing) {

@@ -1,5 +1,6 @@
 #include "dedecms/render/text_rules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <regex>
@@ -48,19 +49,34 @@ std::string ReplaceBannedWords(std::string text, std::string_view pattern) {
         for (std::string_view w : words) {
             if (w.empty()) return text;
         }
-        std::string out;
-        for (std::size_t i = 0; i < text.size();) {
-            bool replaced = false;
-            for (std::string_view w : words) {
-                if (EqualsAt(text, i, w)) {
-                    out += "***";
-                    i += w.size();
-                    replaced = true;
-                    break;
-                }
-            }
-            if (!replaced) out += text[i++];
+        // Every value a page shows passes here, a long list page's page
+        // menu too: only bytes that can start a word are looked at.
+        bool starts[256] = {};
+        for (std::string_view w : words) {
+            const auto first = static_cast<unsigned char>(Lower(w[0]));
+            starts[first] = true;
+            if (first >= 'a' && first <= 'z') starts[first - 'a' + 'A'] = true;
         }
+        std::string out;
+        std::size_t copied = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            if (!starts[static_cast<unsigned char>(text[i])]) {
+                ++i;
+                continue;
+            }
+            const auto word = std::find_if(words.begin(), words.end(),
+                                           [&](std::string_view w) { return EqualsAt(text, i, w); });
+            if (word == words.end()) {
+                ++i;
+                continue;
+            }
+            out.append(text, copied, i - copied);
+            out += "***";
+            i += word->size();
+            copied = i;
+        }
+        if (copied == 0) return text;
+        out.append(text, copied);
         return out;
     }
     try {

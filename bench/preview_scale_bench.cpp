@@ -3,8 +3,12 @@
 // way `zentaro-preview --data` imports them. Then the default theme's list
 // page (first and a middle page) and an article page rendered from each, and
 // the ratio of their medians: a designer's own large site should feel as
-// quick as the sample. Also the process's peak memory after the small site's
-// pages and after the large one's (rendering must not grow with the site).
+// quick as the sample. "Again" is the page rendered anew on the connection
+// that made it before, as the preview does at every save; "first view" is
+// its first render on a connection just opened, where every statement reads
+// the file (MySQL's own work for those grows with the site too). Also the
+// process's peak memory after the imports and after rendering (rendering
+// must not grow with the site).
 //   preview_scale_bench [articles]
 #include <algorithm>
 #include <chrono>
@@ -102,7 +106,7 @@ struct Page {
     int typeId, aid, page;
 };
 
-double MedianMs(const Page& page, site::SiteDatabase& database, int rounds) {
+render::RenderRequest RequestFor(const Page& page) {
     render::RenderRequest request;
     request.kind = page.kind;
     request.templateFile = kTests / "themes" / "default" / page.templateFile;
@@ -111,18 +115,53 @@ double MedianMs(const Page& page, site::SiteDatabase& database, int rounds) {
     request.aid = page.aid;
     request.page = page.page;
     request.now = kNow;
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        const auto started = Clock::now();
-        const auto result = render::RenderPage(request, database);
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
-        if (!result.made) {
-            std::fprintf(stderr, "%s: no page: %s\n", page.name, result.refusal.c_str());
-            std::exit(1);
-        }
+    return request;
+}
+
+double RenderMs(const Page& page, site::SiteDatabase& database) {
+    const auto started = Clock::now();
+    const auto result = render::RenderPage(RequestFor(page), database);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    if (!result.made) {
+        std::fprintf(stderr, "%s: no page: %s\n", page.name, result.refusal.c_str());
+        std::exit(1);
     }
+    return ms;
+}
+
+double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+std::unique_ptr<site::SiteDatabase> Open(const std::filesystem::path& file) {
+    std::string error;
+    auto database = site::OpenSqliteSite(file, &error);
+    if (!database) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(1);
+    }
+    return database;
+}
+
+// The page's first render on a connection just opened: every statement
+// goes to the file (the first view of a page).
+double FirstRenderMs(const Page& page, const std::filesystem::path& file, int rounds) {
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        auto database = Open(file);
+        times.push_back(RenderMs(page, *database));
+    }
+    return Median(times);
+}
+
+// The page rendered again on the same connection, as the preview does at
+// every save of a template.
+double AgainMs(const Page& page, site::SiteDatabase& database, int rounds) {
+    RenderMs(page, database);
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) times.push_back(RenderMs(page, database));
+    return Median(times);
 }
 
 long PeakKiB() {
@@ -159,9 +198,14 @@ int main(int argc, char** argv) {
     std::printf("| page | reference site (%s) | with %d more articles | ratio | goal |\n|---|---|---|---|---|\n",
                 "69 documents", articles);
     for (const auto& [smallPage, largePage] : pages) {
-        const double a = MedianMs(smallPage, *small, rounds);
-        const double b = MedianMs(largePage, *large, rounds);
-        std::printf("| %s | %.2f ms | %.2f ms | %.2f× | ≤ 2× |\n", largePage.name, a, b, b / a);
+        const double a = AgainMs(smallPage, *small, rounds * 4);
+        const double b = AgainMs(largePage, *large, rounds * 4);
+        std::printf("| %s, again | %.2f ms | %.2f ms | %.2f× | ≤ 2× |\n", largePage.name, a, b, b / a);
+    }
+    for (const auto& [smallPage, largePage] : pages) {
+        const double a = FirstRenderMs(smallPage, folder.path() / "small.sqlite", rounds);
+        const double b = FirstRenderMs(largePage, folder.path() / "large.sqlite", 5);
+        std::printf("| %s, first view | %.2f ms | %.2f ms | %.2f× | |\n", largePage.name, a, b, b / a);
     }
     std::printf("\nImport: reference site %.2f s, large site %.2f s. Peak memory: %ld KiB after both imports, "
                 "%ld KiB after rendering (the pages must not add in proportion to the site).\n",

@@ -1,0 +1,36 @@
+#pragma once
+// The page of a site that a template makes, for a designer who edits the
+// template and wants to see it: the home page for the home template, a
+// channel's first page for its list or cover template, a document for an
+// article template (the channel's, or the document's own), and for a piece
+// that pages include (head.htm) the first page that includes it. The rules
+// for which template a page uses are the ones the preview serves pages by
+// (site_path.h), so the address found always shows this template.
+
+#include "dedecms/render/render_page.h"
+#include "dedecms/site/site_database.h"
+
+#include <filesystem>
+#include <string>
+
+namespace zentaro::dedecms::render {
+
+struct TemplatePage {
+    bool found = false;
+    std::string path;         // from the site's root: "/", "/a/news/", "/a/news/2024/0525/60.html"
+    PageKind kind = PageKind::Index;
+    bool included = false;    // the template is a piece the page includes
+    std::string description;  // Chinese: which page ("栏目 1 的列表页"), or why there is none
+};
+
+// The first page, in the order home page, channels' pages, documents, that
+// is made from `templateFile` or includes it. `defaults` carries the theme
+// (templetsDir) and "now" as for ResolveSitePath.
+TemplatePage PageForTemplate(const std::filesystem::path& templateFile, site::SiteDatabase& database,
+                             const RenderRequest& defaults);
+
+// The theme a template belongs to: the folder under a "templets" folder that
+// holds it, else the template's own folder.
+std::filesystem::path ThemeOfTemplate(const std::filesystem::path& templateFile);
+
+}  // namespace zentaro::dedecms::render

@@ -171,12 +171,4 @@ TemplatePage PageForTemplate(const std::filesystem::path& templateFile, site::Si
     return answer;
 }
 
-std::filesystem::path ThemeOfTemplate(const std::filesystem::path& templateFile) {
-    const std::filesystem::path file = Normal(templateFile);
-    for (std::filesystem::path folder = file.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
-        if (folder.parent_path().filename() == "templets") return folder;
-    }
-    return file.parent_path();
-}
-
 }  // namespace zentaro::dedecms::render

@@ -29,8 +29,4 @@ struct TemplatePage {
 TemplatePage PageForTemplate(const std::filesystem::path& templateFile, site::SiteDatabase& database,
                              const RenderRequest& defaults);
 
-// The theme a template belongs to: the folder under a "templets" folder that
-// holds it, else the template's own folder.
-std::filesystem::path ThemeOfTemplate(const std::filesystem::path& templateFile);
-
 }  // namespace zentaro::dedecms::render

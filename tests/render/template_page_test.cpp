@@ -54,11 +54,5 @@ TEST(TemplatePage, EachTemplateLeadsToAPageItMakesOrIsIncludedIn) {
     }
 }
 
-TEST(TemplatePage, TheThemeIsTheFolderUnderTemplets) {
-    EXPECT_EQ(ThemeOfTemplate("/site/templets/default/index.htm"), std::filesystem::path("/site/templets/default"));
-    EXPECT_EQ(ThemeOfTemplate("/site/templets/default/m/index.htm"), std::filesystem::path("/site/templets/default"));
-    EXPECT_EQ(ThemeOfTemplate("/work/mytheme/index.htm"), std::filesystem::path("/work/mytheme"));
-}
-
 }  // namespace
 }  // namespace zentaro::dedecms::render::testing

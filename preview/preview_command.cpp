@@ -224,6 +224,7 @@ int Serve(const PreviewOptions& options, std::ostream& out, std::ostream& err, s
     pages.themeDir = theme;
     if (options.now) pages.now = UnixTimeOf(*options.now, *opened->database);
     pages.samplePictures = opened->sample;
+    pages.liveData = options.mysql.has_value();
     const auto lock = std::make_shared<std::mutex>();
     serverOptions.pages = SitePages(opened->database, pages, lock);
     serverOptions.findings = CheckerFindings();

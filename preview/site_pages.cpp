@@ -64,13 +64,13 @@ PageSource SitePages(std::shared_ptr<dedecms::site::SiteDatabase> database, Site
 
 TemplatePageSource TemplatePages(std::shared_ptr<dedecms::site::SiteDatabase> database, SitePagesOptions options,
                                  std::shared_ptr<std::mutex> lock) {
-    options.themeDir = ThemeFolder(options.themeDir);
-    return [database, options, lock](const std::filesystem::path& templateFile) {
+    render::RenderRequest defaults;
+    defaults.templetsDir = ThemeFolder(options.themeDir);
+    defaults.now = options.now;
+    auto finder = std::make_shared<render::TemplatePageFinder>(*database, std::move(defaults), !options.liveData);
+    return [database, finder, lock](const std::filesystem::path& templateFile) {
         const std::lock_guard guard(*lock);
-        render::RenderRequest defaults;
-        defaults.templetsDir = options.themeDir;
-        defaults.now = options.now;
-        return render::PageForTemplate(templateFile, *database, defaults);
+        return finder->Find(templateFile);
     };
 }
 

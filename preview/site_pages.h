@@ -21,6 +21,7 @@ struct SitePagesOptions {
     std::filesystem::path themeDir;   // the theme: templets/<style>
     std::optional<std::int64_t> now;  // the pages' "now" (Unix time); unset: the time of each request
     bool samplePictures = false;      // the built-in sample site's pictures under /uploads/
+    bool liveData = false;            // a running database, whose content may change while served
 };
 
 // Pages one at a time: the site's database is one connection. Everything
@@ -29,7 +30,8 @@ PageSource SitePages(std::shared_ptr<dedecms::site::SiteDatabase> database, Site
                      std::shared_ptr<std::mutex> lock = std::make_shared<std::mutex>());
 
 // The page of the site each template makes (template_page.h), as SitePages
-// with the same options serves it.
+// with the same options serves it; what it learns of the site is kept for
+// the next template while it holds.
 TemplatePageSource TemplatePages(std::shared_ptr<dedecms::site::SiteDatabase> database, SitePagesOptions options,
                                  std::shared_ptr<std::mutex> lock);
 

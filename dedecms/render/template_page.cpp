@@ -7,6 +7,7 @@
 #include "dedecms/render/text_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -113,62 +114,139 @@ std::vector<Candidate> Candidates(PageContext& context) {
     return pages;
 }
 
-bool Reads(const std::vector<std::filesystem::path>& files, const std::filesystem::path& target) {
-    return std::any_of(files.begin(), files.end(),
-                       [&](const std::filesystem::path& file) { return Normal(file) == target; });
+// A file as it stands: a change of either means it may read otherwise.
+struct FileStamp {
+    std::filesystem::path file;
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    bool exists = false;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp StampOf(const std::filesystem::path& file) {
+    FileStamp stamp{file, {}, 0, false};
+    std::error_code error;
+    stamp.written = std::filesystem::last_write_time(file, error);
+    if (error) return stamp;
+    stamp.size = std::filesystem::file_size(file, error);
+    stamp.exists = !error;
+    return stamp;
+}
+
+// The theme's files by name; empty when it is too large to keep watch on
+// this way (then nothing is kept).
+constexpr std::size_t kMaxThemeFiles = 20000;
+std::vector<std::string> ThemeNames(const std::filesystem::path& theme) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(theme, error), end; !error && it != end; it.increment(error)) {
+        if (names.size() >= kMaxThemeFiles) return {};
+        const std::u8string name = it->path().u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
+    if (error) return {};
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace
 
-TemplatePage PageForTemplate(const std::filesystem::path& templateFile, site::SiteDatabase& database,
-                             const RenderRequest& defaults) {
+struct TemplatePageFinder::SitePage {
+    Candidate candidate;
+    RenderRequest request;
+    std::filesystem::path made;  // the template, normalised
+};
+
+struct TemplatePageFinder::FilesRead {
+    bool made = false;
+    std::vector<FileStamp> files;
+    bool Holds() const {
+        return std::all_of(files.begin(), files.end(), [](const FileStamp& stamp) { return StampOf(stamp.file) == stamp; });
+    }
+};
+
+TemplatePageFinder::TemplatePageFinder(site::SiteDatabase& database, RenderRequest defaults, bool dataFixed)
+    : database_(database), defaults_(std::move(defaults)), dataFixed_(dataFixed) {}
+
+TemplatePageFinder::~TemplatePageFinder() = default;
+
+// Each page as the preview serves it, with the template it is made from.
+const std::vector<TemplatePageFinder::SitePage>& TemplatePageFinder::Pages() {
+    std::vector<std::string> names;
+    if (dataFixed_) {
+        names = ThemeNames(defaults_.templetsDir);
+        if (pagesKnown_ && !names.empty() && names == themeNames_) return pages_;
+    }
+    pages_.clear();
+    std::vector<Candidate> candidates;
+    {
+        PageContext context(database_, defaults_);
+        LoadSiteGlobals(context);
+        candidates = Candidates(context);
+    }
+    for (Candidate& candidate : candidates) {
+        std::optional<RenderRequest> request = ResolveSitePath(candidate.path, database_, defaults_);
+        if (!request) continue;
+        std::filesystem::path made = Normal(request->templateFile);
+        pages_.push_back({std::move(candidate), std::move(*request), std::move(made)});
+    }
+    themeNames_ = std::move(names);
+    pagesKnown_ = dataFixed_ && !themeNames_.empty();
+    return pages_;
+}
+
+// The files making the page reads. Pages made from the same template read
+// the same pieces (which pieces is in the files read), so it is kept by template.
+const TemplatePageFinder::FilesRead& TemplatePageFinder::ReadBy(const SitePage& page) {
+    const auto known = filesRead_.find(page.made);
+    if (dataFixed_ && known != filesRead_.end() && known->second.Holds()) return known->second;
+    const RenderResult result = RenderPage(page.request, database_);
+    FilesRead read;
+    read.made = result.made;
+    for (const std::filesystem::path& file : result.filesRead) read.files.push_back(StampOf(Normal(file)));
+    return filesRead_.insert_or_assign(page.made, std::move(read)).first->second;
+}
+
+TemplatePage TemplatePageFinder::Find(const std::filesystem::path& templateFile) {
     TemplatePage answer;
     const std::filesystem::path target = Normal(templateFile);
     std::error_code error;
     if (!std::filesystem::is_regular_file(target, error)) {
-        answer.description = "找不到模板文件：" + std::string(reinterpret_cast<const char*>(templateFile.u8string().c_str()));
+        const std::u8string name = templateFile.u8string();
+        answer.description = "找不到模板文件：" + std::string(name.begin(), name.end());
         return answer;
     }
-    std::vector<Candidate> candidates;
-    {
-        PageContext context(database, defaults);
-        LoadSiteGlobals(context);
-        candidates = Candidates(context);
+    const std::vector<SitePage>& pages = Pages();
+    const auto found = [&](const SitePage& page, bool included) {
+        answer.found = true;
+        answer.included = included;
+        answer.path = page.candidate.path;
+        answer.kind = page.request.kind;
+        answer.description = page.candidate.description;
+        return answer;
+    };
+    for (const SitePage& page : pages) {
+        if (page.made == target) return found(page, false);
     }
-    // Each page as the preview serves it: made from the template itself?
-    std::vector<std::pair<const Candidate*, RenderRequest>> pages;
-    for (const Candidate& candidate : candidates) {
-        std::optional<RenderRequest> request = ResolveSitePath(candidate.path, database, defaults);
-        if (!request) continue;
-        if (Normal(request->templateFile) == target) {
-            answer.found = true;
-            answer.path = candidate.path;
-            answer.kind = request->kind;
-            answer.description = candidate.description;
-            return answer;
-        }
-        pages.emplace_back(&candidate, std::move(*request));
-    }
-    // A piece: the first page whose making reads it. Pages made from the
-    // same template read the same pieces, so each template is made once.
+    // A piece: the first page whose making reads it.
     std::vector<std::filesystem::path> tried;
-    for (const auto& [candidate, request] : pages) {
-        const std::filesystem::path made = Normal(request.templateFile);
-        if (std::find(tried.begin(), tried.end(), made) != tried.end()) continue;
+    for (const SitePage& page : pages) {
+        if (std::find(tried.begin(), tried.end(), page.made) != tried.end()) continue;
         if (tried.size() >= kMaxPagesRendered) break;
-        tried.push_back(made);
-        const RenderResult result = RenderPage(request, database);
-        if (result.made && Reads(result.filesRead, target)) {
-            answer.found = true;
-            answer.included = true;
-            answer.path = candidate->path;
-            answer.kind = request.kind;
-            answer.description = candidate->description;
-            return answer;
+        tried.push_back(page.made);
+        const FilesRead& read = ReadBy(page);
+        if (read.made && std::any_of(read.files.begin(), read.files.end(),
+                                     [&](const FileStamp& stamp) { return stamp.file == target; })) {
+            return found(page, true);
         }
     }
     answer.description = "站点里没有页面用到这个模板";
     return answer;
+}
+
+TemplatePage PageForTemplate(const std::filesystem::path& templateFile, site::SiteDatabase& database,
+                             const RenderRequest& defaults) {
+    return TemplatePageFinder(database, defaults, false).Find(templateFile);
 }
 
 }  // namespace zentaro::dedecms::render

@@ -42,14 +42,6 @@ bool ShowsFindings(std::string_view text) {
     return text.find("{dede:") != std::string_view::npos || text.find("[field:") != std::string_view::npos;
 }
 
-// Templates are .htm files (.html for some themes): those get the lens
-// that previews them.
-bool IsTemplatePath(const std::filesystem::path& path) {
-    std::u8string extension = path.extension().u8string();
-    for (char8_t& c : extension) c = static_cast<char8_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return extension == u8".htm" || extension == u8".html";
-}
-
 Json NoDiagnostics(const CheckedDocument& document) {
     return Json{{"uri", document.uri}, {"version", document.version}, {"diagnostics", Json::array()}};
 }
@@ -314,7 +306,7 @@ private:
     // 预览此模板 on the first line of a template on disk.
     Json CodeLenses(const Json& params) {
         const OpenDocument& document = Document(params);
-        if (document.path.empty() || IsConfigPath(document.path) || !IsTemplatePath(PathOf(document.path))) {
+        if (document.path.empty() || IsConfigPath(document.path) || !dedecms::IsTemplateName(document.path)) {
             return Json::array();
         }
         const Json start = {{"line", 0}, {"character", 0}};

@@ -7,10 +7,10 @@
 
 const COMMAND = 'zentaro.preview';
 
-// DedeCMS templates are .htm files (.html in some themes), saved on disk:
-// the preview serves the theme's files.
+// DedeCMS templates are .htm files (.html or .tpl in some themes), saved on
+// disk: the preview serves the theme's files.
 function isTemplate(uri) {
-    return Boolean(uri) && uri.scheme === 'file' && /\.html?$/i.test(uri.fsPath ?? uri.path ?? '');
+    return Boolean(uri) && uri.scheme === 'file' && /\.(html?|tpl)$/i.test(uri.fsPath ?? uri.path ?? '');
 }
 
 class PagePreview {

@@ -68,9 +68,10 @@ test.describe('the page beside the editor', () => {
         assert.deepEqual(seen.told, []);
     });
 
-    test.it('templates are saved .htm and .html files', () => {
+    test.it('templates are saved .htm, .html and .tpl files', () => {
         assert.equal(isTemplate(fileUri('/t/INDEX.HTM')), true);
         assert.equal(isTemplate(fileUri('/t/page.html')), true);
+        assert.equal(isTemplate(fileUri('/t/member/index.tpl')), true);
         assert.equal(isTemplate(fileUri('/t/style.css')), false);
         assert.equal(isTemplate({ scheme: 'untitled', fsPath: 'a.htm' }), false);
         assert.equal(isTemplate(undefined), false);

@@ -106,13 +106,15 @@ build_package() {
     tools/make_windows_zip.sh "$windows/app/zentaro-check.exe" "$windows/app/zentaro-preview.exe" \
         "$dir/zentaro-check-$(tools/project_version.sh)-windows-x64.zip"
     # The VS Code extension, one package per platform, each with its
-    # zentaro-check bundled.
+    # zentaro-check and zentaro-preview bundled.
     local version
     version=$(tools/project_version.sh --semver)
     rm -f "$dir"/zentaro-*.vsix
-    tools/make_vsix.sh linux-x64 "$dir/app/zentaro-check" "$dir/zentaro-$version-linux-x64.vsix"
+    tools/make_vsix.sh linux-x64 "$dir/app/zentaro-check" "$dir/app/zentaro-preview" \
+        "$dir/zentaro-$version-linux-x64.vsix"
     tools/check_vsix.sh linux-x64 "$dir/zentaro-$version-linux-x64.vsix"
-    tools/make_vsix.sh win32-x64 "$windows/app/zentaro-check.exe" "$dir/zentaro-$version-win32-x64.vsix"
+    tools/make_vsix.sh win32-x64 "$windows/app/zentaro-check.exe" "$windows/app/zentaro-preview.exe" \
+        "$dir/zentaro-$version-win32-x64.vsix"
     tools/check_vsix.sh win32-x64 "$dir/zentaro-$version-win32-x64.vsix"
 }
 

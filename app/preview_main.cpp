@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     const zentaro::dedecms::ProcessSetup process;
     const std::vector<std::string> arguments = process.Arguments(argc, argv);
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
-    const int status = zentaro::preview::RunPreviewCommand(args, std::cout, std::cerr);
+    const int status = zentaro::preview::RunPreviewCommand(args, std::cout, std::cerr, &std::cin);
     std::cout.flush();
     if (!std::cout) return 2;  // the page could not be written (a full disk, a closed pipe)
     return status;

@@ -82,6 +82,12 @@ fi
 # as a child process on pipes.
 TMPDIR=$runtime "$lsp_binary"
 
+# The editor's command zentaro.preview to the page's address, the preview
+# already running.
+if [ -x "$build/bench/preview_command_bench" ]; then
+    TMPDIR=$runtime "$build/bench/preview_command_bench"
+fi
+
 # The preview server's live reload: a saved template to the page fetched
 # again (built where cpp-httplib is), then to the new page shown in headless
 # Chromium.

@@ -6,6 +6,7 @@
 #include "lsp/server_loop.h"
 #include "language_server/request_handlers.h"
 #include "language_server/template_checks.h"
+#include "language_server/template_preview.h"
 #include "lsp/text_document.h"
 
 #include "dedecms/files/template_files.h"
@@ -58,7 +59,8 @@ struct OpenDocument {
 class LanguageServer final : public MessageHandler {
 public:
     LanguageServer(Outgoing& out, std::ostream& log, const LanguageServerOptions& options)
-        : out_(out), log_(log), settings_(options.settings), scheduler_(options.checkDelay, [this](const CheckedDocument& document) {
+        : out_(out), log_(log), settings_(options.settings),
+          previews_(options.previewProgram.empty() ? PreviewProgram() : options.previewProgram), scheduler_(options.checkDelay, [this](const CheckedDocument& document) {
               Send(Notification("textDocument/publishDiagnostics", ShowsFindings(document.checked.bytes())
                                                                       ? DiagnosticsOf(document, encoding_)
                                                                       : NoDiagnostics(document)));
@@ -82,6 +84,8 @@ public:
             return nullptr;
         }
         if (method == "textDocument/codeAction") return CodeAction(params);
+        if (method == "textDocument/codeLens") return CodeLenses(params);
+        if (method == "workspace/executeCommand") return ExecuteCommand(params);
         if (method == "textDocument/hover" || method == "textDocument/completion" ||
             method == "textDocument/documentLink" || method == "textDocument/definition") {
             OpenDocument& document = Document(params);
@@ -145,6 +149,8 @@ private:
             {"codeActionProvider", {{"codeActionKinds", {"quickfix", std::string(kFixAllKind)}}}},
             {"documentLinkProvider", {{"resolveProvider", false}}},
             {"definitionProvider", true},
+            {"codeLensProvider", {{"resolveProvider", false}}},
+            {"executeCommandProvider", {{"commands", {std::string(kPreviewCommand)}}}},
             {"workspace", {{"workspaceFolders", {{"supported", true}, {"changeNotifications", true}}}}},
         };
         return Json{{"capabilities", std::move(capabilities)},
@@ -297,6 +303,44 @@ private:
         return CodeActionsFor(*checked, begin, end, context.value("only", Json(nullptr)), encoding_);
     }
 
+    // 预览此模板 on the first line of a template on disk.
+    Json CodeLenses(const Json& params) {
+        const OpenDocument& document = Document(params);
+        if (document.path.empty() || IsConfigPath(document.path) || !dedecms::IsTemplateName(document.path)) {
+            return Json::array();
+        }
+        const Json start = {{"line", 0}, {"character", 0}};
+        return Json::array({{{"range", {{"start", start}, {"end", start}}},
+                             {"command",
+                              {{"title", "预览此模板"},
+                               {"command", std::string(kPreviewCommand)},
+                               {"arguments", {document.text.uri()}}}}}});
+    }
+
+    // zentaro.preview with the template's URI (or {"uri": …}): the page's
+    // address, from the preview started for the template's theme.
+    Json ExecuteCommand(const Json& params) {
+        const std::string command = params.at("command").get<std::string>();
+        if (command != kPreviewCommand) throw RequestError{ErrorCode::InvalidParams, "不认识的命令：" + command};
+        const Json arguments = params.value("arguments", Json::array());
+        std::string uri;
+        if (arguments.is_array() && !arguments.empty()) {
+            const Json& first = arguments[0];
+            if (first.is_string()) uri = first.get<std::string>();
+            else if (first.is_object() && first.contains("uri")) uri = first["uri"].get<std::string>();
+        }
+        const std::string path = uri.empty() ? std::string() : PathFromUri(uri);
+        if (path.empty()) throw RequestError{ErrorCode::InvalidParams, "zentaro.preview 要一个模板文件的 URI"};
+        Json page = previews_.PageFor(PathOf(path));
+        log_ << "zentaro-check: 预览 " << path << "："
+             << (page.value("found", false) ? page.value("address", "") : page.value("message", "")) << '\n';
+        return page;
+    }
+
+    static std::filesystem::path PathOf(const std::string& utf8) {
+        return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+    }
+
     void Send(const Json& message) { out_.Send(message); }
 
     Outgoing& out_;
@@ -307,6 +351,7 @@ private:
     PositionEncoding encoding_ = PositionEncoding::Utf16;
     DocumentSettings settings_;
     std::map<std::string, OpenDocument> documents_;
+    TemplatePreviews previews_;
     CheckScheduler scheduler_;  // last: its thread publishes through the members above
 };
 

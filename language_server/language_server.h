@@ -5,6 +5,7 @@
 #include "dedecms/config/file_settings.h"
 
 #include <chrono>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 
@@ -24,6 +25,9 @@ struct LanguageServerOptions {
     // --no-config, --encoding, --engine and --ignore), over each document's
     // configuration.
     dedecms::SettingsOverrides settings;
+    // The zentaro-preview that the command zentaro.preview starts; empty:
+    // the one beside this program, else the one on the PATH.
+    std::filesystem::path previewProgram;
 };
 
 // Runs the server until `exit` or the end of the input. Messages are read

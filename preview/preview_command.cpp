@@ -11,12 +11,16 @@
 #include "preview/site_pages.h"
 #include "preview/stop_requests.h"
 #include "preview/template_findings.h"
+#include "preview/template_requests.h"
 
 #include <zentaro_version.h>
 
 #include <charconv>
 #include <chrono>
+#include <mutex>
 #include <random>
+#include <sstream>
+#include <thread>
 
 namespace zentaro::preview {
 namespace {
@@ -25,6 +29,12 @@ namespace site = dedecms::site;
 namespace render = dedecms::render;
 
 constexpr std::string_view kProgram = "zentaro-preview";
+
+// An input that has ended: without one the preview serves until stopped.
+std::istream& NoInput() {
+    static std::istringstream empty;
+    return empty;
+}
 
 std::string PathText(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
@@ -173,7 +183,30 @@ int RenderOnePage(const PreviewOptions& options, std::ostream& out, std::ostream
     return 0;
 }
 
-int Serve(const PreviewOptions& options, std::ostream& out, std::ostream& err) {
+// The editor's requests on a thread of their own, which may outlive Serve
+// (a read of the input cannot be broken off): it reaches the server only
+// while Serve still runs it.
+struct EditorLink {
+    std::mutex mutex;
+    PreviewServer* server = nullptr;
+};
+
+void StartAnsweringEditor(std::istream& in, std::ostream& out, const std::string& address, TemplatePageSource pages,
+                          std::shared_ptr<EditorLink> link) {
+    std::thread([&in, &out, address, pages = std::move(pages), link] {
+        const TemplatePageSource guarded = [&](const std::filesystem::path& file) {
+            const std::lock_guard running(link->mutex);
+            if (!link->server) return render::TemplatePage{false, {}, {}, false, "预览已停止"};
+            return pages(file);
+        };
+        AnswerTemplateRequests(in, out, address, guarded);
+        // The program that started the preview is gone or done with it.
+        const std::lock_guard running(link->mutex);
+        if (link->server) link->server->Stop();
+    }).detach();
+}
+
+int Serve(const PreviewOptions& options, std::ostream& out, std::ostream& err, std::istream* in) {
     const std::filesystem::path theme = PathOf(options.themeDir);
     std::error_code error;
     if (!std::filesystem::is_directory(theme, error)) {
@@ -191,7 +224,9 @@ int Serve(const PreviewOptions& options, std::ostream& out, std::ostream& err) {
     pages.themeDir = theme;
     if (options.now) pages.now = UnixTimeOf(*options.now, *opened->database);
     pages.samplePictures = opened->sample;
-    serverOptions.pages = SitePages(opened->database, pages);
+    pages.liveData = options.mysql.has_value();
+    const auto lock = std::make_shared<std::mutex>();
+    serverOptions.pages = SitePages(opened->database, pages, lock);
     serverOptions.findings = CheckerFindings();
     serverOptions.log = &err;
     PreviewServer server(std::move(serverOptions));
@@ -202,17 +237,31 @@ int Serve(const PreviewOptions& options, std::ostream& out, std::ostream& err) {
         err << kProgram << ": " << problem << '\n';
         return 1;
     }
-    out << "预览 " << PathText(theme) << (opened->sample ? "（内置的示例站点）" : "") << "：" << server.Address() << '\n'
-        << "保存模板后页面会自动刷新；按 Ctrl+C 停止。" << std::endl;
+    const auto editor = std::make_shared<EditorLink>();
+    if (options.editor) {
+        out << ServingLine(server.Address()) << std::endl;
+        editor->server = &server;
+        StartAnsweringEditor(in ? *in : NoInput(), out, server.Address(), TemplatePages(opened->database, pages, lock),
+                             editor);
+    } else {
+        out << "预览 " << PathText(theme) << (opened->sample ? "（内置的示例站点）" : "") << "：" << server.Address()
+            << '\n'
+            << "保存模板后页面会自动刷新；按 Ctrl+C 停止。" << std::endl;
+    }
     if (options.open && !OpenInBrowser(server.Address(), problem)) err << kProgram << ": " << problem << '\n';
     server.Run();
+    {
+        const std::lock_guard stopped(editor->mutex);
+        editor->server = nullptr;
+    }
     err << "已停止\n";
     return 0;
 }
 
 }  // namespace
 
-int RunPreviewCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int RunPreviewCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                      std::istream* in) {
     PreviewOptions options;
     if (const auto error = ParsePreviewArguments(args, options)) {
         err << kProgram << ": " << *error << '\n';
@@ -226,7 +275,7 @@ int RunPreviewCommand(std::span<const std::string_view> args, std::ostream& out,
         out << kProgram << ' ' << ZENTARO_VERSION << '\n';
         return 0;
     }
-    return options.mode == PreviewMode::Render ? RenderOnePage(options, out, err) : Serve(options, out, err);
+    return options.mode == PreviewMode::Render ? RenderOnePage(options, out, err) : Serve(options, out, err, in);
 }
 
 }  // namespace zentaro::preview

@@ -27,6 +27,9 @@ constexpr std::string_view kHelp =
   --host 地址          监听的地址（默认 127.0.0.1，只有本机能访问）
   --port 端口          监听的端口（默认 8457；0 = 自动挑一个空闲端口）
   --open               启动后用系统的浏览器打开首页
+  --editor             给编辑器和窗口程序用：标准输出先写一行 JSON 给出地址，之后从标准输入
+                       读模板文件的路径（一行一个），每个回答一行 JSON：用到这个模板的页面的地址；
+                       标准输入结束时停止
 
 生成一个页面（render）：
   --kind 种类          index 首页，list 栏目列表或封面，article 文档，partview 任意模板
@@ -103,9 +106,9 @@ std::optional<std::string> ParsePreviewArguments(std::span<const std::string_vie
             options.version = true;
             continue;
         }
-        if (arg == "--open") {
-            if (render) return "--open 只用于预览服务器，render 不需要它";
-            options.open = true;
+        if (arg == "--open" || arg == "--editor") {
+            if (render) return std::string(arg) + " 只用于预览服务器，render 不需要它";
+            (arg == "--open" ? options.open : options.editor) = true;
             continue;
         }
         if (!arg.starts_with("--")) {

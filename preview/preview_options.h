@@ -31,6 +31,10 @@ struct PreviewOptions {
     std::string host = "127.0.0.1";
     int port = 8457;  // 0: any free port
     bool open = false;
+    // For a program that runs the preview for a designer: the address as a
+    // JSON line, then the page each template read from the input makes
+    // (template_requests.h); the input's end stops the preview.
+    bool editor = false;
     std::string themeDir;
     // Rendering one page.
     RenderKind kind = RenderKind::Index;

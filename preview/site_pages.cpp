@@ -2,6 +2,7 @@
 
 #include "dedecms/render/render_page.h"
 #include "dedecms/render/site_path.h"
+#include "dedecms/render/template_page.h"
 #include "dedecms/site/sample_site.h"
 #include "dedecms/site/site_settings.h"
 #include "preview/content_types.h"
@@ -29,8 +30,8 @@ std::filesystem::path ThemeFolder(const std::filesystem::path& themeDir) {
 
 }  // namespace
 
-PageSource SitePages(std::shared_ptr<dedecms::site::SiteDatabase> database, SitePagesOptions options) {
-    auto lock = std::make_shared<std::mutex>();
+PageSource SitePages(std::shared_ptr<dedecms::site::SiteDatabase> database, SitePagesOptions options,
+                     std::shared_ptr<std::mutex> lock) {
     options.themeDir = ThemeFolder(options.themeDir);
     return [database, options, lock](std::string_view path, std::string_view) -> std::optional<Page> {
         if (options.samplePictures) {
@@ -58,6 +59,18 @@ PageSource SitePages(std::shared_ptr<dedecms::site::SiteDatabase> database, Site
             page.body = NoPageHere(path, result.refusal);
         }
         return page;
+    };
+}
+
+TemplatePageSource TemplatePages(std::shared_ptr<dedecms::site::SiteDatabase> database, SitePagesOptions options,
+                                 std::shared_ptr<std::mutex> lock) {
+    render::RenderRequest defaults;
+    defaults.templetsDir = ThemeFolder(options.themeDir);
+    defaults.now = options.now;
+    auto finder = std::make_shared<render::TemplatePageFinder>(*database, std::move(defaults), !options.liveData);
+    return [database, finder, lock](const std::filesystem::path& templateFile) {
+        const std::lock_guard guard(*lock);
+        return finder->Find(templateFile);
     };
 }
 

@@ -12,6 +12,7 @@
 #include "qt_text.h"
 #include "source_document.h"
 #include "source_view.h"
+#include "template_preview.h"
 #include "tool_window.h"
 
 #include <QAbstractItemView>
@@ -116,6 +117,8 @@ private:
     std::optional<SourceRequest> nextLoad_;
     std::string nextLoadKey_;
     SystemClipboard clipboard_;
+    // 预览 on a row: a zentaro-preview per theme, while the window lives.
+    TemplatePreviews* previews_ = new TemplatePreviews(this);
     CheckWindowFixes* fixes_ = nullptr;
 };
 
@@ -451,6 +454,10 @@ void CheckWindow::Impl::ShowRowMenu(const QPoint& at) {
         })->setObjectName(QStringLiteral("复制路径"));
     menu->addAction(QStringLiteral("打开所在文件夹"), this, [this, path] { Say(OpenFolder(QFileInfo(path).absolutePath())); })
         ->setObjectName(QStringLiteral("打开所在文件夹"));
+    menu->addAction(QStringLiteral("预览"), this, [this, path] {
+            Say(QStringLiteral("正在准备 %1 的预览…").arg(path));
+            previews_->Preview(path, [this](const QString& message) { Say(message); });
+        })->setObjectName(QStringLiteral("预览"));
     menu->addAction(QStringLiteral("重新检查这个文件"), this, [this, key] {
             if (!model_->FileWithPath(key)) return;
             watch_.MarkChanged(key);

@@ -8,7 +8,8 @@
 // "复制结果", "导出报告", "设置" (its dialog "检查设置" with the field
 // "编辑器命令"); the severity filter "级别筛选" and the text filter "文字筛选";
 // the findings table "检查结果表" (FindingsModel's columns; the file column
-// holds the title given to OpenText) and its row menu "结果菜单"; the summary
+// holds the title given to OpenText) and its row menu "结果菜单" (with "预览",
+// the page that uses the row's template in the browser); the summary
 // line "检查摘要", the progress bar "检查进度" and "取消检查"; the details
 // pane: the finding in full "问题全文", the configuration and fix "问题详情",
 // the buttons "复制此条", "复制位置", "修复", "全部修复" (its confirmation

@@ -4,14 +4,15 @@
 # it: the manifest names that platform and the files it loads are there, with
 # the project's version; the runtime dependencies are there and the
 # development ones (test engine, grammars for the tests, vsce) are not; only
-# that platform's zentaro-check is bundled, and it runs from the unpacked
-# package (the Windows one under Wine) and prints the same version.
+# that platform's zentaro-check and zentaro-preview are bundled, side by side
+# (the server starts the preview found beside it), and both run from the
+# unpacked package (the Windows ones under Wine) and print the same version.
 set -euo pipefail
 target=${1:?usage: check_vsix.sh linux-x64|win32-x64 PACKAGE.vsix}
 vsix=${2:?usage: check_vsix.sh linux-x64|win32-x64 PACKAGE.vsix}
 case $target in
-    linux-x64) program=zentaro-check ;;
-    win32-x64) program=zentaro-check.exe ;;
+    linux-x64) program=zentaro-check preview=zentaro-preview ;;
+    win32-x64) program=zentaro-check.exe preview=zentaro-preview.exe ;;
     *) echo "check_vsix.sh: no package is made for $target" >&2; exit 2 ;;
 esac
 [ -f "$vsix" ] || { echo "check_vsix.sh: no package at $vsix" >&2; exit 2; }
@@ -28,7 +29,7 @@ echo "$listing" | sed -n 's#^\(extension/node_modules/[^/]*\)/.*#\1/…#p; /^ext
 
 for entry in extension.vsixmanifest extension/package.json extension/extension.js extension/server_command.js \
              extension/syntaxes/dedecms.injection.tmLanguage.json extension/readme.md extension/LICENSE.txt \
-             extension/icon.png "extension/server/$target/$program" \
+             extension/icon.png "extension/server/$target/$program" "extension/server/$target/$preview" \
              extension/node_modules/vscode-languageclient/node.js \
              extension/node_modules/vscode-languageserver-protocol/package.json \
              extension/node_modules/vscode-jsonrpc/package.json; do
@@ -39,8 +40,9 @@ done
 unexpected=$(grep -E '^extension/(test/|package-lock\.json|\.gitignore)|\.map$|/node_modules/(vscode-textmate|vscode-oniguruma|tm-grammars|@vscode/vsce)/' \
     <<<"$listing" || true)
 [ -z "$unexpected" ] || fail "files that do not belong in the package:"$'\n'"$unexpected"
-servers=$(grep '^extension/server/.' <<<"$listing" | grep -v '/$' || true)
-[ "$servers" = "extension/server/$target/$program" ] || fail "the bundled programs are not only $target's: $servers"
+servers=$(grep '^extension/server/.' <<<"$listing" | grep -v '/$' | sort || true)
+expected=$(printf '%s\n' "extension/server/$target/$program" "extension/server/$target/$preview" | sort)
+[ "$servers" = "$expected" ] || fail "the bundled programs are not only $target's two: $servers"
 
 manifest_version=$(unzip -p "$vsix" extension/package.json | node -e \
     'let s="";process.stdin.on("data",d=>s+=d).on("end",()=>{const m=JSON.parse(s);console.log(m.version+" "+m.main)})')
@@ -53,20 +55,26 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$vsix" -d "$unpacked"
 server=$unpacked/extension/server/$target/$program
+previewer=$unpacked/extension/server/$target/$preview
 if [ "$target" = win32-x64 ]; then
     # Under Wine, in a prefix of its own, headless.
     wine=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/null || true)
     [ -n "$wine" ] || fail "Wine is needed to run the bundled zentaro-check.exe"
     # Wine's notes on making the prefix go to a log, shown if the run fails.
-    run_server() {
-        WINEPREFIX=$unpacked/wine-prefix WINEDEBUG=-all DISPLAY= "$wine" "$server" "$@" 2>"$unpacked/wine.log" \
+    run_bundled() {
+        local file=$1
+        shift
+        WINEPREFIX=$unpacked/wine-prefix WINEDEBUG=-all DISPLAY= "$wine" "$file" "$@" 2>"$unpacked/wine.log" \
             || { cat "$unpacked/wine.log" >&2; return 1; }
     }
 else
     [ -x "$server" ] || fail "the bundled zentaro-check is not executable"
-    run_server() { "$server" "$@"; }
+    [ -x "$previewer" ] || fail "the bundled zentaro-preview is not executable"
+    run_bundled() { "$@"; }
 fi
-printed=$(run_server --version) || fail "the bundled $program --version failed"
+printed=$(run_bundled "$server" --version) || fail "the bundled $program --version failed"
 [ "$printed" = "zentaro-check $version" ] || fail "the bundled $program printed '$printed', expected 'zentaro-check $version'"
+printed=$(run_bundled "$previewer" --version) || fail "the bundled $preview --version failed"
+[ "$printed" = "zentaro-preview $version" ] || fail "the bundled $preview printed '$printed', expected 'zentaro-preview $version'"
 [ $status -eq 0 ] && echo "== package checked"
 exit $status

@@ -3,6 +3,7 @@
 set(ZENTARO_FILES_SOURCES
     file_path.h
     template_files.h template_files.cpp
+    theme_folder.h theme_folder.cpp
 )
 # The one file that differs between systems.
 if(WIN32)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs nvim_lsp_test.lua in a headless Neovim against the zentaro-check just
-# built. Exits 77 (skipped) when Neovim 0.7 or later is missing.
-#   run_nvim_test.sh ZENTARO_CHECK FIXTURE
+# Runs a test script (nvim_lsp_test.lua unless named) in a headless Neovim
+# against the zentaro-check just built. Exits 77 (skipped) when Neovim 0.7 or
+# later is missing.
+#   run_nvim_test.sh ZENTARO_CHECK FIXTURE [SCRIPT]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -21,5 +22,6 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export XDG_CACHE_HOME=$home/cache XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
 export ZENTARO_CHECK=$1 ZENTARO_FIXTURE=$2
+script=${3:-nvim_lsp_test.lua}
 # --clean: no user configuration or plugins; -n -i NONE: no swap or shada file.
-nvim --headless --clean -n -i NONE -c "luafile $here/nvim_lsp_test.lua" </dev/null
+nvim --headless --clean -n -i NONE -c "luafile $here/$script" </dev/null

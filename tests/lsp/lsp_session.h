@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,12 +75,19 @@ public:
     // The messages as the server reads them.
     const std::string& input() const { return input_; }
 
+    // The zentaro-preview the server starts (default: the one it finds).
+    Session& PreviewProgram(std::filesystem::path program) {
+        previewProgram_ = std::move(program);
+        return *this;
+    }
+
     SessionOutput Run() const {
         std::istringstream in(input_);
         std::ostringstream out, log;
         LanguageServerOptions options;
         options.checkDelay = std::chrono::milliseconds(0);
         options.joinReader = true;
+        options.previewProgram = previewProgram_;
         SessionOutput result;
         result.status = RunLanguageServer(in, out, log, options);
         result.log = log.str();
@@ -94,6 +102,7 @@ public:
 
 private:
     std::string input_;
+    std::filesystem::path previewProgram_;
 };
 
 inline Json Pos(std::size_t line, std::size_t character) { return {{"line", line}, {"character", character}}; }

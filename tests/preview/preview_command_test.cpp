@@ -92,6 +92,40 @@ TEST(PreviewCommand, BadArgumentsAndMissingFilesExitWithTwo) {
     }
 }
 
+// For an editor: the address first, then for each template read the page
+// that uses it; the input's end stops the server.
+TEST(PreviewCommand, EditorModeAnswersWhichPageEachTemplateMakes) {
+    const std::filesystem::path theme = kRender / "themes" / "default";
+    std::vector<std::string> args = {"--editor", "--port", "0", "--data", (kRender / "oracle" / "site.sql").string(),
+                                     "--now", "2024-06-01 12:00:00", theme.string()};
+    std::istringstream in((theme / "list_article.htm").string() + "\n\n" + (theme / "head.htm").string() + "\r\n" +
+                          (theme / "search.htm").string() + "\n");
+    std::ostringstream out, err;
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    ASSERT_EQ(RunPreviewCommand(views, out, err, &in), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const std::string prefix = "{\"address\":\"http://127.0.0.1:";
+    ASSERT_TRUE(line.starts_with(prefix)) << line;
+    const std::string address = line.substr(12, line.size() - 14);
+    ASSERT_TRUE(address.ends_with("/")) << address;
+    const std::string answers[] = {
+        "{\"address\":\"" + address + "a/news/\",\"found\":true,\"included\":false,\"kind\":\"list\","
+        "\"page\":\"栏目 1（新闻中心）的列表页\",\"path\":\"/a/news/\",\"template\":\"" +
+            (theme / "list_article.htm").string() + "\"}",
+        "{\"address\":\"" + address + "\",\"found\":true,\"included\":true,\"kind\":\"index\","
+        "\"page\":\"首页\",\"path\":\"/\",\"template\":\"" + (theme / "head.htm").string() + "\"}",
+        "{\"found\":false,\"message\":\"站点里没有页面用到这个模板\",\"template\":\"" +
+            (theme / "search.htm").string() + "\"}",
+    };
+    for (const std::string& answer : answers) {
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(line, answer);
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
 TEST(PreviewCommand, HelpAndVersion) {
     const Outcome help = RunCommand({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -9,6 +9,7 @@ namespace {
 
 bool IsNameStart(unsigned char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80; }
 bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 int HexValue(char c) { return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
@@ -126,19 +127,43 @@ std::vector<Token> Tokenize(std::string_view code) {
             continue;
         }
         if (c == '#' || (c == '/' && i + 1 < n && code[i + 1] == '/')) {
-            while (i < n && code[i] != '\n') {
-                if (code.substr(i, 2) == "?>") throw Unsupported{"代码中有 ?>，不在支持范围内"};
-                ++i;
-            }
+            // A line comment ends at the line's end or at ?>, which then ends the code.
+            while (i < n && code[i] != '\n' && code.substr(i, 2) != "?>") ++i;
             continue;
         }
         if (c == '/' && i + 1 < n && code[i + 1] == '*') {
             const std::size_t end = code.find("*/", i + 2);
-            if (end == std::string_view::npos) throw Unsupported{"注释 /* 没有结束"};
+            if (end == std::string_view::npos) throw SyntaxError{"注释 /* 没有结束（缺少 */），DedeCMS 会因语法错误停止生成页面", i};
             i = end + 2;
             continue;
         }
+        if (c == '?' && i + 1 < n && code[i + 1] == '>') {
+            // ?> closes the statement; what follows, up to <?php, is printed.
+            Token semicolon;
+            semicolon.kind = Token::Kind::Operator;
+            semicolon.text = ";";
+            semicolon.at = i;
+            tokens.push_back(std::move(semicolon));
+            i += 2;
+            if (i < n && code[i] == '\n') ++i;
+            else if (code.substr(i, 2) == "\r\n") i += 2;
+            std::size_t open = i;
+            for (; open < n; ++open) {
+                if (code.substr(open, 5) == "<?php" && (open + 5 == n || IsSpace(code[open + 5]))) break;
+                if (code.substr(open, 3) == "<?=") throw Unsupported{"不支持 <?= 写法"};
+            }
+            if (open > i) {
+                Token html;
+                html.kind = Token::Kind::InlineHtml;
+                html.value = Value(std::string(code.substr(i, open - i)));
+                html.at = i;
+                tokens.push_back(std::move(html));
+            }
+            i = open < n ? open + 6 : n;
+            continue;
+        }
         Token t;
+        t.at = i;
         if (c == '$' && i + 1 < n && IsNameStart(static_cast<unsigned char>(code[i + 1]))) {
             std::size_t j = i + 1;
             while (j < n && IsNameChar(static_cast<unsigned char>(code[j]))) ++j;
@@ -215,7 +240,7 @@ std::vector<Token> Tokenize(std::string_view code) {
                 if (code[j] == '\\' && j + 1 < n && (code[j + 1] == '\\' || code[j + 1] == '\'')) ++j;
                 s += code[j];
             }
-            if (j >= n) throw Unsupported{"字符串的引号没有结束"};
+            if (j >= n) throw SyntaxError{"字符串的引号 ' 没有结束，DedeCMS 会因语法错误停止生成页面", i};
             t.kind = Token::Kind::String;
             t.value = Value(std::move(s));
             i = j + 1;
@@ -231,7 +256,7 @@ std::vector<Token> Tokenize(std::string_view code) {
                     dollar = true;
                 }
             }
-            if (j >= n) throw Unsupported{"字符串的引号没有结束"};
+            if (j >= n) throw SyntaxError{"字符串的引号 \" 没有结束，DedeCMS 会因语法错误停止生成页面", i};
             const std::string_view raw = code.substr(i + 1, j - i - 1);
             if (dollar) {
                 t.kind = Token::Kind::Interpolated;
@@ -245,8 +270,6 @@ std::vector<Token> Tokenize(std::string_view code) {
             throw Unsupported{"不支持反引号命令"};
         } else if (c == '<' && code.substr(i, 3) == "<<<") {
             throw Unsupported{"不支持 heredoc 字符串"};
-        } else if (c == '?' && i + 1 < n && code[i + 1] == '>') {
-            throw Unsupported{"代码中有 ?>，不在支持范围内"};
         } else {
             if (c == '(') {
                 // A cast: ( type ) with optional blanks.
@@ -287,7 +310,9 @@ std::vector<Token> Tokenize(std::string_view code) {
         }
         tokens.push_back(std::move(t));
     }
-    tokens.push_back(Token{});
+    Token end;
+    end.at = n;
+    tokens.push_back(std::move(end));
     return tokens;
 }
 

@@ -86,13 +86,17 @@ private:
     bool PhpRefusesHere() const {
         return Peek().kind != Token::Kind::Name || Lower(Peek().text) != "instanceof";
     }
+    // PHP's parse error at the token in hand.
+    [[noreturn]] void Fail(std::string problem) const { throw SyntaxError{std::move(problem), Peek().at}; }
+    [[noreturn]] static void FailAt(std::string problem, std::size_t at) { throw SyntaxError{std::move(problem), at}; }
+
     void Expect(std::string_view op) {
         if (IsOp(op)) {
             Take();
             return;
         }
-        if (AtEnd()) throw SyntaxError{"代码不完整：缺少 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面"};
-        if (PhpRefusesHere()) throw SyntaxError{"语法错误：此处应为 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面"};
+        if (AtEnd()) Fail("代码不完整：缺少 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面");
+        if (PhpRefusesHere()) Fail("语法错误：此处应为 " + std::string(op) + "，DedeCMS 会因语法错误停止生成页面");
         throw Unsupported{"此处应为 " + std::string(op)};
     }
     void EndStatement() {
@@ -100,8 +104,8 @@ private:
             Take();
             return;
         }
-        if (AtEnd()) throw SyntaxError{"语句末尾缺少分号，DedeCMS 会因语法错误停止生成页面"};
-        if (PhpRefusesHere()) throw SyntaxError{"语法错误：语句后缺少分号，DedeCMS 会因语法错误停止生成页面"};
+        if (AtEnd()) Fail("语句末尾缺少分号，DedeCMS 会因语法错误停止生成页面");
+        if (PhpRefusesHere()) Fail("语法错误：语句后缺少分号，DedeCMS 会因语法错误停止生成页面");
         throw Unsupported{"语句后面还有无法理解的内容"};
     }
 
@@ -115,6 +119,11 @@ private:
 
     NodePtr Statement() {
         Depth guard(depth_);
+        if (Peek().kind == Token::Kind::InlineHtml) {
+            NodePtr node = Make(Node::Kind::Echo);
+            node->kids.push_back(MakeLiteral(Take().value));
+            return node;
+        }
         if (IsOp(";")) {
             Take();
             return Make(Node::Kind::Block);
@@ -123,7 +132,7 @@ private:
             Take();
             NodePtr block = Make(Node::Kind::Block);
             while (!IsOp("}")) {
-                if (AtEnd()) throw SyntaxError{"代码不完整：缺少 }，DedeCMS 会因语法错误停止生成页面"};
+                if (AtEnd()) Fail("代码不完整：缺少 }，DedeCMS 会因语法错误停止生成页面");
                 block->kids.push_back(Statement());
             }
             Take();
@@ -178,7 +187,7 @@ private:
             if (word == "for" || word == "foreach" || word == "while") return Loop(word);
             if (word == "break" || word == "continue") {
                 // PHP refuses them outside a loop when it compiles the code, reached or not.
-                if (loops_ == 0) throw SyntaxError{"循环外的 " + word + "，DedeCMS 会因错误停止生成页面"};
+                if (loops_ == 0) Fail("循环外的 " + word + "，DedeCMS 会因错误停止生成页面");
                 Take();
                 if (Peek().kind == Token::Kind::Number) {
                     if (!(Peek().value.IsInt() && Peek().value.AsInt() == 1)) throw Unsupported{"不支持跳出多层循环"};
@@ -233,7 +242,7 @@ private:
         } else {
             node = Make(Node::Kind::Foreach);
             node->kids.push_back(Expression());
-            if (!IsKeyword("as")) throw SyntaxError{"foreach 缺少 as，DedeCMS 会因语法错误停止生成页面"};
+            if (!IsKeyword("as")) Fail("foreach 缺少 as，DedeCMS 会因语法错误停止生成页面");
             Take();
             if (IsOp("&")) throw Unsupported{"不支持引用"};
             NodePtr first = Postfix(false);
@@ -379,7 +388,7 @@ private:
             NodePtr right = BinaryLevel(level + 1);
             const bool logical = op == "||" || op == "&&";
             left = Binary(std::move(left), op, std::move(right), logical ? Node::Kind::Logical : Node::Kind::Binary);
-            if ((level == 5 || level == 6) && LevelOf(Peek()) == level) throw SyntaxError{"比较运算符不能连用，DedeCMS 会因语法错误停止生成页面"};
+            if ((level == 5 || level == 6) && LevelOf(Peek()) == level) Fail("比较运算符不能连用，DedeCMS 会因语法错误停止生成页面");
         }
         return left;
     }
@@ -467,7 +476,7 @@ private:
                 return node;
             }
         }
-        if (e->kind == Node::Kind::Index && e->kids.size() == 1) throw SyntaxError{"[] 只能用于赋值，DedeCMS 会因错误停止生成页面"};
+        if (e->kind == Node::Kind::Index && e->kids.size() == 1) Fail("[] 只能用于赋值，DedeCMS 会因错误停止生成页面");
         return e;
     }
 
@@ -514,7 +523,7 @@ private:
         }
         case Token::Kind::Number:
         case Token::Kind::String: return MakeLiteral(t.value);
-        case Token::Kind::Interpolated: return Interpolated(t.text);
+        case Token::Kind::Interpolated: return Interpolated(t.text, t.at + 1);
         case Token::Kind::Name: {
             const std::string word = Lower(t.text);
             if (word == "array" && IsOp("(")) {
@@ -523,10 +532,10 @@ private:
             }
             if (word == "isset" || word == "empty") {
                 std::vector<NodePtr> args = Arguments();
-                if (args.empty() || (word == "empty" && args.size() != 1)) throw SyntaxError{word + "() 的参数有误"};
+                if (args.empty() || (word == "empty" && args.size() != 1)) Fail(word + "() 的参数有误");
                 NodePtr node = Make(word == "isset" ? Node::Kind::Isset : Node::Kind::Empty);
                 for (auto& a : args) {
-                    if (word == "isset" && !IsLvalue(*a)) throw SyntaxError{"isset() 只能用于变量"};
+                    if (word == "isset" && !IsLvalue(*a)) Fail("isset() 只能用于变量");
                     node->kids.push_back(std::move(a));
                 }
                 return node;
@@ -539,6 +548,7 @@ private:
             if (IsOp("(")) {
                 NodePtr node = Make(Node::Kind::Call);
                 node->name = t.text;
+                node->at = t.at;
                 node->kids = Arguments();
                 return node;
             }
@@ -556,15 +566,17 @@ private:
             if (t.text == "[") return ArrayItems("]");
             if (t.text == "&") throw Unsupported{"不支持引用"};
             // No other operator can begin an expression.
-            throw SyntaxError{"语法错误：此处不能出现 " + t.text + "，DedeCMS 会因语法错误停止生成页面"};
-        case Token::Kind::Cast: break;
-        case Token::Kind::End: throw SyntaxError{"代码不完整，DedeCMS 会因语法错误停止生成页面"};
+            FailAt("语法错误：此处不能出现 " + t.text + "，DedeCMS 会因语法错误停止生成页面", t.at);
+        case Token::Kind::Cast:
+        case Token::Kind::InlineHtml: break;
+        case Token::Kind::End: FailAt("代码不完整，DedeCMS 会因语法错误停止生成页面", t.at);
         }
         throw Unsupported{"此处有无法理解的符号 " + t.text};
     }
 
     // "...$a...$b[1]...{$c['x']}..." → the pieces, joined by the interpreter.
-    NodePtr Interpolated(std::string_view raw) {
+    // `at`: where the raw text starts in the code.
+    NodePtr Interpolated(std::string_view raw, std::size_t at) {
         NodePtr node = Make(Node::Kind::Interpolated);
         std::string literal;
         auto flush = [&] {
@@ -593,7 +605,10 @@ private:
                 flush();
                 std::string inner(c == '{' ? raw.substr(i + 1, j - i - 1) : "$" + std::string(raw.substr(i + 2, j - i - 2)));
                 Depth guard(depth_);
-                Parser sub(Tokenize(inner), depth_);
+                std::vector<Token> tokens = Tokenize(inner);
+                // Positions in the code: the inner text starts after "{" (or at "$" of "${").
+                for (Token& token : tokens) token.at += at + i + 1;
+                Parser sub(std::move(tokens), depth_);
                 node->kids.push_back(sub.WholeExpression());
                 i = j + 1;
                 continue;
@@ -606,7 +621,7 @@ private:
                 var->name = std::string(raw.substr(i + 1, j - i - 1));
                 if (j < raw.size() && raw[j] == '[') {
                     const std::size_t close = raw.find(']', j);
-                    if (close == std::string_view::npos) throw SyntaxError{"字符串中的 [ 没有结束，DedeCMS 会因语法错误停止生成页面"};
+                    if (close == std::string_view::npos) FailAt("字符串中的 [ 没有结束，DedeCMS 会因语法错误停止生成页面", at + j);
                     const std::string_view key = raw.substr(j + 1, close - j - 1);
                     NodePtr index = Make(Node::Kind::Index);
                     index->kids.push_back(std::move(var));
@@ -615,7 +630,7 @@ private:
                         k->name = std::string(key.substr(1));
                         index->kids.push_back(std::move(k));
                     } else if (!key.empty() && (key[0] == '\'' || key[0] == '"')) {
-                        throw SyntaxError{"字符串中的数组下标不能带引号，DedeCMS 会因语法错误停止生成页面"};
+                        FailAt("字符串中的数组下标不能带引号，DedeCMS 会因语法错误停止生成页面", at + j + 1);
                     } else {
                         const NumericPrefix p = ReadNumericPrefix(key);
                         index->kids.push_back(MakeLiteral(p.whole && p.number.IsInt() ? p.number : Value(std::string(key))));

@@ -13,9 +13,4 @@ namespace zentaro::dedecms::php {
 // error; it is reported as a SyntaxError (DedeCMS stops there).
 NodePtr ParseStatements(std::string_view code);
 
-// PHP's parse error: unlike Unsupported, PHP itself would refuse the code.
-struct SyntaxError {
-    std::string problem;
-};
-
 }  // namespace zentaro::dedecms::php

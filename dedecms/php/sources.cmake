@@ -18,4 +18,7 @@ set(ZENTARO_PHP_SOURCES
     string_functions.cpp
     other_functions.cpp
     template_code.h template_code.cpp
+    code_check.h code_check.cpp
+    known_functions.h known_functions.cpp known_function_names.inc
+    defined_functions.h defined_functions.cpp
 )

@@ -49,6 +49,7 @@ struct Node {
     std::string name;  // variable, function, operator, cast
     Value value;
     bool prefix = false;
+    std::size_t at = 0;  // Call: where its name starts in the code
     int height = 1;  // of the tree below: bounded, so that running and freeing it recurse a bounded depth
     std::vector<std::string> names;
     std::vector<std::unique_ptr<Node>> kids;

@@ -185,7 +185,7 @@ TEST(TemplateCode, LeavesTheValueWhenItCannotEvaluate) {
         {true, "$arr = explode(\",\",@me); for($i=0;$i < count($arr);$i++) @me =\"<li class=\"btn\">$arr[$i]</li>\";", true},
         {true, "@me = 'x'", true},          // no final semicolon: PHP's parse error
         {false, "substr(@me, 0, 3", true},  // the oracle stops with a ParseError here
-        {true, "@me = 'unterminated;", false},
+        {true, "@me = 'unterminated;", true},  // ParseError: unexpected string content
         {true, "@me = 5 % 0;", false},
         {true, "@me = UNKNOWN_CONSTANT;", false},
         {true, "if(@me=='面议') @me=<span></span>; else @me=<span>元/月</span>;", true},

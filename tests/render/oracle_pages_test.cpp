@@ -66,9 +66,6 @@ const std::map<std::string, std::string> kKnownDifferences = {
     {"index-bad-function-unknown.html",
      "a function DedeCMS does not have ends its page; the preview cannot know the site's own functions and "
      "shows the value with a note"},
-    {"index-bad-brace-in-value.html",
-     "function= cut at '}' is PHP that does not parse, which ends DedeCMS's page; the evaluator answers "
-     "'not evaluated' and the preview shows the value with a note"},
 };
 
 // Renders a case: "" when the page (or the refusal) is DedeCMS's, else what differs.

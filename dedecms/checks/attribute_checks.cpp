@@ -1,5 +1,7 @@
 #include "dedecms/checks/attribute_checks.h"
 
+#include "dedecms/checks/php_code_checks.h"
+
 #include "dedecms/inventory/inventory.h"
 
 #include <algorithm>
@@ -474,10 +476,11 @@ bool RunsPhp(const ReadTag& tag) {
 
 // D010: runphp code that names a disabled function stops the whole page.
 // With source='value' the code is the tag's value, known only on the site.
-void CheckRunPhp(CheckContext& context, const ReadTag& tag) {
-    if (!RunsPhp(tag) || tag.inner.begin == tag.inner.end) return;
+// Whether the code is refused so (the engine then never runs it).
+bool CheckRunPhp(CheckContext& context, const ReadTag& tag) {
+    if (!RunsPhp(tag) || tag.inner.begin == tag.inner.end) return false;
     for (const Attribute& item : tag.reading.items) {
-        if (item.key == "source" && item.value == "value") return;
+        if (item.key == "source" && item.value == "value") return false;
     }
     const std::string_view inner = context.file().substr(tag.inner.begin, tag.inner.end - tag.inner.begin);
     std::vector<std::size_t> from;
@@ -496,8 +499,9 @@ void CheckRunPhp(CheckContext& context, const ReadTag& tag) {
                     "runphp 的代码调用了 " + context.Quote(ByteRange{begin, end}) + "：它在" + list +
                         "，页面执行到这里就停止，只显示“DedeCMS提示：当前页面中存在恶意代码！”",
                     "换一种不用 " + std::string(name) + " 的写法；不要为此从 cfg_disable_funs 里去掉它");
-        return;
+        return true;
     }
+    return false;
 }
 
 }  // namespace
@@ -538,7 +542,9 @@ void CheckWrittenAttributes(CheckContext& context, const ReadTag& tag, const Tag
                         "）：DedeCMS 用 name= 的值",
                     "只保留一种写法");
     }
-    CheckRunPhp(context, tag);
+    const bool refused = CheckRunPhp(context, tag);
+    // A value the engine misread (D106) is reported there, whose mend also mends its code.
+    CheckPagePhp(context, tag, {.functionMisread = IsMalformed(context, tag, "function", syntax), .runPhpRefused = refused});
 }
 
 void CheckTemplateTag(CheckContext& context, const ReadTag& tag, std::span<const TagInfo> entries) {

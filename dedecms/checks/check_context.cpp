@@ -27,6 +27,11 @@ Finding* CheckContext::Add(CheckId id, ByteRange range, std::string message, std
     return &findings_.back();
 }
 
+const SiteFunctions& CheckContext::siteFunctions() {
+    if (!siteFunctions_) siteFunctions_ = ReadSiteFunctions(options_.path);
+    return *siteFunctions_;
+}
+
 std::vector<Finding> CheckContext::TakeFindings(std::size_t from) {
     std::vector<Finding> taken(std::make_move_iterator(findings_.begin() + static_cast<std::ptrdiff_t>(from)),
                                std::make_move_iterator(findings_.end()));

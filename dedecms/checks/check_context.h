@@ -9,8 +9,10 @@
 #include "dedecms/reading/engine_reading.h"
 #include "text/text_locator.h"
 #include "dedecms/checks/gbk_bytes.h"
+#include "dedecms/checks/site_functions.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,10 @@ public:
 
     GbkCursor& gbk() { return gbk_; }
 
+    // What the template's site defines in include/extend.func.php: looked
+    // for once per check, when first asked.
+    const SiteFunctions& siteFunctions();
+
     // Where the checker of the text's top level records the engine's
     // reading, when the caller wants it (null: nobody does).
     EngineReading* reading() const { return reading_; }
@@ -62,6 +68,7 @@ private:
     GbkCursor gbk_;
     EngineChoice engine_;
     EngineReading* reading_ = nullptr;
+    std::optional<SiteFunctions> siteFunctions_;
 };
 
 // Edit distance of two short names (case-sensitive), a swap counting one.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace zentaro::dedecms {
 
@@ -17,6 +18,9 @@ struct CheckOptions {
     // reads it (see ChooseEngine). Empty for a text without a file.
     std::string path;
     std::optional<TemplateEngine> engine;  // the engine the user named, if any
+    // Functions the site defines besides its include/extend.func.php (the
+    // configuration's `functions`): calls of them are not unknown.
+    std::vector<std::string> functions;
     friend bool operator==(const CheckOptions&, const CheckOptions&) = default;
 };
 

@@ -1,5 +1,7 @@
 #include "dedecms/checks/member_checker.h"
 
+#include "dedecms/checks/php_code_checks.h"
+
 #include "dedecms/reading/include_target.h"
 #include "dedecms/inventory/member_tags.h"
 #include "dedecms/reading/member_reader.h"
@@ -137,6 +139,7 @@ private:
             }
         }
         CheckValues(tag, *entry);
+        CheckMemberPhp(context_, tag);
         if (entry->name == "include") CheckInclude(tag);
     }
 

@@ -9,6 +9,8 @@ set(ZENTARO_CHECKS_SOURCES
     check_context.h check_context.cpp
     gbk_bytes.h gbk_bytes.cpp
     text_checker.h text_checker.cpp
+    site_functions.h site_functions.cpp
+    php_code_checks.h php_code_checks.cpp
     attribute_checks.h attribute_checks.cpp
     template_checker.h template_checker.cpp
     page_parts.h page_parts.cpp

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // Far more than any sensible configuration; a larger file is a mistake.
 constexpr std::uintmax_t kMaxConfigBytes = 1024 * 1024;
 
-constexpr std::array<std::string_view, 5> kTopKeys = {"encoding", "fail-level", "ignore", "engine", "checks"};
+constexpr std::array<std::string_view, 6> kTopKeys = {"encoding", "fail-level", "ignore", "engine", "checks", "functions"};
 constexpr std::array<std::string_view, 3> kCheckKeys = {"enabled", "severity", "ignore"};
 
 struct Position {
@@ -129,6 +129,7 @@ private:
         if (name == "ignore") return ReadPatterns(node, "ignore", config_.ignore);
         if (name == "engine") return ReadEngines(node);
         if (name == "checks") return ReadChecks(node);
+        if (name == "functions") return ReadFunctions(node);
         return Fail(At(key.source()), "不认识的设置 " + std::string(name) + DidYouMean(name, kTopKeys) +
                                           "（可以写的有：" + Listed(kTopKeys) + "）");
     }
@@ -191,6 +192,32 @@ private:
             if (!glob) return false;
             target.push_back({std::move(*glob), item.source().begin.line});
         }
+        return true;
+    }
+
+    // PHP's function names: a letter or _ (or a byte above 127) first, then digits too.
+    static bool IsFunctionName(std::string_view name) {
+        if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+        return std::all_of(name.begin(), name.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || u >= 0x80;
+        });
+    }
+
+    bool ReadFunctions(const toml::node& node) {
+        const auto* list = node.as_array();
+        if (!list) {
+            return Fail(At(node.source()), "functions 应是函数名的列表，如 functions = [\"GetTopTypename\"]");
+        }
+        Setting<std::vector<std::string>> functions{{}, node.source().begin.line, {}};
+        for (const toml::node& item : *list) {
+            const auto* text = item.as_string();
+            if (!text || !IsFunctionName(text->get())) {
+                return Fail(At(item.source()), "functions 里的每一项都应是带引号的 PHP 函数名（字母、数字和下划线，不以数字开头），如 \"GetTopTypename\"");
+            }
+            functions.value.push_back(text->get());
+        }
+        config_.functions = std::move(functions);
         return true;
     }
 

@@ -5,6 +5,8 @@
 //   encoding = "gbk"                 # utf-8 | gbk; default: detect per file
 //   fail-level = "warning"           # error | warning | note
 //   ignore = ["templets/old/**"]     # paths not checked
+//   functions = ["GetTopTypename"]   # the site's own PHP functions, besides
+//                                    #   those of its include/extend.func.php
 //   [engine]                         # the engine that reads files by path;
 //   "member/templets/**" = "member"  #   page | member; the last match wins
 //   [checks.D101]
@@ -70,6 +72,7 @@ struct Configuration {
     std::vector<PathPattern> ignore;
     std::vector<EngineRule> engines;  // in the file's order
     std::vector<CheckConfig> checks;  // in code order
+    std::optional<Setting<std::vector<std::string>>> functions;
 };
 
 // Why a file could not be used: where (line and column count characters,

@@ -34,6 +34,7 @@ std::optional<FileSettings> FileSettingsSource::For(const std::string& path, std
     settings.check.engine = overrides_.engine;
     if (!settings.check.engine && file.engine) settings.check.engine = file.engine->value;
     settings.check.ignored.insert(overrides_.ignored.begin(), overrides_.ignored.end());
+    if (file.functions) settings.check.functions = file.functions->value;
     for (const CheckSettings& check : file.checks) {
         if (check.enabled && !check.enabled->value) settings.check.ignored.insert(check.code);
         if (check.severity) settings.severities[check.code] = check.severity->value;

@@ -62,6 +62,7 @@ EffectiveSettings ResolveFor(const Configuration& config, const fs::path& templa
     settings.relativePath = RelativeTo(configFile.parent_path(), file);
     settings.encoding = config.encoding;
     settings.failLevel = config.failLevel;
+    settings.functions = config.functions;
     const std::string_view path = settings.relativePath;  // empty: no pattern matches
     if (const PathPattern* ignored = FirstMatch(config.ignore, path)) {
         settings.skipped = Setting<bool>{true, ignored->line, ignored->glob.text()};
@@ -113,6 +114,15 @@ void PrintEffective(const EffectiveSettings& settings, std::ostream& out) {
         out << "engine = \"" << EngineName(settings.engine->value) << '"' << From(*settings.engine) << '\n';
     } else {
         out << "# engine 未设置：按文件位置判断\n";
+    }
+    if (settings.functions) {
+        out << "functions = [";
+        for (std::size_t i = 0; i < settings.functions->value.size(); ++i) {
+            out << (i ? ", " : "") << '"' << settings.functions->value[i] << '"';
+        }
+        out << ']' << From(*settings.functions) << '\n';
+    } else {
+        out << "# functions 未设置：只认 PHP、DedeCMS 和网站 include/extend.func.php 里的函数\n";
     }
     for (const CheckSettings& check : settings.checks) {
         out << "\n[checks." << check.code << "]\n";

@@ -31,6 +31,7 @@ struct EffectiveSettings {
     std::optional<Setting<text::Encoding>> encoding;
     std::optional<Setting<Severity>> failLevel;
     std::optional<Setting<TemplateEngine>> engine;  // the last [engine] pattern that matched
+    std::optional<Setting<std::vector<std::string>>> functions;  // the site's own PHP functions
     std::vector<CheckSettings> checks;             // code order
 
     bool IsSkipped() const { return skipped && skipped->value; }

@@ -5,6 +5,7 @@
 #include "dedecms/checks/checker.h"
 #include "dedecms/reading/dump.h"
 #include "dedecms/reading/tag_syntax.h"
+#include "report_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ const CheckCase kCases[] = {
      {{"D102", "orderby", 1, "sort='click'"}, {"D102", "listtype", 1, "type='image'"}}},
     {"D102_no_hint_that_takes_other_values", "{dede:tag type='current'/}{dede:mda nam='x'/}",
      {{"D102", "type", 1, "getall"}, {"D102", "nam", 1, "name"}}},
-    {"D102_near_miss", "{dede:arclist titlelen='5' function='x(@me)'/}", {}},
+    {"D102_near_miss", "{dede:arclist titlelen='5' function='x(@me)'/}", {{"D110", "x(@me)"}}},
 
     // D103: an attribute written twice.
     {"D103_repeated", "{dede:arclist row='5' titlelen='20' row='8'/}", {{"D103", "row", 2}}},
@@ -212,7 +213,7 @@ const CheckCase kCases[] = {
     {"D010_near_miss_standard_idiom", "{dede:arclist}[field:global name=autoindex runphp=\"yes\"](@me==1) ? @me='class=\"first\"' : @me='';[/field:global]{/dede:arclist}",
      {}},
     {"D010_near_miss_letter_before_the_name", "{dede:arclist}[field:id runphp='yes']@me=myfopen('x');[/field:id]{/dede:arclist}",
-     {}},
+     {{"D110", "myfopen"}}},
     {"D010_near_miss_runphp_not_yes", "{dede:arclist}[field:id runphp='no']@me=fopen('x');[/field:id]{/dede:arclist}",
      {}},
     {"D101_near_miss_runphp_tag", "{dede:tagname runphp='yes'}@me=date(\"Y-m-d\");{/dede:tagname}{dede:phone runphp='yes'}@me='1';{/dede:phone}",
@@ -234,6 +235,27 @@ const CheckCase kCases[] = {
      {}},
     {"D201_near_miss_one_form_in_a_comment", "<!-- {dede:datalist/} --><p>{dede:field.description}</p><h1>{dede:field.title/}</h1>",
      {{"D101", "datalist"}, {"D003", "{dede:field.description}"}}},
+    // D011: function and runphp code PHP cannot parse, as each engine builds it;
+    // D110: a call of a function neither PHP nor DedeCMS has (recorded from the
+    // oracle's render: ParseError, "Call to undefined function MyDtae()").
+    {"D011_function_missing_quote", "<p>{dede:field.pubdate function=\"MyDate('Y-m-d ,@me)\"/}</p>",
+     {{"D011", "'Y-m-d"}}},
+    {"D011_runphp_not_php", "{dede:arclist}[field:x runphp='yes'] if @me=\"<span>@me</span>\" else @me=\"<span></span>\" [/field:x]{/dede:arclist}",
+     {{"D011", "@me=\"<span>"}}},
+    {"D011_runphp_cut_short", "{dede:field name='title' runphp='yes'}@me = trim(strrchr('@me', $GLOBALS['cfg_list_symbol']) ? strrchr('@me', $GLOBALS['cfg_list_symbol']){/dede:field}",
+     {{"D011", "){/dede:field}"}}},
+    {"D011_runphp_without_final_semicolon", "{dede:field name='title' runphp='yes'}@me = 'x'{/dede:field}",
+     {{"D011", "'{/dede:field}"}}},
+    {"D011_near_miss_idioms", "{dede:arclist}[field:pubdate function=\"MyDate('Y-m-d',@me)\"/][field:title function='cn_substr(@me,40)'/][field:flag runphp='yes'](@me=='0') ? @me='on' : @me='';[/field:flag][field:id runphp='yes']if(@me==1) @me='x'; else @me='';[/field:id][field:click runphp='yes']@me=@me+1;[/field:click]{/dede:arclist}",
+     {}},
+    {"D011_near_miss_quotes_comments_close", "{dede:arclist}[field:title function=\"str_replace('\\'','',@me)\"/][field:id function='\"@me\";'/][field:x runphp='yes']@me = 'a'; // note ?> tail[/field:x]{/dede:arclist}",
+     {}},
+    {"D011_near_miss_source_value", "{dede:field name='body' runphp='yes' source='value'/}",
+     {}},
+    {"D110_misspelt_function", "{dede:field.pubdate function=\"MyDtae('Y-m-d',@me)\"/}",
+     {{"D110", "MyDtae", 1, "MyDate"}}},
+    {"D110_near_miss_php_and_dedecms_functions", "{dede:field.pubdate function=\"date('Y', strtotime(GetDateMk(@me)))\"/}",
+     {}},
 };
 
 // What DedeCMS 5.7.88's parser read from each template above (its recorded
@@ -456,6 +478,24 @@ const std::map<std::string_view, std::vector<std::string>> kEngineReadings = {
     {"D007_near_miss_block_in_a_comment_of_record_text",
      {R"~({"name":"list","attrs":{},"inner":"<li>[field:title/]<!--{dede:tag row='2'}<a>[field:tag/]</a>{/dede:tag}--></li>","start":0,"end":101})~",
       R"~({"name":"field","attrs":{"name":"title"},"inner":"","start":104,"end":123})~"}},
+    {"D011_function_missing_quote",
+     {R"~({"name":"field","attrs":{"name":"pubdate","function":"MyDate('Y-m-d ,@me)"},"inner":"","start":3,"end":55})~"}},
+    {"D011_runphp_not_php",
+     {R"~({"name":"arclist","attrs":{},"inner":"[field:x runphp='yes'] if @me=\"<span>@me</span>\" else @me=\"<span></span>\" [/field:x]","start":0,"end":113})~"}},
+    {"D011_runphp_cut_short",
+     {R"~({"name":"field","attrs":{"name":"title","runphp":"yes"},"inner":"@me = trim(strrchr('@me', $GLOBALS['cfg_list_symbol']) ? strrchr('@me', $GLOBALS['cfg_list_symbol'])","start":0,"end":151})~"}},
+    {"D011_runphp_without_final_semicolon",
+     {R"~({"name":"field","attrs":{"name":"title","runphp":"yes"},"inner":"@me = 'x'","start":0,"end":60})~"}},
+    {"D011_near_miss_idioms",
+     {R"~({"name":"arclist","attrs":{},"inner":"[field:pubdate function=\"MyDate('Y-m-d',@me)\"/][field:title function='cn_substr(@me,40)'/][field:flag runphp='yes'](@me=='0') ? @me='on' : @me='';[/field:flag][field:id runphp='yes']if(@me==1) @me='x'; else @me='';[/field:id][field:click runphp='yes']@me=@me+1;[/field:click]","start":0,"end":304})~"}},
+    {"D011_near_miss_quotes_comments_close",
+     {R"~({"name":"arclist","attrs":{},"inner":"[field:title function=\"str_replace('\\'','',@me)\"/][field:id function='\"@me\";'/][field:x runphp='yes']@me = 'a'; // note ?> tail[/field:x]","start":0,"end":166})~"}},
+    {"D011_near_miss_source_value",
+     {R"~({"name":"field","attrs":{"name":"body","runphp":"yes","source":"value"},"inner":"","start":0,"end":53})~"}},
+    {"D110_misspelt_function",
+     {R"~({"name":"field","attrs":{"name":"pubdate","function":"MyDtae('Y-m-d',@me)"},"inner":"","start":0,"end":52})~"}},
+    {"D110_near_miss_php_and_dedecms_functions",
+     {R"~({"name":"field","attrs":{"name":"pubdate","function":"date('Y', strtotime(GetDateMk(@me)))"},"inner":"","start":0,"end":69})~"}},
 };
 
 std::size_t OffsetOf(std::string_view input, const Expected& e) {
@@ -529,6 +569,39 @@ TEST(NestedBlocks, TellOfALeftOverClosingTagOnlyWhereThereIsOne) {
 
 INSTANTIATE_TEST_SUITE_P(EachCheck, Checks, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A site's own functions: those its include/extend.func.php declares (found
+// above the template) and those the configuration names are not unknown.
+TEST(UnknownFunctions, KnowTheSitesOwn) {
+    testing::TempFolder site;
+    site.Write("include/extend.func.php",
+               "<?php\nif(!function_exists('GetTopTypename')){\nfunction GetTopTypename($id){ return ''; }\n}\n"
+               "class Helper { function NotCallable() {} }\n");
+    const std::string input =
+        "{dede:field.typeid function='GetTopTypename(@me)'/}{dede:field.x function='NotCallable(@me)'/}"
+        "{dede:field.y function='FromConfig(@me)'/}";
+    const auto codes = [&](const CheckOptions& options) {
+        std::vector<std::string> found;
+        for (const Finding& f : CheckTemplate(input, text::Encoding::Utf8, options)) {
+            found.push_back(std::string(f.check->code) + "@" + std::to_string(f.range.begin));
+        }
+        return found;
+    };
+    const std::size_t notCallable = input.find("NotCallable");
+    const std::size_t fromConfig = input.find("FromConfig");
+    const std::size_t topTypename = input.find("GetTopTypename");
+    CheckOptions options;
+    options.path = site / "templets/default/index.htm";
+    EXPECT_EQ(codes(options), (std::vector<std::string>{"D110@" + std::to_string(notCallable),
+                                                         "D110@" + std::to_string(fromConfig)}));
+    options.functions = {"fromconfig"};
+    EXPECT_EQ(codes(options), (std::vector<std::string>{"D110@" + std::to_string(notCallable)}));
+    // Without the site's file every unknown call is told of, and the message says where a site defines its own.
+    const std::vector<Finding> alone = CheckTemplate(input, text::Encoding::Utf8);
+    ASSERT_EQ(alone.size(), 3u);
+    EXPECT_EQ(alone[0].range.begin, topTypename);
+    EXPECT_NE(alone[0].message.find("include/extend.func.php"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace zentaro::dedecms

@@ -299,6 +299,9 @@ const BadFileCase kBadFiles[] = {
     {"wrong_type_engine_value", "[engine]\n\"a/**\" = 1\n", 2, 10, "（带引号）"},
     {"wrong_type_checks", "checks = [\"D101\"]\n", 1, 10, "checks 应是一个表"},
     {"check_as_a_flag", "[checks]\nD101 = false\n", 2, 8, "应是一个表：写成 [checks.D101]"},
+    {"wrong_type_functions", "functions = \"GetTopTypename\"\n", 1, 13, "functions 应是函数名的列表"},
+    {"not_a_function_name", "functions = [\"ok\", \"My Date\"]\n", 1, 20, "PHP 函数名"},
+    {"misspelt_functions", "function = [\"x\"]\n", 1, 1, "是不是 functions？"},
 };
 
 TEST(ConfigFileTest, ABadFileSaysWhereAndWhatInOneLine) {
@@ -403,6 +406,7 @@ TEST(ConfigPrintTest, ListsEverySettingWithWhereItCameFrom) {
               "encoding = \"gbk\"  # 第 1 行\n"
               "fail-level = \"warning\"  # 第 2 行\n"
               "engine = \"page\"  # 第 7 行 \"templets/default/**\"\n"
+              "# functions 未设置：只认 PHP、DedeCMS 和网站 include/extend.func.php 里的函数\n"
               "\n"
               "[checks.D101]\n"
               "enabled = false  # 第 10 行\n"
@@ -420,14 +424,24 @@ TEST(ConfigPrintTest, SaysWhatUnsetSettingsMean) {
               "skipped = true  # 第 1 行 \"templets/old/**\"，不检查这个文件\n"
               "# encoding 未设置：自动识别（合法的 UTF-8 按 UTF-8，否则按 GBK）\n"
               "# fail-level 未设置：error\n"
-              "# engine 未设置：按文件位置判断\n");
+              "# engine 未设置：按文件位置判断\n"
+              "# functions 未设置：只认 PHP、DedeCMS 和网站 include/extend.func.php 里的函数\n");
     EXPECT_EQ(Printed(WithoutConfig(Absolute("/site/a.htm"))),
               "# 配置文件 config file: 无（从模板所在的文件夹往上没有 .zentaro-check.toml）\n"
               "# 模板 template: " + Absolute("/site/a.htm\n") +
               "skipped = false\n"
               "# encoding 未设置：自动识别（合法的 UTF-8 按 UTF-8，否则按 GBK）\n"
               "# fail-level 未设置：error\n"
-              "# engine 未设置：按文件位置判断\n");
+              "# engine 未设置：按文件位置判断\n"
+              "# functions 未设置：只认 PHP、DedeCMS 和网站 include/extend.func.php 里的函数\n");
+}
+
+TEST(ConfigFileTest, NamesTheSitesOwnFunctions) {
+    const Configuration config = Parsed("functions = [\"GetTopTypename\", \"my_helper2\"]\n");
+    ASSERT_TRUE(config.functions);
+    EXPECT_EQ(config.functions->value, (std::vector<std::string>{"GetTopTypename", "my_helper2"}));
+    const EffectiveSettings settings = ResolveFor(config, Absolute("/site/templets/default/index.htm"));
+    EXPECT_NE(Printed(settings).find("functions = [\"GetTopTypename\", \"my_helper2\"]  # 第 1 行\n"), std::string::npos);
 }
 
 }  // namespace

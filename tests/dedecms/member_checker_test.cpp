@@ -59,7 +59,7 @@ const MemberCheckCase kCases[] = {
 
     // D102: an attribute the tag does not read.
     {"D102_misspelt", "{dede:var.title fuction='x(@me)'/}", {{"D102", 16}}},
-    {"D102_near_miss", "{dede:var.title function='x(@me)' default='-'/}", {}},
+    {"D102_near_miss", "{dede:var.title function='x(@me)' default='-'/}", {{"D110", 26}}},
     {"D102_tpllib", "{dede:spacenewart rows='5'/}", {{"D102", 18}}},
     {"D102_tpllib_near_miss", "{dede:spacenewart row='5' rstype='string'/}", {}},
     {"D102_datalist_reads_any_near_miss", "{dede:datalist foo='1'}x{/dede:datalist}{dede:pagelist listsize='3'/}", {}},
@@ -69,6 +69,13 @@ const MemberCheckCase kCases[] = {
     {"D104_object_near_miss", "{dede:object name='obj->title'/}", {}},
     {"D104_array_key", "{dede:array.items key='a-b'}x{/dede:array}", {{"D104", 18}}},
     {"D104_array_key_near_miss", "{dede:array.items key='2' value='2'}{dede:value2/}{/dede:array}", {}},
+    // D011: the engine compiles <?php echo MyDate('Y-m-d','$fields['title']'); ?>,
+    // which PHP cannot parse (php -l); @me without quotes and @quote work.
+    {"D011_quoted_me", "{dede:field.title function=\"MyDate('Y-m-d','@me')\"/}", {{"D011", 44}}},
+    {"D011_quoted_me_near_miss", "{dede:field.title function=\"MyDate(@quoteY-m-d@quote,@me)\"/}", {}},
+    {"D011_unclosed", "{dede:global.cfg_webname function='cn_substr(@me,10'/}", {{"D011", 50}}},
+    // D110: a function PHP and DedeCMS lack.
+    {"D110_unknown_function", "{dede:field.pubdate function='MyDtae(\"Y-m-d\",@me)'/}", {{"D110", 30}}},
 
     // D109: an included file that is not there (only with a folder).
     {"D109_missing", "{dede:include file='nothere.htm'/}", {{"D109", 14}}, true},

@@ -113,8 +113,9 @@ const SuppressionCase kCases[] = {
     {"code_twice", "<!-- zentaro-check-disable-next-line D101,D101 -->\n{dede:foo/}",
      {{"D203", "D101", "写了两次", 2}}},
     {"not_a_directive", "<!-- zentaro-check is how we check -->{dede:foo/}", {{"D101", "foo"}}},
+    // (An HTML comment as PHP code is a parse error of its own.)
     {"inside_a_tags_attribute",
-     "{dede:field.title function='<!-- zentaro-check-disable-next-line D101 -->'/}\n{dede:foo/}", {}},
+     "{dede:field.title function='<!-- zentaro-check-disable-next-line D101 -->'/}\n{dede:foo/}", {{"D011", "<!--"}}},
 
     // GBK text around, full-width comma between codes, a GBK character in a code.
     {"gbk_full_width_comma",

@@ -3,13 +3,19 @@
 # may call without a site of its own defining them.
 #   PHP's: PHP's internal functions (the php on PATH, with the extensions
 #   DedeCMS pages use), and those PHP 7 had that PHP 8 dropped.
-#   DedeCMS's: the user functions defined once DedeCMS 5.7.88 has made a
-#   page, recorded from its own render of an index, a list and an article
-#   page (one name a line in the file given, as get_defined_functions() lists
-#   them), without the render driver's own.
-# Usage: tools/known_functions.sh DEDECMS_FUNCTIONS.txt > dedecms/php/known_function_names.inc
+#   DedeCMS's for a page: the user functions defined once DedeCMS 5.7.88 has
+#   made a page, as get_defined_functions()["user"] lists them, one a line in
+#   PAGE_FUNCTIONS. They were recorded from DedeCMS's own render of an index,
+#   a list and an article template ending in
+#     {dede:x runphp="yes"}@me = implode(",", get_defined_functions()["user"]);{/dede:x}
+#   without the render driver's own functions.
+#   DedeCMS's scripts: every function DedeCMS 5.7.88's PHP declares (its
+#   admin, member centre and plus scripts load the member engine's templates
+#   after declaring what those call), read from its source folder.
+# Usage: tools/known_functions.sh PAGE_FUNCTIONS DEDECMS_SOURCE > dedecms/php/known_function_names.inc
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 DEDECMS_FUNCTIONS.txt" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 PAGE_FUNCTIONS DEDECMS_SOURCE" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
 php7_only="each create_function money_format hebrevc convert_cyr_string restore_include_path
 get_magic_quotes_gpc get_magic_quotes_runtime fgetss gzgetss ezmlm_hash is_real read_exif_data
 image2wbmp jpeg2wbmp png2wbmp mbsplit mbereg mberegi mbereg_replace mberegi_replace mbregex_encoding
@@ -23,4 +29,7 @@ echo "constexpr std::string_view kPhpFunctionNames[] = {"
 echo "};"
 echo "constexpr std::string_view kDedeCmsFunctionNames[] = {"
 tr 'A-Z' 'a-z' < "$1" | grep -vxF -f <(printf '%s\n' $driver) | LC_ALL=C sort -u | quote
+echo "};"
+echo "constexpr std::string_view kDedeCmsScriptFunctionNames[] = {"
+php "$here/declared_functions.php" "$2" | LC_ALL=C sort -u | quote
 echo "};"

@@ -60,8 +60,9 @@ std::string NearestFunction(std::string_view name) {
     return {};
 }
 
-bool KnownTo(CheckContext& context, std::string_view name) {
+bool KnownTo(CheckContext& context, std::string_view name, php::CodePlace place) {
     if (php::IsPhpFunction(name) || php::IsDedeCmsFunction(name)) return true;
+    if (place == php::CodePlace::MemberFunction && php::IsDedeCmsScriptFunction(name)) return true;
     std::string lower = LowerAscii(name);
     if (!lower.empty() && lower.front() == '\\') lower.erase(0, 1);
     for (const std::string& named : context.options().functions) {
@@ -93,12 +94,12 @@ void Check(CheckContext& context, const CodeInFile& where, php::CodePlace place,
     if (reading.verdict != php::CodeReading::Verdict::Parses) return;
     if (!context.Enabled(CheckId::D110)) return;
     for (const php::CodeCall& call : reading.calls) {
-        if (KnownTo(context, call.name)) continue;
+        if (KnownTo(context, call.name, place)) continue;
         const ByteRange range = where.RangeOf(call.at, call.name.size());
         const std::string shown = context.Quote(std::string_view(call.name), 40);
         const SiteFunctions& site = context.siteFunctions();
         std::string where_defined =
-            site.file ? "网站的 include/extend.func.php 里也没有定义它"
+            site.include ? "网站的 include/extend.func.php（以及 common.func.php 和 helpers 里的小助手）里也没有定义它"
                       : "网站可以在 include/extend.func.php 里定义自己的函数（检查时没有在模板上层的文件夹里找到这个文件）";
         const std::string nearest = NearestFunction(call.name);
         std::string hint = nearest.empty() ? std::string() : "是否想写 " + nearest + "？";

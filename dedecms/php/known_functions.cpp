@@ -24,5 +24,6 @@ bool Holds(std::span<const std::string_view> sorted, std::string_view name) {
 
 bool IsPhpFunction(std::string_view name) { return Holds(kPhpFunctionNames, name); }
 bool IsDedeCmsFunction(std::string_view name) { return Holds(kDedeCmsFunctionNames, name); }
+bool IsDedeCmsScriptFunction(std::string_view name) { return Holds(kDedeCmsScriptFunctionNames, name); }
 
 }  // namespace zentaro::dedecms::php

@@ -11,5 +11,8 @@ namespace zentaro::dedecms::php {
 // Without regard to case, as PHP finds functions.
 bool IsPhpFunction(std::string_view name);
 bool IsDedeCmsFunction(std::string_view name);
+// Declared anywhere in DedeCMS's own PHP: its admin, member centre and plus
+// scripts declare what the templates they load through the member engine call.
+bool IsDedeCmsScriptFunction(std::string_view name);
 
 }  // namespace zentaro::dedecms::php

@@ -570,16 +570,18 @@ TEST(NestedBlocks, TellOfALeftOverClosingTagOnlyWhereThereIsOne) {
 INSTANTIATE_TEST_SUITE_P(EachCheck, Checks, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A site's own functions: those its include/extend.func.php declares (found
-// above the template) and those the configuration names are not unknown.
+// A site's own functions: those its include/extend.func.php and helpers
+// declare (found above the template) and those the configuration names are
+// not unknown.
 TEST(UnknownFunctions, KnowTheSitesOwn) {
     testing::TempFolder site;
     site.Write("include/extend.func.php",
                "<?php\nif(!function_exists('GetTopTypename')){\nfunction GetTopTypename($id){ return ''; }\n}\n"
                "class Helper { function NotCallable() {} }\n");
+    site.Write("include/helpers/archive.helper.php", "<?php\nfunction GetTags_html($aid) { return ''; }\n");
     const std::string input =
         "{dede:field.typeid function='GetTopTypename(@me)'/}{dede:field.x function='NotCallable(@me)'/}"
-        "{dede:field.y function='FromConfig(@me)'/}";
+        "{dede:field.y function='FromConfig(@me)'/}{dede:field.id function='GetTags_html(@me)'/}";
     const auto codes = [&](const CheckOptions& options) {
         std::vector<std::string> found;
         for (const Finding& f : CheckTemplate(input, text::Encoding::Utf8, options)) {
@@ -598,7 +600,7 @@ TEST(UnknownFunctions, KnowTheSitesOwn) {
     EXPECT_EQ(codes(options), (std::vector<std::string>{"D110@" + std::to_string(notCallable)}));
     // Without the site's file every unknown call is told of, and the message says where a site defines its own.
     const std::vector<Finding> alone = CheckTemplate(input, text::Encoding::Utf8);
-    ASSERT_EQ(alone.size(), 3u);
+    ASSERT_EQ(alone.size(), 4u);
     EXPECT_EQ(alone[0].range.begin, topTypename);
     EXPECT_NE(alone[0].message.find("include/extend.func.php"), std::string::npos);
 }

@@ -76,6 +76,8 @@ const MemberCheckCase kCases[] = {
     {"D011_unclosed", "{dede:global.cfg_webname function='cn_substr(@me,10'/}", {{"D011", 50}}},
     // D110: a function PHP and DedeCMS lack.
     {"D110_unknown_function", "{dede:field.pubdate function='MyDtae(\"Y-m-d\",@me)'/}", {{"D110", 30}}},
+    // member/operation.php declares GetSta before it loads its template.
+    {"D110_script_function_near_miss", "{dede:field.sta function='GetSta(@me)'/}", {}},
 
     // D109: an included file that is not there (only with a folder).
     {"D109_missing", "{dede:include file='nothere.htm'/}", {{"D109", 14}}, true},

@@ -11,6 +11,11 @@ set(CMAKE_C_COMPILER ${ZENTARO_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${ZENTARO_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${ZENTARO_MINGW_TRIPLET}-windres)
 
+# Where the compiler's runtime DLLs are (libstdc++, libgcc, winpthread), for
+# the programs that load them rather than linking them in.
+set(ZENTARO_MINGW_RUNTIME_DIRS
+    /usr/lib/gcc/${ZENTARO_MINGW_TRIPLET}/12-posix /usr/${ZENTARO_MINGW_TRIPLET}/lib)
+
 # Only the MinGW sysroot for libraries and headers; programs (the build's
 # tools) from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${ZENTARO_MINGW_TRIPLET})

@@ -10,6 +10,12 @@
 # ran and failed is never run again: its output and exit code are passed on.
 wine=$1
 shift
+# A program built on Qt finds its DLLs through WINEPATH, given as Linux
+# folders separated by colons.
+if [ -n "${ZENTARO_WINE_DLL_DIRS:-}" ]; then
+    WINEPATH=$(printf '%s' "$ZENTARO_WINE_DLL_DIRS" | sed 's|:|;Z:|g; s|^|Z:|' | tr / '\\')
+    export WINEPATH
+fi
 out=$(mktemp) || exit 2
 err=$(mktemp) || exit 2
 trap 'rm -f "$out" "$err"' EXIT

@@ -40,12 +40,27 @@ add_subdirectory(${ZENTARO_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXC
 # (Its CMakeLists names the targets GTest::gtest and GTest::gtest_main too.)
 
 # Every program runs alone on a clean Windows: the compiler's own libraries
-# (libstdc++, libgcc, winpthread) linked in, only system DLLs imported.
-add_link_options(-static -static-libgcc -static-libstdc++)
+# (libstdc++, libgcc, winpthread) linked in, only system DLLs imported. Not
+# the programs built on Qt (zentaro_windows_qt_program below): Qt's DLLs
+# import those libraries as DLLs, which such a program then shares.
+set(zentaro_static_runtime "$<NOT:$<BOOL:$<TARGET_PROPERTY:ZENTARO_QT_RUNTIME>>>")
+add_link_options("$<${zentaro_static_runtime}:-static>" "$<${zentaro_static_runtime}:-static-libgcc>"
+    "$<${zentaro_static_runtime}:-static-libstdc++>")
+
+# A program that uses Qt's DLLs: linked with the shared runtime, and run
+# under Wine (tests, test discovery) with Qt's and the runtime's DLLs on
+# WINEPATH.
+function(zentaro_windows_qt_program target)
+    set_target_properties(${target} PROPERTIES ZENTARO_QT_RUNTIME ON)
+    list(JOIN ZENTARO_WINDOWS_DLL_DIRS ":" dll_dirs)
+    set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+    list(INSERT emulator 1 "ZENTARO_WINE_DLL_DIRS=${dll_dirs}")
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
+endfunction()
 # A Release program without its symbol table: 3 MB instead of 5.
 add_link_options($<$<CONFIG:Release>:-s>)
 
-# The programs' version and icon (app/zentaro-check.rc.in), with windres.
+# The programs' version and icon (app/program.rc.in), with windres.
 enable_language(RC)
 
 # zentaro-preview's libraries that Debian ships for Linux only, from the

@@ -39,7 +39,11 @@ PACKAGE_TOOLS=(dpkg-dev lintian fakeroot zip unzip)
 # sources to build it for Windows; what tools/windows_sources.sh needs to
 # bring SQLite's and cpp-httplib's sources (made once, then cached).
 WINDOWS_TOOLS=(g++-mingw-w64-x86-64-posix wine64 icoutils googletest nlohmann-json3-dev libtomlplusplus-dev cmake ninja-build
-    dpkg-dev tcl make gcc)
+    dpkg-dev tcl make gcc
+    # The window program: Qt for Windows built from Debian's source
+    # (tools/windows_qt.sh: the host's Qt tools of the same version, Wine's
+    # tablet header), its zip and installer (nsis), the installer's test.
+    qt6-base-dev-tools libwine-dev ccache nsis zip unzip)
 
 usage() {
     sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
@@ -105,6 +109,17 @@ build_package() {
     rm -f "$dir"/zentaro-check-*-windows-x64.zip
     tools/make_windows_zip.sh "$windows/app/zentaro-check.exe" "$windows/app/zentaro-preview.exe" \
         "$dir/zentaro-check-$(tools/project_version.sh)-windows-x64.zip"
+    # The window program for Windows, when tools/windows_qt.sh has built its
+    # Qt: the zip with every program and the installer.
+    local qt
+    if qt=$(tools/windows_qt.sh --cached); then
+        cmake -S . -B "$windows" -DZENTARO_WINDOWS_QT="$qt"
+        cmake --build "$windows" --parallel "$(nproc)" --target zentaro_windows_release
+        rm -f "$dir"/zentaro-*-windows-x64.zip "$dir"/zentaro-*-setup.exe
+        cp "$windows"/release/zentaro-*-windows-x64.zip "$windows"/release/zentaro-*-setup.exe "$dir/"
+    else
+        echo "No Qt for Windows built yet (tools/windows_qt.sh): no zentaro.exe zip and installer." >&2
+    fi
     # The VS Code extension, one package per platform, each with its
     # zentaro-check and zentaro-preview bundled.
     local version
@@ -130,11 +145,14 @@ use_sanitizer_options() {
 # The Qt-free programs for 64-bit Windows, their tests run under Wine in a
 # prefix of the build's own, headless.
 test_windows() {
-    local dir=build-windows sources
+    local dir=build-windows sources qt
     # SQLite and cpp-httplib for the preview, from Debian's sources (cached).
     sources=$(tools/windows_sources.sh)
+    # The window program and its installer once tools/windows_qt.sh has built
+    # Qt for Windows.
+    qt=$(tools/windows_qt.sh --cached) || qt=
     cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-        -DZENTARO_WINDOWS_SOURCES="$sources"
+        -DZENTARO_WINDOWS_SOURCES="$sources" -DZENTARO_WINDOWS_QT="$qt"
     export WINEPREFIX=$PWD/$dir/wine-prefix WINEDEBUG=-all DISPLAY=
     # One Wine server for the whole run: one that stops when idle, just as
     # the next test starts, fails that test ("recvmsg: Connection reset by

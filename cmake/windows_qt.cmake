@@ -5,6 +5,7 @@
 if(NOT EXISTS ${ZENTARO_WINDOWS_QT}/lib/cmake/Qt6/Qt6Config.cmake)
     message(FATAL_ERROR "${ZENTARO_WINDOWS_QT} holds no Qt for Windows: run tools/windows_qt.sh")
 endif()
+list(PREPEND CMAKE_PREFIX_PATH ${ZENTARO_WINDOWS_QT}/lib/cmake)
 list(PREPEND CMAKE_FIND_ROOT_PATH ${ZENTARO_WINDOWS_QT})
 set(QT_HOST_PATH /usr CACHE PATH "The host's Qt, for moc, rcc and uic")
 # Debian keeps the host's Qt CMake packages under its multiarch folder.

@@ -1,5 +1,6 @@
 #include "check_results.h"
 
+#include "dedecms/files/file_path.h"
 #include "dedecms/pipeline/file_check.h"
 #include "dedecms/pipeline/piece_check.h"
 #include "fix_preview.h"
@@ -41,7 +42,7 @@ void Describe(CheckedFile& file, std::string_view bytes, std::vector<Finding>& f
 
 QString ConfigurationNote(const std::filesystem::path& configFile) {
     if (configFile.empty()) return QStringLiteral("没有配置文件");
-    return QStringLiteral("配置：") + QFile::decodeName(configFile.string().c_str());
+    return QStringLiteral("配置：") + PathFromText(dedecms::Utf8FromPath(configFile));
 }
 
 }  // namespace
@@ -172,11 +173,11 @@ QString ShownPath(const std::string& root, const std::string& file, bool withRoo
     const std::string name = slash == std::string::npos || base.size() == 1 ? base : base.substr(slash + 1);
     if (file.size() < base.size() || file.compare(0, base.size(), base) != 0 ||
         (file.size() > base.size() && file[base.size()] != '/' && base != "/"))
-        return QFile::decodeName(file.c_str());
+        return PathFromText(file);
     std::string rest = file.substr(base.size());
     while (!rest.empty() && rest.front() == '/') rest.erase(rest.begin());
-    if (rest.empty()) return QFile::decodeName(name.c_str());  // the root is the file
-    return QFile::decodeName((withRootName ? name + '/' + rest : rest).c_str());
+    if (rest.empty()) return PathFromText(name);  // the root is the file
+    return PathFromText(withRootName ? name + '/' + rest : rest);
 }
 
 }  // namespace zentaro

@@ -245,7 +245,7 @@ void CheckWindow::Impl::Open(std::vector<CheckSource> sources) {
     opened_ = sources;
     // The table's paths are below the folder opened: the title names it.
     const bool oneRoot = sources.size() == 1 && sources.front().kind == CheckSource::Kind::Walk;
-    window_->setWindowTitle(oneRoot ? QStringLiteral("模板检查 — ") + QFile::decodeName(sources.front().path.c_str())
+    window_->setWindowTitle(oneRoot ? QStringLiteral("模板检查 — ") + PathFromText(sources.front().path)
                                     : QStringLiteral("模板检查"));
     reselect_.reset();
     StartRun(std::move(sources), RunKind::Open);
@@ -410,7 +410,7 @@ void CheckWindow::Impl::CopySelected(bool placeOnly) {
     if (!file || !finding) return;
     if (placeOnly) {
         const QString place = QStringLiteral("%1:%2:%3")
-                                  .arg(file->origin == CheckedFile::Origin::File ? QFile::decodeName(file->path.c_str())
+                                  .arg(file->origin == CheckedFile::Origin::File ? PathFromText(file->path)
                                                                                  : file->shownPath)
                                   .arg(finding->begin.line)
                                   .arg(finding->begin.column);
@@ -431,7 +431,7 @@ void CheckWindow::Impl::OpenSelected() {
         return;
     }
     const FindingRow* finding = model_->FindingOfRow(row);
-    Say(OpenInEditor(QFile::decodeName(file->path.c_str()), finding ? static_cast<int>(finding->begin.line) : 1,
+    Say(OpenInEditor(PathFromText(file->path), finding ? static_cast<int>(finding->begin.line) : 1,
                      finding ? static_cast<int>(finding->begin.column) : 1));
 }
 
@@ -441,7 +441,7 @@ void CheckWindow::Impl::ShowRowMenu(const QPoint& at) {
     parts_.table->setCurrentIndex(index);
     const CheckedFile* file = model_->FileOfRow(CurrentSourceRow());
     if (!file || file->origin != CheckedFile::Origin::File) return;
-    const QString path = QFile::decodeName(file->path.c_str());
+    const QString path = PathFromText(file->path);
     const std::string key = file->path;
     auto* menu = new QMenu(parts_.table);
     menu->setObjectName(QStringLiteral("结果菜单"));
@@ -462,7 +462,7 @@ void CheckWindow::Impl::ShowRowMenu(const QPoint& at) {
             if (!model_->FileWithPath(key)) return;
             watch_.MarkChanged(key);
             CheckChangedFiles();
-            Say(QStringLiteral("正在重新检查 %1").arg(QFile::decodeName(key.c_str())));
+            Say(QStringLiteral("正在重新检查 %1").arg(PathFromText(key)));
         })->setObjectName(QStringLiteral("重新检查这个文件"));
     menu->popup(parts_.table->viewport()->mapToGlobal(at));
 }
@@ -640,7 +640,7 @@ void CheckWindow::OpenPaths(const QStringList& paths) {
     std::vector<CheckSource> sources;
     for (const QString& path : paths) {
         if (path.isEmpty()) continue;
-        sources.push_back({CheckSource::Kind::Walk, QFile::encodeName(path).toStdString(), {}, {}, {}});
+        sources.push_back({CheckSource::Kind::Walk, PathText(path), {}, {}, {}});
     }
     if (!sources.empty()) impl_->Open(std::move(sources));
 }

@@ -122,7 +122,7 @@ void CheckWindowFixes::PlanFinished() {
         SelectionChanged();
         return;
     }
-    const QString shown = QFile::decodeName(plan.path.c_str());
+    const QString shown = PathFromText(plan.path);
     if (planningAll_) {
         // The table may have moved on while it was planned; the dialog names the file the plan is for.
         CheckedFile named;
@@ -179,7 +179,7 @@ void CheckWindowFixes::UndoLast() {
     const std::string path = file->path;
     const FixWritten written = WriteFileBytes(
         path, last.after, last.before,
-        QStringLiteral("已撤销对 %1 的修复").arg(QFile::decodeName(path.c_str())));
+        QStringLiteral("已撤销对 %1 的修复").arg(PathFromText(path)));
     Say(written.written ? written.message : written.message + QStringLiteral("（文件在修复之后又改过，或者不能写）"));
     if (written.written) entry->second.pop_back();
     hooks_.recheckFile(path);

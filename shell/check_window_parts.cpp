@@ -339,7 +339,7 @@ QString SummaryText(const dedecms::ReportTotals& counts, const CheckProgress& pr
                              : ToQString(dedecms::SummarySentence(counts, false));
     text += QStringLiteral("，用时 %1 秒").arg(seconds, 0, 'f', 2);
     for (const std::string& root : progress.emptyRoots)
-        text += QStringLiteral("（%1 里没有 .htm、.html 或 .tpl 文件）").arg(QFile::decodeName(root.c_str()));
+        text += QStringLiteral("（%1 里没有 .htm、.html 或 .tpl 文件）").arg(PathFromText(root));
     return text;
 }
 

@@ -94,7 +94,7 @@ FixPlan PlanAllFixes(const std::string& path, std::size_t checkedHash) {
 FixWritten WriteFileBytes(const std::string& path, const std::string& before, const std::string& after,
                           const QString& done) {
     const dedecms::WriteResult result = dedecms::ReplaceFileContents(path, before, after);
-    const QString shown = QFile::decodeName(path.c_str());
+    const QString shown = PathFromText(path);
     switch (result.outcome) {
         case dedecms::WriteOutcome::Written:
         case dedecms::WriteOutcome::NothingToWrite:

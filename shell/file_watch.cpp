@@ -1,4 +1,5 @@
 #include "file_watch.h"
+#include "qt_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,8 +19,8 @@ constexpr int kPathsPerShard = 512;
 
 // A path as the file system has it, when Qt's name for it reads back the same.
 std::optional<QString> WatchableName(const std::string& path) {
-    const QString name = QFile::decodeName(path.c_str());
-    if (QFile::encodeName(name).toStdString() != path) return std::nullopt;
+    const QString name = PathFromText(path);
+    if (PathText(name) != path) return std::nullopt;
     return name;
 }
 

@@ -1,4 +1,5 @@
 #include "findings_model.h"
+#include "qt_text.h"
 
 #include <QApplication>
 #include <QFile>
@@ -156,7 +157,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             switch (index.column()) {
                 case FileColumn:
-                    return file->origin == CheckedFile::Origin::File ? QFile::decodeName(file->path.c_str())
+                    return file->origin == CheckedFile::Origin::File ? PathFromText(file->path)
                                                                      : file->shownPath;
                 case LineColumn:
                 case ColumnColumn:

@@ -3,6 +3,7 @@
 #include "check_results.h"
 #include "dedecms/checks/fragment_check.h"
 #include "dedecms/files/template_files.h"
+#include "qt_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -159,7 +160,7 @@ std::unique_ptr<LoadedSource> LoadSource(const SourceRequest& request) {
         spans = dedecms::ReadPieceEngineView(source->bytes);
     } else {
         // Not read at all when too large to show.
-        const QFileInfo info(QFile::decodeName(request.path.c_str()));
+        const QFileInfo info(PathFromText(request.path));
         if (info.isFile() && static_cast<std::uint64_t>(info.size()) > kMaxShownBytes) {
             source->problem = TooLargeToShow(static_cast<std::uint64_t>(info.size()));
             return source;

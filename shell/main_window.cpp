@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 
 #include <variant>
@@ -75,11 +76,25 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     UseDefaultGuiFont();
     ApplySkin(kStartupSkin);
     setWindowTitle(ToQString(kMainWindowTitle));
-    MakeFixedFrame(this, kMainWindowOuterSize);
+    MakeFixedFrame(this, kMainWindowOuterSize, [this](QSize client) {
+        designedClient_ = client;
+        KeepDesignedLayout();
+    });
 
     BuildMenuBar();
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    // The page keeps its designed size; where the screen has less room than
+    // the window was made for, the window is smaller and the page scrolls.
+    // With room enough the scroll area shows neither frame nor scroll bars.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("主窗口滚动"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(scroll_);
+    auto* client = new QWidget(scroll_);
+    client->setObjectName(QStringLiteral("主窗口内容"));
+    scroll_->setWidget(client);
+    KeepDesignedLayout();
     BuildOutputPanel(client);
 
     auto* notebookFrame = new GroupFrame(client);
@@ -167,6 +182,17 @@ void MainWindow::BuildOutputPanel(QWidget* client) {
     checkIndicator_->setGeometry(40, 66, 60, 22);
     checkIndicator_->Watch(outputEdit_);
     connect(checkIndicator_, &QAbstractButton::clicked, this, &MainWindow::CheckBoxText);
+}
+
+void MainWindow::KeepDesignedLayout() {
+    if (!scroll_) return;
+    if (!designedClient_.isValid()) {
+        scroll_->widget()->setMinimumSize(0, 0);  // the window's full size: the page fills it exactly
+        return;
+    }
+    const int menu = menuBar()->hasHeightForWidth() ? menuBar()->heightForWidth(designedClient_.width())
+                                                    : menuBar()->sizeHint().height();
+    scroll_->widget()->setMinimumSize(designedClient_ - QSize(0, menu));
 }
 
 void MainWindow::CopyClicked() { CopyOutput(*output_, clipboard_); }

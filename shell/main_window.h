@@ -12,6 +12,7 @@
 #include <memory>
 
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace zentaro {
 
@@ -40,7 +41,12 @@ private:
 
     void BuildMenuBar();
     void BuildOutputPanel(QWidget* client);
+    // The page at least as large as at the window's full size, while the
+    // screen leaves the window smaller.
+    void KeepDesignedLayout();
 
+    QScrollArea* scroll_ = nullptr;
+    QSize designedClient_;
     FieldRegistry fields_;
     QPlainTextEdit* outputEdit_ = nullptr;
     std::unique_ptr<PlainTextOutputBox> output_;

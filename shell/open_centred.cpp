@@ -1,5 +1,6 @@
 #include "open_centred.h"
 
+#include "screen_fit.h"
 #include "window_frame.h"
 
 #include <QEvent>
@@ -15,6 +16,10 @@
 
 namespace zentaro {
 namespace {
+
+// Between what stays in sight and a window placed below it: a frame's edge
+// may stand a pixel off where the screen is scaled.
+constexpr int kGapBelow = 4;
 
 // Places the window's frame when it opens (centred, or where `place_` says
 // for its outer size). The frame is known only once the window manager has
@@ -97,10 +102,14 @@ private:
     void Place() {
         ++centrings_;
         const QRect frame = window_->frameGeometry();
-        const QRect target = place_(frame.size());
-        // A place may narrow the window (never below its minimum): the frame's
-        // margins stay as they are.
-        if (target.size() != frame.size()) window_->resize(window_->size() + target.size() - frame.size());
+        // Whatever the place, the frame stays inside the screen's free room,
+        // so that its title bar and toolbar can be reached; on a small screen
+        // the window gets smaller than its minimum if it must.
+        const QRect target = FitInside(place_(frame.size()), AvailableArea(window_));
+        // A place may narrow the window: the frame's margins stay as they are.
+        const QSize margins = frame.size() - window_->size();
+        AllowClientSize(window_, target.size() - margins);
+        if (target.size() != frame.size()) window_->resize(target.size() - margins);
         window_->move(target.topLeft());
         placedAt_ = target.topLeft();
     }
@@ -135,13 +144,16 @@ void KeepRememberedOrCentredWhenOpened(QWidget* window, std::function<std::optio
     });
 }
 
-void KeepBesideWhenOpened(QWidget* window, QWidget* other) {
-    new PlaceWhenOpened(window, [window, other = QPointer<QWidget>(other)](QSize outer) {
+void KeepBesideWhenOpened(QWidget* window, QWidget* other, QWidget* inSight) {
+    new PlaceWhenOpened(window, [window, other = QPointer<QWidget>(other), inSight = QPointer<QWidget>(inSight)](QSize outer) {
         const QScreen* screen = other ? other->screen() : QGuiApplication::primaryScreen();
         if (!other || !screen) return QRect(CentredPosition(outer), outer);
         // The frame's own margins count towards the minimum too.
         const int minimum = window->minimumWidth() + outer.width() - window->width();
-        return BesidePlace(other->frameGeometry(), outer, minimum, screen->availableGeometry());
+        QRect keep;
+        if (inSight && inSight->isVisible())
+            keep = QRect(inSight->mapToGlobal(QPoint(0, 0)), inSight->size()).intersected(other->frameGeometry());
+        return BesidePlace(other->frameGeometry(), outer, minimum, screen->availableGeometry(), keep);
     });
 }
 
@@ -152,15 +164,25 @@ std::optional<QPoint> PlaceToRemember(const QWidget* window) {
     return window->frameGeometry().topLeft();
 }
 
-QRect BesidePlace(QRect other, QSize outer, int minimum, QRect area) {
+QRect BesidePlace(QRect other, QSize outer, int minimum, QRect area, QRect keepInSight) {
     const int roomRight = area.x() + area.width() - (other.x() + other.width());
     const int roomLeft = other.x() - area.x();
-    const int height = std::min(outer.height(), area.height());
-    const int top = std::clamp(other.y(), area.y(), area.y() + area.height() - height);
+    int height = std::min(outer.height(), area.height());
+    int top = std::clamp(other.y(), area.y(), area.y() + area.height() - height);
     if (outer.width() <= roomRight) return {other.x() + other.width(), top, outer.width(), height};
     if (outer.width() <= roomLeft) return {other.x() - outer.width(), top, outer.width(), height};
     const int width = std::min(outer.width(), std::max({minimum, roomLeft, roomRight}));
     const int left = roomRight >= roomLeft ? area.x() + area.width() - width : area.x();
+    // Covering part of `other`: below what must stay in sight, as long as
+    // enough height is left there to work in.
+    if (keepInSight.isValid()) {
+        const int below = keepInSight.y() + keepInSight.height() - area.y();
+        const int roomBelow = area.height() - below;
+        if (roomBelow - kGapBelow >= kLeastHeightBelow) {
+            top = std::max(top, area.y() + below + kGapBelow);
+            height = std::min(height, area.y() + area.height() - top);
+        }
+    }
     return {left, top, width, height};
 }
 

@@ -28,15 +28,22 @@ void KeepRememberedOrCentredWhenOpened(QWidget* window, std::function<std::optio
 std::optional<QPoint> PlaceToRemember(const QWidget* window);
 
 // Places `window` beside `other` whenever it is shown, as BesidePlace says,
-// on the screen where `other` is.
-void KeepBesideWhenOpened(QWidget* window, QWidget* other);
+// on the screen where `other` is, keeping `inSight` (a part of `other`, if
+// given) uncovered.
+void KeepBesideWhenOpened(QWidget* window, QWidget* other, QWidget* inSight = nullptr);
+
+// The least height a window placed below what it must keep in sight gets;
+// with less room there it covers that part after all.
+inline constexpr int kLeastHeightBelow = 240;
 
 // Where a window of outer size `outer` (at least `minimum` wide) goes beside
 // the frame `other`, inside `area`: right of it where it fits, else left of
 // it; where neither side holds it, on the roomier side against the screen's
 // edge, narrowed towards `minimum`, so that it covers as little of `other`
-// as it can. Top aligned with `other`'s, moved up as far as needed to stay
-// on the screen; never taller than the screen.
-QRect BesidePlace(QRect other, QSize outer, int minimum, QRect area);
+// as it can, and then below `keepInSight` (a part of `other` on the screen)
+// where at least kLeastHeightBelow is left there, shortened to the screen.
+// Top aligned with `other`'s, moved up as far as needed to stay on the
+// screen; never taller than the screen.
+QRect BesidePlace(QRect other, QSize outer, int minimum, QRect area, QRect keepInSight = {});
 
 }  // namespace zentaro

@@ -102,7 +102,12 @@ void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow, std::function<std:
 void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow, ToolWindowPlace place) {
     new EscapeClosesInnermost(window);
     if (mainWindow) new ClosesWithMainWindow(window, mainWindow);
-    if (place == ToolWindowPlace::BesideMainWindow && mainWindow) KeepBesideWhenOpened(window, mainWindow);
+    if (place == ToolWindowPlace::BesideMainWindow && mainWindow) {
+        // The main window's output panel: the box and its buttons, which a
+        // tool writing there must leave in sight.
+        QWidget* outputPanel = mainWindow->findChild<QWidget*>(QStringLiteral("分组框2"));
+        KeepBesideWhenOpened(window, mainWindow, outputPanel);
+    }
     else KeepCentredWhenOpened(window);
 }
 

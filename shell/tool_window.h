@@ -15,6 +15,7 @@ namespace zentaro {
 enum class ToolWindowPlace : unsigned char {
     Centred,           // centred on the screen
     BesideMainWindow,  // beside the main window, covering as little of it as the screen allows
+                       // and never its output box and buttons where the screen leaves room below them
 };
 
 // What every tool window does: Esc closes the innermost thing open in it

@@ -1,17 +1,25 @@
 #include "window_frame.h"
 
+#include "screen_fit.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <utility>
 
 namespace zentaro {
 namespace {
 
 class FixedFrameKeeper : public QObject {
 public:
-    FixedFrameKeeper(QWidget* window, QSize outer) : QObject(window), window_(window), outer_(outer) {
+    FixedFrameKeeper(QWidget* window, QSize outer, std::function<void(QSize)> designedClient)
+        : QObject(window), window_(window), designed_(outer), outer_(outer), designedClient_(std::move(designedClient)) {
+        ReportDesignedClient();
         window->installEventFilter(this);
         settling_.setInterval(kSettleStepMs);
         connect(&settling_, &QTimer::timeout, this, &FixedFrameKeeper::SettleStep);
@@ -21,6 +29,7 @@ public:
         if (watched != window_) return false;
         switch (event->type()) {
             case QEvent::Show:
+                FitToScreen();
                 Centre();
                 Settle();
                 break;
@@ -49,6 +58,24 @@ private:
     static constexpr int kSettleSteps = 150;  // 3 s
     static constexpr int kFirstAskStep = 4;    // 100 ms after the show
     static constexpr int kMaxCentrings = 10;   // per settling: a window manager may insist
+
+    // The outer size the window's screen has room for: on a screen smaller
+    // than the window (a laptop at 125 % or 150 %) the window gets as much as
+    // the screen offers and scrolls the rest.
+    void FitToScreen() {
+        const int scrollBar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+        const QSize outer = FittedOuterSize(designed_, AvailableArea(window_).size(), scrollBar);
+        if (outer == outer_) return;
+        outer_ = outer;
+        window_->setFixedSize(outer_ - (frameKnown_ ? frame_ : QSize()));
+        ReportDesignedClient();
+    }
+
+    // The client size at the designed outer size, while the window is
+    // smaller than that; none while it has its designed size.
+    void ReportDesignedClient() {
+        if (designedClient_) designedClient_(outer_ == designed_ ? QSize() : designed_ - (frameKnown_ ? frame_ : QSize()));
+    }
 
     void Settle() {
         centrings_ = 0;
@@ -103,6 +130,7 @@ private:
         frameKnown_ = true;
         frame_ = frame;
         window_->setFixedSize(outer_ - frame);
+        ReportDesignedClient();
         if (firstSight || settling_.isActive()) {
             Centre();
             if (!settling_.isActive()) Settle();  // to see it arrive there
@@ -115,7 +143,9 @@ private:
     }
 
     QWidget* window_;
-    QSize outer_;
+    const QSize designed_;
+    QSize outer_;  // the designed size, or less where the screen is smaller
+    std::function<void(QSize)> designedClient_;
     QSize frame_;
     bool frameKnown_ = false;
     QTimer settling_;
@@ -131,18 +161,19 @@ private:
 }  // namespace
 
 QPoint CentredPosition(QSize outerSize) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return {};
-    const QRect area = screen->geometry();
-    // Integer division rounds towards zero, also for a screen smaller than the window.
-    return {area.x() + (area.width() - outerSize.width()) / 2, area.y() + (area.height() - outerSize.height()) / 2};
+    const QRect area = AvailableArea(nullptr);
+    if (!area.isValid()) return {};
+    // A window larger than the room keeps its title bar on the screen: its
+    // top-left corner never goes above or left of the room.
+    return {area.x() + std::max(0, (area.width() - outerSize.width()) / 2),
+            area.y() + std::max(0, (area.height() - outerSize.height()) / 2)};
 }
 
-void MakeFixedFrame(QWidget* window, QSize outerSize) {
+void MakeFixedFrame(QWidget* window, QSize outerSize, std::function<void(QSize)> designedClient) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(outerSize);
-    new FixedFrameKeeper(window, outerSize);
+    new FixedFrameKeeper(window, outerSize, std::move(designedClient));
 }
 
 }  // namespace zentaro

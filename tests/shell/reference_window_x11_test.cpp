@@ -85,6 +85,9 @@ private slots:
             const int room = qMax(mainFrame.left() - screen.left(), screen.right() - mainFrame.right());
             QVERIFY2(frame.width() <= qMax(room, window->minimumWidth() + frame.width() - window->width()) + 1,
                      qPrintable(seen));
+            // Below the output box and its buttons, which it leaves in sight.
+            QWidget* panel = main_->findChild<QWidget*>(QStringLiteral("分组框2"));
+            QVERIFY2(!frame.intersects(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size())), qPrintable(seen));
         }
         if (side != "edge") QVERIFY2(!frame.intersects(mainFrame), qPrintable(seen));
 

@@ -17,6 +17,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-translations-l10n  # Qt's own texts (file dialogs, edit menus) in Chinese
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libtomlplusplus-dev clang-16 libclang-rt-16-dev
     libsqlite3-dev libmariadb-dev  # a site's data for the preview

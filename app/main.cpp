@@ -1,5 +1,6 @@
 // Starts the program: the main window, centred, until it is closed.
 #include "main_window.h"
+#include "qt_translations.h"
 #include "zentaro_version.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(ZENTARO_VERSION));
+    zentaro::LoadQtTranslations(app);
     // Where QSettings keeps what the windows remember (~/.config/zentaro/zentaro.conf).
     QApplication::setOrganizationName(QStringLiteral("zentaro"));
     QApplication::setApplicationName(QStringLiteral("zentaro"));

@@ -11,6 +11,8 @@ execute_process(COMMAND gzip -9 -n -c ${generated}/changelog OUTPUT_FILE ${gener
     COMMAND_ERROR_IS_FATAL ANY)
 # (By the package's name: CMAKE_INSTALL_DOCDIR would use the project's, Zentaro.)
 install(FILES ${generated}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zentaro)
+# What each check means, opened from the check window's details.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/checks.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zentaro)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zentaro)
@@ -26,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (file dialogs, edit menus) in Chinese; without it they are English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The long description; CPack puts the summary above it as the synopsis and
 # indents it for the control file.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Zentaro helps web designers turn a finished static page into a DedeCMS 5.7

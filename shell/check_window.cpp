@@ -5,6 +5,7 @@
 #include "check_window_export.h"
 #include "check_window_parts.h"
 #include "check_window_settings.h"
+#include "checks_doc.h"
 #include "file_watch.h"
 #include "findings_model.h"
 #include "output.h"
@@ -32,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -81,6 +83,8 @@ private:
     bool ClearsOnEscape(QObject* watched, QEvent* event);
     std::vector<int> ShownSourceRows() const;
     void Say(const QString& message) { parts_.status->setText(message); }
+    void KeepSelectionInView();
+    bool selectionCheckQueued_ = false;
     void CheckChangedFiles();
 
     std::optional<RowPlace> CurrentPlace() const;
@@ -136,6 +140,13 @@ CheckWindow::Impl::Impl(CheckWindow* window, QWidget* mainWindow)
     parts_.table->sortByColumn(FindingsModel::FileColumn, Qt::AscendingOrder);
     parts_.table->setSortingEnabled(true);
     ConfigureFindingsColumns(parts_.table);
+    // Sorting and filtering move the selected row, or take it away: the
+    // selection is scrolled back into view, and the details pane follows
+    // whatever is selected then (nothing: an empty pane).
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { KeepSelectionInView(); });
+    connect(filter_, &QAbstractItemModel::modelReset, this, [this] { KeepSelectionInView(); });
+    connect(filter_, &QAbstractItemModel::rowsRemoved, this, [this] { KeepSelectionInView(); });
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, [this] { KeepSelectionInView(); });
 
     connect(parts_.openFile, &QPushButton::clicked, this, [this] {
         const QStringList files = ChooseTemplateFiles(window_);
@@ -148,6 +159,7 @@ CheckWindow::Impl::Impl(CheckWindow* window, QWidget* mainWindow)
     connect(parts_.exportReport, &QPushButton::clicked, this, [this] { ExportShown(); });
     connect(parts_.settings, &QPushButton::clicked, this, [this] { ShowCheckSettings(window_); });
     connect(parts_.copyFinding, &QPushButton::clicked, this, [this] { CopySelected(false); });
+    connect(parts_.checkDoc, &QLabel::linkActivated, this, [this] { Say(OpenChecksDoc()); });
     connect(parts_.copyPlace, &QPushButton::clicked, this, [this] { CopySelected(true); });
     // Enter or a double click on a finding: the file in the user's editor, at its place.
     connect(parts_.table, &QAbstractItemView::activated, this, [this] { OpenSelected(); });
@@ -248,6 +260,7 @@ void CheckWindow::Impl::Open(std::vector<CheckSource> sources) {
     window_->setWindowTitle(oneRoot ? QStringLiteral("模板检查 — ") + PathFromText(sources.front().path)
                                     : QStringLiteral("模板检查"));
     reselect_.reset();
+    Say(QString());  // what the line said was about what was open before
     StartRun(std::move(sources), RunKind::Open);
 }
 
@@ -539,6 +552,23 @@ void CheckWindow::Impl::SelectPlace(const RowPlace& place) {
     restoringSelection_ = false;
 }
 
+void CheckWindow::Impl::KeepSelectionInView() {
+    if (selectionCheckQueued_) return;
+    selectionCheckQueued_ = true;
+    // After the view has taken in the change.
+    QTimer::singleShot(0, this, [this] {
+        selectionCheckQueued_ = false;
+        const QModelIndex current = parts_.table->currentIndex();
+        if (current.isValid() && parts_.table->selectionModel()->isSelected(current)) {
+            parts_.table->scrollTo(current, QAbstractItemView::EnsureVisible);
+        } else {
+            parts_.table->selectionModel()->clearCurrentIndex();
+            parts_.table->clearSelection();
+        }
+        ShowSelected();
+    });
+}
+
 void CheckWindow::Impl::ShowSelected() {
     fixes_->SelectionChanged();
     const int row = CurrentSourceRow();
@@ -548,6 +578,8 @@ void CheckWindow::Impl::ShowSelected() {
                                     : file ? (file->readable ? QStringLiteral("%1：没有发现问题").arg(file->shownPath)
                                                              : QStringLiteral("%1：无法读取：%2").arg(file->shownPath, file->problem))
                                            : QString());
+    parts_.checkDoc->setText(finding ? CheckDocLink(*finding) : QString());
+    parts_.checkDoc->setVisible(!parts_.checkDoc->text().isEmpty());
     parts_.copyFinding->setEnabled(finding != nullptr);
     parts_.copyPlace->setEnabled(finding != nullptr);
     if (!file) return;

@@ -192,6 +192,7 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     parts.textFilter->setObjectName(QStringLiteral("文字筛选"));
     parts.textFilter->setPlaceholderText(QStringLiteral("筛选：文件、代码或说明里的文字（Esc 清除）"));
     parts.textFilter->setClearButtonEnabled(true);
+    parts.textFilter->setProperty(kClearedByEscape, true);
     filters->addWidget(parts.textFilter, 1);
 
     auto* splitter = new QSplitter(Qt::Vertical, window);
@@ -269,6 +270,12 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     parts.finding->setTextInteractionFlags(Qt::TextSelectableByMouse);
     parts.finding->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     detailsLayout->addWidget(parts.finding);
+    parts.checkDoc = new QLabel(detailsPanel);
+    parts.checkDoc->setObjectName(QStringLiteral("检查说明链接"));
+    parts.checkDoc->setTextFormat(Qt::RichText);
+    parts.checkDoc->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    parts.checkDoc->setToolTip(QStringLiteral("打开和程序一起安装的检查说明 checks.md"));
+    detailsLayout->addWidget(parts.checkDoc);
     parts.details = new QLabel(detailsPanel);
     parts.details->setObjectName(QStringLiteral("问题详情"));
     parts.details->setTextFormat(Qt::PlainText);
@@ -363,6 +370,12 @@ QString FindingDetails(const FindingRow& finding) {
                      .arg(finding.code, ToQString(check->summary), ToQString(check->anchor));
     }
     return lines.join(u'\n');
+}
+
+QString CheckDocLink(const FindingRow& finding) {
+    if (!finding.check) return {};
+    return QStringLiteral("<a href=\"checks.md#%1\">打开 %2 的说明与例子（checks.md）</a>")
+        .arg(ToQString(finding.check->anchor).toHtmlEscaped(), finding.code.toHtmlEscaped());
 }
 
 void ElidedLabel::setText(const QString& text) {

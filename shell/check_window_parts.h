@@ -62,6 +62,7 @@ struct CheckWindowParts {
     QLabel* summary = nullptr;
     QProgressBar* progress = nullptr;
     QLabel* finding = nullptr;     // the selected finding in full: message, hint, the check's meaning
+    QLabel* checkDoc = nullptr;    // a link to the finding's check in checks.md
     QLabel* details = nullptr;     // the configuration that applied and the selected finding's fix
     QLabel* status = nullptr;      // what the last step did (copied, exported, fixed), or why not
     ElidedLabel* sourceTitle = nullptr;
@@ -90,5 +91,9 @@ QString SourceTitle(const QString& shownPath, const LoadedSource& source);
 // the whole message, its hint, and what the check means with its section of
 // docs/checks.md.
 QString FindingDetails(const FindingRow& finding);
+
+// The link under it to the finding's section of checks.md (empty for a
+// finding without a check).
+QString CheckDocLink(const FindingRow& finding);
 
 }  // namespace zentaro

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -146,6 +147,14 @@ QString ChooseReportFile(QWidget* parent, const QStringList& filters, QString* f
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters(filters);
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("保存"));
+    // A name typed without an extension gets the chosen format's (before the
+    // dialog asks whether to replace a file of that name).
+    const auto useSuffixOf = [dialog = dialog.get()](const QString& nameFilter) {
+        const QRegularExpressionMatch pattern = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(nameFilter);
+        dialog->setDefaultSuffix(pattern.hasMatch() ? pattern.captured(1) : QString());
+    };
+    if (!filters.isEmpty()) useSuffixOf(filters.first());
+    QObject::connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(), useSuffixOf);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     if (filter) *filter = dialog->selectedNameFilter();
     return dialog->selectedFiles().first();

@@ -90,6 +90,14 @@ void CloseInnermost(QWidget* window) {
         field->clear();
         return;
     }
+    // The window's own filter is cleared from wherever the focus is (the
+    // table it filters, most often).
+    for (QLineEdit* filter : window->findChildren<QLineEdit*>()) {
+        if (filter->property(kClearedByEscape).toBool() && filter->isVisible() && !filter->text().isEmpty()) {
+            filter->clear();
+            return;
+        }
+    }
     window->close();
 }
 

@@ -26,9 +26,14 @@ void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow, ToolWindowPlace pl
 // frame's last top-left corner, if any), else centred.
 void BehaveAsToolWindow(QWidget* window, QWidget* mainWindow, std::function<std::optional<QPoint>()> remembered);
 
+// A field whose property of this name is true is the window's filter: Esc
+// clears it wherever the focus is in the window.
+inline constexpr char kClearedByEscape[] = "clearedByEscape";
+
 // What Esc closes in `window`, innermost first: an open drop-down or menu;
 // else the text of the search or filter field that has the focus (a field
-// with a clear button); else the window itself.
+// with a clear button); else the text of the window's filter (see
+// kClearedByEscape); else the window itself.
 void CloseInnermost(QWidget* window);
 
 // The main window's `Window` (a child of it), made by `make()` when it has

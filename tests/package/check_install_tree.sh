@@ -16,7 +16,7 @@ for path in bin/zentaro bin/zentaro-check; do
     [ -x "$prefix/$path" ] || fail "missing program $path"
 done
 for path in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/scalable/apps/$id.svg share/doc/zentaro/copyright; do
+            share/icons/hicolor/scalable/apps/$id.svg share/doc/zentaro/copyright share/doc/zentaro/checks.md; do
     [ -f "$prefix/$path" ] || fail "missing $path"
 done
 for page in zentaro zentaro-check; do

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
@@ -124,6 +125,7 @@ private slots:
         QTest::addColumn<bool>("windowStays");
         QTest::newRow("level drop-down open") << "popup" << true;
         QTest::newRow("text in the filter") << "text" << true;
+        QTest::newRow("text in the filter, focus in the table") << "text, table" << true;
         QTest::newRow("empty filter") << "empty" << false;
     }
     void escClosesTheInnermostThingFirst() {
@@ -138,12 +140,16 @@ private slots:
             target = level->view();
         } else {
             text->setFocus();
-            if (state == "text") QTest::keyClicks(text, "D004");
+            if (state.startsWith("text")) QTest::keyClicks(text, "D004");
+            if (state == "text, table") {
+                target = TableOf(window_.get());
+                target->setFocus();
+            }
         }
         QTest::keyClick(target, Qt::Key_Escape);
         QTRY_COMPARE(window_->isVisible(), windowStays);
         if (state == "popup") QTRY_VERIFY(!level->view()->isVisible());
-        if (state == "text") QCOMPARE(text->text(), QString());
+        if (state.startsWith("text")) QCOMPARE(text->text(), QString());
         if (!windowStays) return;
         // The next Esc, with nothing inside left to close, closes the window.
         // Offscreen, no window manager makes the window active again once
@@ -185,6 +191,60 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(window_.get()), 10000);
         QVERIFY2(SummaryOf(window_.get()).endsWith("；显示 0 / 共 1 行：筛选把结果全部隐藏了"), qPrintable(SummaryOf(window_.get())));
         QVERIFY(!Find<QPushButton>(window_.get(), "复制结果")->isEnabled());
+    }
+
+    // Sorting, filtering and clearing the filter keep the selected row in
+    // view, with the details pane describing it; a filter that hides it
+    // clears the selection and the pane together. Opening another folder
+    // clears the line of what was last done.
+    void theSelectionStaysInView() {
+        for (int i = 0; i < 60; ++i)
+            QVERIFY(WriteBytes(dir_->filePath(QStringLiteral("long-folder-name+dede_templets/default/p%1.htm").arg(i, 2, 10, QChar('0'))), kClean));
+        window_->OpenPaths({Folder()});
+        QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(window_.get()), 10000);
+        QTableView* table = TableOf(window_.get());
+        auto* pane = Find<QLabel>(window_.get(), "问题全文");
+        const auto inView = [table] {
+            const QRect cell = table->visualRect(table->currentIndex());
+            return table->currentIndex().isValid() && table->viewport()->rect().contains(cell);
+        };
+        const auto paneTellsCurrent = [table, pane] {
+            const int row = table->currentIndex().row();
+            const QString code = table->model()->index(row, FindingsModel::CodeColumn).data().toString();
+            const QString line = table->model()->index(row, FindingsModel::LineColumn).data().toString();
+            if (code.isEmpty()) return pane->text().contains(QStringLiteral("没有发现问题"));
+            return pane->text().startsWith(QStringLiteral("警告 %1，第 %2 行").arg(code, line)) ||
+                   pane->text().startsWith(QStringLiteral("错误 %1，第 %2 行").arg(code, line));
+        };
+        const int d105 = TableRows(window_.get()).indexOf(QRegularExpression(".*list\\.htm\\|.*D105"));
+        QVERIFY2(d105 >= 0, qPrintable(TableRows(window_.get()).join('\n')));
+        ClickRow(window_.get(), d105);
+        QVERIFY(inView());
+        Find<QLabel>(window_.get(), "状态消息")->setText("已复制位置");
+
+        table->sortByColumn(FindingsModel::FileColumn, Qt::DescendingOrder);  // list.htm goes from the top to the bottom
+        QTRY_VERIFY(inView());
+        QVERIFY2(paneTellsCurrent(), qPrintable(pane->text()));
+        auto* text = Find<QLineEdit>(window_.get(), "文字筛选");
+        text->setText("list");
+        QTRY_VERIFY(inView());
+        QVERIFY2(paneTellsCurrent(), qPrintable(pane->text()));
+        text->clear();
+        QTRY_VERIFY(inView());
+        QVERIFY2(paneTellsCurrent(), qPrintable(pane->text()));
+        // Hidden by the filter: another row selected in view and described,
+        // or nothing selected and an empty pane.
+        text->setText("p07");
+        QTest::qWait(50);
+        if (table->selectionModel()->hasSelection()) {
+            QVERIFY(inView());
+            QVERIFY2(pane->text().contains("p07.htm"), qPrintable(pane->text()));
+        } else {
+            QCOMPARE(pane->text(), QString());
+        }
+
+        window_->OpenPaths({dir_->filePath("long-folder-name+dede_templets/default/index.htm")});
+        QCOMPARE(Find<QLabel>(window_.get(), "状态消息")->text(), QString());
     }
 
     // Tab leaves the table; the arrows move in it.

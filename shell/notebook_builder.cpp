@@ -81,6 +81,8 @@ private:
     QWidget* Make(const InertRadio& inert, int id) {
         auto* radio = new ClickFirst<QRadioButton>(ToQString(inert.caption), frame_);
         radios_->addButton(radio, id);
+        // It writes nothing: say so rather than leave a click unexplained.
+        SetPlainTextToolTip(radio, "这里只示意页面的布局，点它不写入标签");
         return radio;
     }
     QWidget* Make(const TagComposer& composer, int) {

@@ -158,6 +158,8 @@ private slots:
                     if constexpr (std::is_same_v<Kind, TagEntry> || std::is_same_v<Kind, InertRadio>) {
                         QCOMPARE(qobject_cast<QRadioButton*>(widget)->text(), ToQString(c.caption));
                         QVERIFY(!qobject_cast<QRadioButton*>(widget)->isChecked());
+                        // A radio that writes nothing says so.
+                        if constexpr (std::is_same_v<Kind, InertRadio>) QVERIFY(widget->toolTip().contains("不写入"));
                     } else if constexpr (std::is_same_v<Kind, ParamField>) {
                         QVERIFY(qobject_cast<QLineEdit*>(widget)->text().isEmpty());
                     } else if constexpr (std::is_same_v<Kind, Label>) {

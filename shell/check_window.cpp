@@ -84,6 +84,10 @@ private:
     std::vector<int> ShownSourceRows() const;
     void Say(const QString& message) { parts_.status->setText(message); }
     void KeepSelectionInView();
+    // More passing files than the table shows at once: errors and warnings
+    // only, unless the user has chosen a level.
+    void ShowProblemsOnlyWhenPassesFlood();
+    bool levelChosen_ = false;
     bool selectionCheckQueued_ = false;
     void CheckChangedFiles();
 
@@ -168,9 +172,11 @@ CheckWindow::Impl::Impl(CheckWindow* window, QWidget* mainWindow)
     connect(parts_.copy, &QPushButton::clicked, this, [this] { CopyResults(); });
     connect(parts_.cancel, &QPushButton::clicked, this, [this] { runner_.Cancel(); });
     connect(parts_.levelFilter, &QComboBox::currentIndexChanged, this, [this](int index) {
-        filter_->SetLevel(LevelFilterChoice(index));
+        filter_->SetLevels(LevelFilterChoice(index));
         ShowSummary();
     });
+    // Only a choice of the user's own keeps the window from choosing for it.
+    connect(parts_.levelFilter, &QComboBox::activated, this, [this] { levelChosen_ = true; });
     connect(parts_.textFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
         filter_->SetText(text);
         ShowSummary();
@@ -341,6 +347,7 @@ void CheckWindow::Impl::RunFinished(bool cancelled) {
         lastRunSeconds_ = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
         lastRunCancelled_ = cancelled;
         reselect_.reset();  // the row's file is gone
+        ShowProblemsOnlyWhenPassesFlood();
     }
     parts_.progress->hide();
     parts_.cancel->setEnabled(false);
@@ -550,6 +557,16 @@ void CheckWindow::Impl::SelectPlace(const RowPlace& place) {
     restoringSelection_ = true;
     parts_.table->setCurrentIndex(filter_->index(best, 0));
     restoringSelection_ = false;
+}
+
+void CheckWindow::Impl::ShowProblemsOnlyWhenPassesFlood() {
+    if (levelChosen_ || parts_.levelFilter->currentIndex() != 0) return;
+    int passing = 0;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        if (model_->LevelOfRow(row) == RowLevel(FileState::Clean)) ++passing;
+    const int rowHeight = std::max(1, parts_.table->verticalHeader()->defaultSectionSize());
+    const int screenful = std::max(1, parts_.table->viewport()->height() / rowHeight);
+    if (passing > screenful) parts_.levelFilter->setCurrentIndex(kProblemsOnlyChoice);
 }
 
 void CheckWindow::Impl::KeepSelectionInView() {

@@ -74,17 +74,19 @@ void AddButtons(QHBoxLayout* row, const ButtonSpec (&specs)[N], QWidget* parent,
 
 struct LevelChoice {
     const char* words;
-    std::optional<RowLevel> level;
+    std::vector<RowLevel> levels;  // none: every level
 };
 
 const LevelChoice kLevelChoices[] = {
-    {"全部级别", std::nullopt},
-    {"错误", dedecms::Severity::Error},
-    {"警告", dedecms::Severity::Warning},
-    {"附注", dedecms::Severity::Info},
-    {"无法读取", FileState::Unreadable},
-    {"通过", FileState::Clean},
+    {"全部级别", {}},
+    {"错误", {dedecms::Severity::Error}},
+    {"警告", {dedecms::Severity::Warning}},
+    {"附注", {dedecms::Severity::Info}},
+    {"无法读取", {FileState::Unreadable}},
+    {"通过", {FileState::Clean}},
+    {"只看问题（错误和警告）", {dedecms::Severity::Error, dedecms::Severity::Warning}},
 };
+static_assert(std::size(kLevelChoices) == kProblemsOnlyChoice + 1);
 
 struct ColumnWidth {
     int column;
@@ -319,9 +321,9 @@ void ConfigureFindingsColumns(QTableView* table) {
     table->setItemDelegateForColumn(0, new ElideDelegate(Qt::ElideLeft, table));
 }
 
-std::optional<RowLevel> LevelFilterChoice(int index) {
-    if (index < 0 || index >= static_cast<int>(std::size(kLevelChoices))) return std::nullopt;
-    return kLevelChoices[index].level;
+std::vector<RowLevel> LevelFilterChoice(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kLevelChoices))) return {};
+    return kLevelChoices[index].levels;
 }
 
 QStringList LocalPaths(const QMimeData* data) {

@@ -2,6 +2,8 @@
 // summary line and the source's title.
 #pragma once
 
+#include <vector>
+
 #include "check_results.h"
 #include "check_runner.h"
 
@@ -76,8 +78,12 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window);
 // Column widths of the findings table once its model is set.
 void ConfigureFindingsColumns(QTableView* table);
 
-// The level the severity filter's entry at `index` shows (none: every level).
-std::optional<RowLevel> LevelFilterChoice(int index);
+// The levels the severity filter's entry at `index` shows (none: every level).
+std::vector<RowLevel> LevelFilterChoice(int index);
+
+// The severity filter's entry for errors and warnings together: chosen for
+// the user when more files pass than the table has room for.
+inline constexpr int kProblemsOnlyChoice = 6;
 
 // Local files and folders among dropped data.
 QStringList LocalPaths(const QMimeData* data);

@@ -196,8 +196,8 @@ FindingsFilter::FindingsFilter(FindingsModel* model, QObject* parent) : QSortFil
     setSourceModel(model);
 }
 
-void FindingsFilter::SetLevel(std::optional<RowLevel> level) {
-    level_ = level;
+void FindingsFilter::SetLevels(std::vector<RowLevel> levels) {
+    levels_ = std::move(levels);
     invalidateFilter();
 }
 
@@ -207,7 +207,8 @@ void FindingsFilter::SetText(const QString& text) {
 }
 
 bool FindingsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-    if (level_ && model_->LevelOfRow(sourceRow) != *level_) return false;
+    if (!levels_.empty() && std::find(levels_.begin(), levels_.end(), model_->LevelOfRow(sourceRow)) == levels_.end())
+        return false;
     if (text_.isEmpty()) return true;
     const CheckedFile* file = model_->FileOfRow(sourceRow);
     const FindingRow* finding = model_->FindingOfRow(sourceRow);

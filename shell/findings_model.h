@@ -64,9 +64,10 @@ class FindingsFilter : public QSortFilterProxyModel {
 public:
     explicit FindingsFilter(FindingsModel* model, QObject* parent = nullptr);
 
-    void SetLevel(std::optional<RowLevel> level);
+    // The levels shown; none: every level.
+    void SetLevels(std::vector<RowLevel> levels);
     void SetText(const QString& text);
-    bool Filtering() const { return level_.has_value() || !text_.isEmpty(); }
+    bool Filtering() const { return !levels_.empty() || !text_.isEmpty(); }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -74,7 +75,7 @@ protected:
 
 private:
     FindingsModel* model_;
-    std::optional<RowLevel> level_;
+    std::vector<RowLevel> levels_;
     QString text_;
 };
 

@@ -298,6 +298,12 @@ private slots:
         QVERIFY(cancel->isEnabled());
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(window_.get()), 10000);
+        // Every file passes: the window showed problems only; the user asks for all.
+        auto* level = Find<QComboBox>(window_.get(), "级别筛选");
+        QCOMPARE(level->currentText(), QStringLiteral("只看问题（错误和警告）"));
+        level->setFocus();
+        QTest::keyClick(level, Qt::Key_Home);
+        QCOMPARE(level->currentIndex(), 0);
         const QString summary = SummaryOf(window_.get());
         const int rows = TableOf(window_.get())->model()->rowCount();
         QVERIFY2(summary.startsWith(QStringLiteral("已取消：检查了 %1 / %2 个文件").arg(rows).arg(kFiles)),

@@ -193,8 +193,8 @@ private slots:
         QVERIFY(!Find<QPushButton>(window_.get(), "复制结果")->isEnabled());
     }
 
-    // Sorting, filtering and clearing the filter keep the selected row in
-    // view, with the details pane describing it; a filter that hides it
+    // A flood of passing files is hidden at first. Sorting, filtering and
+    // clearing the filter keep the selected row in view, with the details pane describing it; a filter that hides it
     // clears the selection and the pane together. Opening another folder
     // clears the line of what was last done.
     void theSelectionStaysInView() {
@@ -204,6 +204,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(window_.get()), 10000);
         QTableView* table = TableOf(window_.get());
         auto* pane = Find<QLabel>(window_.get(), "问题全文");
+        // More passing files than the table has room for: problems only.
+        auto* level = Find<QComboBox>(window_.get(), "级别筛选");
+        QCOMPARE(level->currentText(), QString("只看问题（错误和警告）"));
+        QVERIFY2(SummaryOf(window_.get()).endsWith("；显示 4 / 共 65 行"), qPrintable(SummaryOf(window_.get())));
+        level->setCurrentIndex(0);
         const auto inView = [table] {
             const QRect cell = table->visualRect(table->currentIndex());
             return table->currentIndex().isValid() && table->viewport()->rect().contains(cell);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 namespace zentaro::dedecms {
 namespace {
@@ -76,6 +77,18 @@ FileCheck CheckFileBytes(std::string_view bytes, const FileSettings& settings, F
 
 namespace {
 
+// A template is text: a NUL byte near the start (where every picture,
+// archive and compiled file has one, and no text in UTF-8 or GBK does) shows
+// a binary file, whose findings would be noise and whose "fixes" would
+// corrupt it. `reason` says so.
+bool LooksLikeText(std::string_view bytes, std::string& reason) {
+    constexpr std::size_t kLookedAt = 8000;
+    const std::size_t nul = bytes.substr(0, kLookedAt).find('\0');
+    if (nul == std::string_view::npos) return true;
+    reason = "不是模板：这是二进制文件，不是文本（第 " + std::to_string(nul + 1) + " 个字节是 NUL）";
+    return false;
+}
+
 // CheckFileAt's steps before the check: the settings, skipped or not, the
 // bytes read. Unset when the file is to be checked with `settings`.
 std::optional<FileCheck> Before(const std::string& path, FileSettingsSource& source, std::string& bytes,
@@ -93,7 +106,8 @@ std::optional<FileCheck> Before(const std::string& path, FileSettingsSource& sou
         return check;
     }
     std::string reason;
-    if (!ReadTemplateFile(path, bytes, reason)) {
+    if (!ReadTemplateFile(path, bytes, reason) || !LooksLikeText(bytes, reason)) {
+        bytes.clear();
         check.state = FileCheckState::Failed;
         check.problem = std::move(reason);
         return check;

@@ -293,6 +293,25 @@ TEST_F(CheckCommandTest, FilesOver256MiBAreSkipped) {
     EXPECT_TRUE(Contains(r.out, "[D001]"));
 }
 
+// A binary file named like a template (a picture saved as .htm) is said not to
+// be one, with or without --fix, and is never written.
+TEST_F(CheckCommandTest, ABinaryFileIsNotATemplate) {
+    using namespace std::string_literals;
+    const std::string picture = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR{dede:list}"s;
+    const std::string logo = dir.Write("site/logo.htm", picture);
+    const std::string stop = dir.Write("site/stop.htm", kStop);
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{dir / "site"},
+                                                      std::vector<std::string>{"--fix", dir / "site"}}) {
+        const Result r = Check(arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(Contains(r.err, "无法读取 " + logo + "：不是模板：这是二进制文件，不是文本（第 9 个字节是 NUL）")) << r.err;
+        EXPECT_FALSE(Contains(r.out, "logo.htm:")) << r.out;
+        EXPECT_TRUE(Contains(r.out, "共检查 1 个文件")) << r.out;
+    }
+    std::ifstream in(logo, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), picture);
+}
+
 TEST_F(CheckCommandTest, NothingIsWrittenOrChanged) {
     const std::string stop = dir.Write("site/stop.htm", kStop);
     const auto before = fs::last_write_time(stop);
@@ -315,14 +334,15 @@ TEST_F(CheckCommandTest, EmptyFileIsClean) {
     EXPECT_EQ(Check({"--format=json", empty}).out, "[]\n");
 }
 
-TEST_F(CheckCommandTest, BinaryFileIsCheckedAndEveryFormatStaysValid) {
+// Random bytes without a NUL (with one the file is not a template, see
+// ABinaryFileIsNotATemplate): every byte value else, invalid UTF-8 and GBK.
+TEST_F(CheckCommandTest, ArbitraryBytesAreCheckedAndEveryFormatStaysValid) {
     std::string bytes;
     std::mt19937 random(3);
     for (int i = 0; i < 20'000; ++i) {
-        bytes.push_back(static_cast<char>(random() & 0xFF));
+        bytes.push_back(static_cast<char>(random() % 255 + 1));
         if (i % 997 == 0) bytes.append(i % 2 ? "{dede:list}" : "\r{dede:");
     }
-    bytes[10] = '\0';
     const std::string binary = dir.Write("binary.htm", bytes);
     const Result gcc = Check({binary});
     EXPECT_NE(gcc.status, 2) << gcc.err;

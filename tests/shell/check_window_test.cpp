@@ -287,6 +287,18 @@ private slots:
         QVERIFY(!refused.isAccepted());
     }
 
+    // A binary file named like a template is not shown as passing: its row
+    // says it is not a template, as zentaro-check does.
+    void aBinaryFileIsNotATemplate() {
+        using namespace std::string_literals;
+        QVERIFY(WriteBytes(dir_->filePath("bin/logo.htm"), "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s));
+        window_->OpenPaths({dir_->filePath("bin")});
+        QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(window_.get()), 10000);
+        QCOMPARE(TableRows(window_.get()), QStringList({"logo.htm||无法读取|"}));
+        const QString message = TableOf(window_.get())->model()->index(0, FindingsModel::MessageColumn).data().toString();
+        QVERIFY2(message.contains("不是模板：这是二进制文件，不是文本"), qPrintable(message));
+    }
+
     void cancelStopsALargeFolderAndKeepsWhatWasChecked() {
         constexpr int kFiles = 1500;
         const std::string text = CleanTemplate(48 * 1024);

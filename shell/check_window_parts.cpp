@@ -309,10 +309,13 @@ CheckWindowParts BuildCheckWindowParts(QWidget* window) {
     parts.legend = BuildLegend(sourcePanel);
     sourceLayout->addWidget(parts.legend);
 
-    splitter->setStretchFactor(0, 3);
+    // The table has most of the room (a dozen rows at the default size): it
+    // is where the work is; the source below shows the selected finding's
+    // neighbourhood, and the splitter gives it more when wanted.
+    splitter->setStretchFactor(0, 5);
     splitter->setStretchFactor(1, 0);
-    splitter->setStretchFactor(2, 4);
-    splitter->setSizes({240, 170, 300});
+    splitter->setStretchFactor(2, 3);
+    splitter->setSizes({440, 140, 200});
     return parts;
 }
 

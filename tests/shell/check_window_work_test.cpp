@@ -252,6 +252,14 @@ private slots:
         QCOMPARE(Find<QLabel>(window_.get(), "状态消息")->text(), QString());
     }
 
+    // At the default size the table shows a dozen rows at least.
+    void theTableHasTheRoom() {
+        QCOMPARE(window_->size(), QSize(980, 720));
+        QTableView* table = TableOf(window_.get());
+        const int rows = table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 12, qPrintable(QString::number(rows)));
+    }
+
     // Tab leaves the table; the arrows move in it.
     void tabLeavesTheTable() {
         window_->OpenPaths({Folder()});

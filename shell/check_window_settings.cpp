@@ -7,14 +7,15 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QRegularExpression>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -83,9 +84,34 @@ QString OpenInEditor(const QString& file, int line, int column) {
     return QStringLiteral("已在编辑器里打开 %1:%2:%3").arg(file).arg(line).arg(column);
 }
 
+namespace {
+
+// Whether the desktop names a program for folders. Where freedesktop.org's
+// xdg-open stands in for the desktop, it starts in the background and says
+// nothing when no program is set for folders: ask xdg-mime which one is.
+bool FolderProgramKnown() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (mime.isEmpty()) return true;  // no way to ask: trust the start
+    QProcess query;
+    query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("inode/directory")});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
+    }
+    return query.exitCode() != 0 || !query.readAllStandardOutput().trimmed().isEmpty();
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
 QString OpenFolder(const QString& folder) {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) return QStringLiteral("已打开文件夹 %1").arg(folder);
-    return QStringLiteral("没有打开文件夹 %1：系统没有打开它的程序").arg(folder);
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)) && FolderProgramKnown())
+        return QStringLiteral("已打开文件夹 %1").arg(folder);
+    return QStringLiteral("没有打开文件夹 %1：系统没有设置打开文件夹的程序").arg(folder);
 }
 
 QString LastFolder() {

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -418,6 +419,23 @@ private slots:
         QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(QGuiApplication::clipboard()->text(), Folder() + "/list.htm");
         QCOMPARE(catcher.opened.last(), QUrl::fromLocalFile(Folder()));
+    }
+
+    // Where the desktop names no program for folders (xdg-mime answers
+    // nothing), 打开所在文件夹 says that nothing opened.
+    void openingAFolderWithoutAProgramSaysSo() {
+        QTemporaryDir home;
+        const QByteArray keep[] = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_DATA_HOME"),
+                                   qgetenv("XDG_CONFIG_DIRS"), qgetenv("XDG_DATA_DIRS")};
+        const char* names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"};
+        for (const char* name : names) qputenv(name, home.path().toLocal8Bit());
+        UrlCatcher catcher;  // nothing is started for real
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        const QString said = OpenFolder(Folder());
+        QDesktopServices::unsetUrlHandler("file");
+        for (int i = 0; i < 5; ++i) qputenv(names[i], keep[i]);
+        if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) QSKIP("xdg-mime is not installed");
+        QCOMPARE(said, "没有打开文件夹 " + Folder() + "：系统没有设置打开文件夹的程序");
     }
 
     void editorArgumentsStayWhole_data() {

@@ -58,7 +58,7 @@ QString ExportReport(ReportFormat format, const std::vector<ReportItem>& items, 
     std::size_t written = 0;
     for (const ReportItem& item : items) {
         if (!item.file->readable) {
-            writer->AddUnreadable(item.file->path, ToUtf8(item.file->problem));
+            writer->AddUnreadable(ToUtf8(item.file->shownPath), ToUtf8(item.file->problem));
             ++totals.unreadable;
             continue;
         }
@@ -68,13 +68,14 @@ QString ExportReport(ReportFormat format, const std::vector<ReportItem>& items, 
             for (const dedecms::Finding& finding : checked.findings)
                 if (item.all || item.shown.contains(KeyOf(finding))) kept.push_back(finding);
             dedecms::FileFindings shown = checked;
+            shown.path = ToUtf8(item.file->shownPath);  // as the table shows it: below the opened folder
             shown.findings = kept;
             writer->AddFile(shown);
             totals.CountFile(checked.engine, shown.findings);
             written += kept.size();
         }, reason);
         if (!read) {
-            writer->AddUnreadable(item.file->path, reason);
+            writer->AddUnreadable(ToUtf8(item.file->shownPath), reason);
             ++totals.unreadable;
         }
     }

@@ -509,15 +509,21 @@ private slots:
     // 导出报告… writes what the table shows, in the format chosen.
     void exportWritesTheShownFindings_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("saved");  // the name typed, with the chosen format's extension where it has none
         QTest::addColumn<QString>("expected");
-        QTest::newRow("HTML") << "report.html" << "<span class=\"level\">错误</span> <code>D004</code>";
-        QTest::newRow("CSV") << "report.csv" << ",error,D004,";
-        QTest::newRow("SARIF") << "report.sarif" << "\"ruleId\":\"D004\"";
-        QTest::newRow("JSON") << "report.json" << "\"code\":\"D004\"";
+        QTest::addColumn<QString>("place");  // the file's path as the table shows it
+        QTest::newRow("HTML") << "report.html" << "report.html" << "<span class=\"level\">错误</span> <code>D004</code>"
+                              << ">list.htm:";
+        QTest::newRow("CSV") << "report.csv" << "report.csv" << ",error,D004," << "\nlist.htm,";
+        QTest::newRow("SARIF") << "report.sarif" << "report.sarif" << "\"ruleId\":\"D004\"" << "\"uri\":\"list.htm\"";
+        QTest::newRow("JSON") << "report.json" << "report.json" << "\"code\":\"D004\"" << "\"file\":\"list.htm\"";
+        QTest::newRow("no extension") << "report" << "report.html" << "<code>D004</code>" << ">list.htm:";
     }
     void exportWritesTheShownFindings() {
         QFETCH(QString, name);
+        QFETCH(QString, saved);
         QFETCH(QString, expected);
+        QFETCH(QString, place);
         window_->OpenPaths({Folder()});
         QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(window_.get()), 10000);
         auto* level = Find<QComboBox>(window_.get(), "级别筛选");
@@ -531,12 +537,15 @@ private slots:
             }
         });
         QTest::mouseClick(Find<QPushButton>(window_.get(), "导出报告"), Qt::LeftButton);
-        QFile file(target);
+        QFile file(dir_->filePath(saved));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         QVERIFY2(text.contains(expected), qPrintable(text.left(3000)));
         QVERIFY2(!text.contains("titel"), "a finding the filter hides was exported");
-        QVERIFY2(Find<QLabel>(window_.get(), "状态消息")->text().startsWith("已导出 1 个文件的 3 条结果到 " + target),
+        // Paths below the opened folder, as the table shows them.
+        QVERIFY2(text.contains(place), qPrintable(text.left(3000)));
+        QVERIFY2(!text.contains(Folder()), qPrintable(text.left(3000)));
+        QVERIFY2(Find<QLabel>(window_.get(), "状态消息")->text().startsWith("已导出 1 个文件的 3 条结果到 " + dir_->filePath(saved)),
                  qPrintable(Find<QLabel>(window_.get(), "状态消息")->text()));
     }
 

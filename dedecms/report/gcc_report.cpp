@@ -102,7 +102,9 @@ SourceExcerpt MakeSourceExcerpt(const text::TextLocator& locator, ByteRange rang
         const Cell& c = cells[i];
         const bool marked = i == caretCell || (i > caretCell && c.offset < markEnd);
         const char mark = i == caretCell ? '^' : '~';
+        if (i == caretCell) excerpt.markBegin = excerpt.line.size();
         excerpt.line.append(c.text);
+        if (marked) excerpt.markEnd = excerpt.line.size();
         if (c.tab) {
             const std::size_t width = kTabStop - column % kTabStop;
             if (marked) excerpt.caret.push_back(mark);

@@ -2,6 +2,7 @@
 #include "dedecms/report/report.h"
 #include "dedecms/report/writers.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace zentaro::dedecms {
@@ -34,6 +35,21 @@ std::string_view LevelWords(Severity severity) {
     return "错误";
 }
 
+// The line under the excerpt that marks the finding's text. The same text,
+// laid out by the browser in the same fonts, hidden up to the mark and drawn
+// as a bar under the marked part: the mark stands under its text whatever
+// width a font gives each character (a caret line counted in columns drifts
+// after Chinese text shown in a fallback font). A mark after the line's end
+// is a bar one space wide.
+std::string MarkLine(const SourceExcerpt& excerpt) {
+    const std::string_view line = excerpt.line;
+    const std::size_t begin = std::min(excerpt.markBegin, line.size());
+    const std::size_t end = std::clamp(excerpt.markEnd, begin, line.size());
+    const std::string marked = end > begin ? Escaped(line.substr(begin, end - begin)) : std::string(" ");
+    return "<span class=\"pad\">" + Escaped(line.substr(0, begin)) + "</span><span class=\"mark\">" + marked +
+           "</span>";
+}
+
 constexpr std::string_view kStyle =
     "body{font-family:sans-serif;margin:1.5em;color:#1b2a3a;background:#fff}"
     "h1{font-size:1.4em}h2{font-size:1.1em;margin-top:1.6em;word-break:break-all}"
@@ -41,7 +57,8 @@ constexpr std::string_view kStyle =
     ".error{border-color:#b3261e}.warning{border-color:#8a5a00}.note{border-color:#1f4e86}"
     ".level{font-weight:bold}.error .level{color:#b3261e}.warning .level{color:#8a5a00}.note .level{color:#1f4e86}"
     "pre{background:#fff;border:1px solid #c5d0dd;padding:.4em;overflow-x:auto;tab-size:8;-moz-tab-size:8}"
-    ".hint,.fix{margin:.2em 0}.unreadable{color:#b3261e}";
+    ".hint,.fix{margin:.2em 0}.unreadable{color:#b3261e}"
+    ".pad{visibility:hidden}.mark{color:transparent;border-top:3px solid #b3261e}";
 
 class HtmlWriter : public ReportWriter {
 public:
@@ -59,7 +76,7 @@ public:
                   << ':' << l.begin.line << ':' << l.begin.column << "</span> <span class=\"level\">"
                   << LevelWords(SeverityOf(f)) << "</span> <code>" << CodeOf(f) << "</code> "
                   << Escaped(f.message) << "</p>\n<pre>" << Escaped(excerpt.line) << '\n'
-                  << Escaped(excerpt.caret) << "</pre>\n";
+                  << MarkLine(excerpt) << "</pre>\n";
             if (!f.hint.empty()) body_ << "<p class=\"hint\">提示: " << Escaped(f.hint) << "</p>\n";
             if (f.fix) body_ << "<p class=\"fix\">修复: " << Escaped(f.fix->title) << "</p>\n";
             for (const Fix& suggestion : f.suggestions)

@@ -98,6 +98,11 @@ std::string ShownSentence(const ReportTotals::Shown& shown);
 struct SourceExcerpt {
     std::string line;   // UTF-8, no line break
     std::string caret;  // no trailing spaces
+    // Where the marked text lies in `line` (bytes): for a page that places the
+    // mark by the text's rendered width (fonts differ in width; columns do not
+    // tell where a proportional or fallback font puts a character).
+    std::size_t markBegin = 0;
+    std::size_t markEnd = 0;
 };
 SourceExcerpt MakeSourceExcerpt(const text::TextLocator& locator, ByteRange range, std::size_t maxColumns = 100);
 

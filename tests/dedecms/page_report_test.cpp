@@ -63,12 +63,35 @@ TEST(HtmlReportTest, SelfContainedEscapedWithExcerptAndCaret) {
                         "&lt;b&gt;吞掉&lt;/b&gt; &amp; &#39;x&#39;</p>"),
               std::string::npos)
         << page;
-    // The line as the gcc format prints it (tabs kept), the caret under the tag.
-    EXPECT_NE(page.find("<pre>\t{dede:x}&lt;script&gt;\n\t^~~~~~~~</pre>"), std::string::npos) << page;
+    // The line as the gcc format prints it (tabs kept); under it the same
+    // text, hidden up to the tag and drawn as a bar under the tag, so that
+    // the mark stands under the tag in any font.
+    EXPECT_NE(page.find("<pre>\t{dede:x}&lt;script&gt;\n<span class=\"pad\">\t</span><span class=\"mark\">{dede:x}</span></pre>"),
+              std::string::npos)
+        << page;
     EXPECT_NE(page.find("<p class=\"hint\">提示: 写成 {/dede:x}</p>"), std::string::npos);
     EXPECT_NE(page.find("<li>gone&quot;.htm：路径不存在</li>"), std::string::npos);
     EXPECT_NE(page.find("共检查 1 个文件：1 个错误，0 个警告；1 个路径无法读取"), std::string::npos);
     EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+}
+
+// Chinese text before the tag, a mark after the line's end, and a line cut
+// before the tag: the mark is placed by the text itself, not by columns.
+TEST(HtmlReportTest, TheMarkFollowsTheTextNotItsColumns) {
+    const std::string text = "<p>中文标题{dede:x}\n{dede:y\n" + std::string(600, 'a') + "{dede:z}\n";
+    const std::size_t z = text.find("{dede:z}");
+    const std::vector<Finding> findings = {Make("D003", 15, 23, "x", ""), Make("D001", 31, 31, "y", ""),
+                                           Make("D003", z, z + 8, "z", "")};
+    const std::vector<FileFindings> files = {{"t.htm", text, text::Encoding::Utf8, findings}};
+    const std::string page = Write(ReportFormat::Html, files);
+    EXPECT_NE(page.find("\n<span class=\"pad\">&lt;p&gt;中文标题</span><span class=\"mark\">{dede:x}</span></pre>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("\n<span class=\"pad\">{dede:y</span><span class=\"mark\"> </span></pre>"), std::string::npos)
+        << page;
+    const std::size_t cut = page.find("<span class=\"pad\">…");
+    ASSERT_NE(cut, std::string::npos) << page;
+    EXPECT_NE(page.find("</span><span class=\"mark\">{dede:z}</span>", cut), std::string::npos) << page;
 }
 
 TEST(HtmlReportTest, NoFindingsStillMakesAPage) {

@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 
+#include <algorithm>
 #include <limits>
 #include <type_traits>
 
@@ -163,6 +165,30 @@ bool Notebook::event(QEvent* event) {
     }
     return handled;
 }
+
+namespace {
+
+// The pages' group frames stand where the catalogue says, counted from the
+// notebook's corner, the first ones 20 pixels down: a tab strip no taller
+// than that leaves their titles whole (the style's own tabs are taller and
+// would cut them).
+constexpr int kTabStripHeight = 20;
+
+class LowTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override { return Lowered(QTabBar::tabSizeHint(index)); }
+    QSize minimumTabSizeHint(int index) const override { return Lowered(QTabBar::minimumTabSizeHint(index)); }
+
+private:
+    static QSize Lowered(QSize size) { return {size.width(), std::min(size.height(), kTabStripHeight)}; }
+};
+
+}  // namespace
+
+Notebook::Notebook(QWidget* parent) : QTabWidget(parent) { setTabBar(new LowTabBar(this)); }
 
 void Notebook::PlaceGroupFrames() {
     for (const auto& [frame, inNotebook] : frames_) {

@@ -26,7 +26,7 @@ public:
 // corner (tab strip included), although each page starts below the tab bar.
 class Notebook : public QTabWidget {
 public:
-    using QTabWidget::QTabWidget;
+    explicit Notebook(QWidget* parent = nullptr);
     void AddGroupFrame(QWidget* frame, QRect inNotebook);
 
 protected:

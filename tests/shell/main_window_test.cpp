@@ -139,6 +139,8 @@ private slots:
                 QCOMPARE(QRect(frame->mapTo(notebook, QPoint(0, 0)), frame->size()),
                          QRect(group.rect.left, group.rect.top, group.rect.width, group.rect.height));
                 QVERIFY(frame->isVisible());
+                // Its title whole on the page, below the tab strip.
+                QVERIFY2(frame->y() >= 0, group.name.data());
             }
         }
         QCOMPARE(Find<QGroupBox>(window_.get(), "分组框4")->mapTo(notebook, QPoint(0, 0)), QPoint(3, 168));

@@ -702,7 +702,13 @@ void CheckWindow::OpenText(const QString& text, const QString& title, PieceHolde
 void CheckWindow::Recheck() { impl_->Recheck(); }
 
 CheckWindow* ShowCheckWindow(QWidget* mainWindow) {
-    return ShowToolWindow<CheckWindow>(mainWindow, [mainWindow] { return new CheckWindow(mainWindow); });
+    return ShowToolWindow<CheckWindow>(mainWindow, [mainWindow] {
+        auto* window = new CheckWindow(mainWindow);
+        // The folder of the last session, if the user wants it (设置); a
+        // caller that opens something else right after replaces it.
+        if (const QString folder = FolderToReopen(); !folder.isEmpty()) window->OpenPaths({folder});
+        return window;
+    });
 }
 
 }  // namespace zentaro

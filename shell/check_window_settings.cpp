@@ -2,6 +2,7 @@
 
 #include "open_centred.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -26,6 +27,7 @@ namespace {
 
 constexpr auto kEditorKey = "editor/command";
 constexpr auto kFolderKey = "checkWindow/lastFolder";
+constexpr auto kReopenKey = "checkWindow/reopenLastFolder";
 constexpr auto kSizeKey = "checkWindow/size";
 constexpr auto kColumnsKey = "checkWindow/columns";
 constexpr auto kPlaceKey = "checkWindow/place";  // the frame's top-left corner
@@ -119,6 +121,14 @@ QString LastFolder() {
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
+QString FolderToReopen() {
+    if (!QSettings().value(kReopenKey, false).toBool()) return {};
+    const QString folder = QSettings().value(kFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void SetReopenLastFolder(bool reopen) { QSettings().setValue(kReopenKey, reopen); }
+
 void RememberFolder(const QString& folderOrFile) {
     const QFileInfo info(folderOrFile);
     QSettings().setValue(kFolderKey, info.isDir() ? info.absoluteFilePath() : info.absolutePath());
@@ -203,12 +213,17 @@ void ShowCheckSettings(QWidget* parent) {
     command->setMinimumWidth(420);
     label->setBuddy(command);
     layout->addWidget(command);
+    auto* reopen = new QCheckBox(QStringLiteral("打开这个窗口时，重新检查上次打开的文件夹"), dialog);
+    reopen->setObjectName(QStringLiteral("重新打开上次的文件夹"));
+    reopen->setChecked(QSettings().value(kReopenKey, false).toBool());
+    layout->addWidget(reopen);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
     layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, command] {
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, command, reopen] {
         SetEditorCommand(command->text());
+        SetReopenLastFolder(reopen->isChecked());
         dialog->accept();
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

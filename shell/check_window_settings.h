@@ -35,6 +35,10 @@ QString OpenFolder(const QString& folder);
 
 QString LastFolder();
 void RememberFolder(const QString& folderOrFile);
+// The last folder, when the user wants it checked again as the window opens
+// (设置) and it is still there; else empty.
+QString FolderToReopen();
+void SetReopenLastFolder(bool reopen);
 
 // The window's size and the table's columns, as last left.
 void RestoreCheckWindow(QWidget* window, QHeaderView* columns);
@@ -49,8 +53,10 @@ QString ChooseTemplateFolder(QWidget* parent);
 // Asks where to write a report; `filter` gets the chosen type's entry.
 QString ChooseReportFile(QWidget* parent, const QStringList& filters, QString* filter);
 
-// The small dialog 设置 (objectName "检查设置", its field "编辑器命令"):
-// stores the editor command when accepted. Not modal to the main window.
+// The small dialog 设置 (objectName "检查设置", its field "编辑器命令" and
+// its box "重新打开上次的文件夹"): stores the editor command and whether the
+// last folder is checked again as the window opens, when accepted. Not modal
+// to the main window.
 void ShowCheckSettings(QWidget* parent);
 
 }  // namespace zentaro

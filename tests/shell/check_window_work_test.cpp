@@ -11,10 +11,12 @@
 #include "source_document.h"
 #include "window_frame.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -492,6 +494,37 @@ private slots:
         QTest::newRow("on the screen") << QPoint(37, 41) << true;
         QTest::newRow("off every screen") << QPoint(5000, 4000) << false;
     }
+    // With 设置's box ticked, the window checks the last folder again as it
+    // opens; without it, it opens empty.
+    void theLastFolderIsReopenedWhenWanted_data() {
+        QTest::addColumn<bool>("wanted");
+        QTest::newRow("wanted") << true;
+        QTest::newRow("not wanted") << false;
+    }
+    void theLastFolderIsReopenedWhenWanted() {
+        QFETCH(bool, wanted);
+        ShowCheckSettings(window_.get());
+        QDialog* settings = nullptr;
+        QTRY_VERIFY((settings = window_->findChild<QDialog*>("检查设置")));
+        auto* box = settings->findChild<QCheckBox*>("重新打开上次的文件夹");
+        QVERIFY(box);
+        QVERIFY(!box->isChecked());
+        box->setChecked(wanted);
+        QMetaObject::invokeMethod(settings->findChild<QDialogButtonBox*>(), "accepted");
+        RememberFolder(Folder());
+        window_.reset();
+        QWidget main;
+        CheckWindow* reopened = ShowCheckWindow(&main);
+        if (wanted) {
+            QTRY_VERIFY_WITH_TIMEOUT(CheckEnded(reopened), 10000);
+            QVERIFY2(reopened->windowTitle().endsWith(Folder()), qPrintable(reopened->windowTitle()));
+            QVERIFY(!TableRows(reopened).isEmpty());
+        } else {
+            QTest::qWait(100);
+            QVERIFY(TableRows(reopened).isEmpty());
+        }
+    }
+
     void theWindowOpensWhereItWasLeft() {
         QFETCH(QPoint, leftAt);
         QFETCH(bool, comesBackThere);

@@ -1,13 +1,14 @@
 # Gathers Windows programs with everything they load into one folder that
 # runs as it is on a clean Windows:
 #   cmake -DPROGRAMS=a.exe:b.exe -DOUTPUT=folder -DDLL_DIRS=dir:dir
-#         [-DQT=qt-prefix] [-DOBJDUMP=x86_64-w64-mingw32-objdump]
+#         [-DQT=qt-prefix] [-DQT_TRANSLATIONS=folder] [-DOBJDUMP=x86_64-w64-mingw32-objdump]
 #         -P deploy_windows_program.cmake
 # The DLLs are found from the programs' imports (and their DLLs' imports, in
 # turn) in DLL_DIRS, never from a list kept by hand. With QT, Qt's plugins
 # that are loaded by name rather than imported come too: the windows
 # platform plugin and the native style, with a qt.conf that points Qt at
-# them. An import found nowhere in DLL_DIRS must be one of Windows' own (Wine
+# them, and Qt's Chinese translations (from QT_TRANSLATIONS, by default
+# Debian's /usr/share/qt6/translations) in a translations folder. An import found nowhere in DLL_DIRS must be one of Windows' own (Wine
 # has a DLL of that name); anything else stops the deployment.
 cmake_minimum_required(VERSION 3.25)
 
@@ -51,6 +52,17 @@ if(QT)
     # Plugins beside the program; without this file Qt would look for them
     # under the prefix it was built for.
     file(WRITE ${OUTPUT}/qt.conf "[Paths]\r\nPrefix = .\r\nPlugins = .\r\n")
+    # Qt's own texts (file dialogs, edit menus) in Chinese, read by the
+    # program from a translations folder beside it. A .qm file is the same on
+    # every system: Debian's qt6-translations-l10n has it.
+    if(NOT QT_TRANSLATIONS)
+        set(QT_TRANSLATIONS /usr/share/qt6/translations)
+    endif()
+    if(NOT EXISTS ${QT_TRANSLATIONS}/qtbase_zh_CN.qm)
+        message(FATAL_ERROR "deploy_windows_program: ${QT_TRANSLATIONS}/qtbase_zh_CN.qm is missing "
+                            "(apt-get install qt6-translations-l10n)")
+    endif()
+    file(COPY ${QT_TRANSLATIONS}/qtbase_zh_CN.qm DESTINATION ${OUTPUT}/translations)
 endif()
 
 set(executables "")

@@ -45,17 +45,8 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/get"
-keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-for suite in "debian bookworm" "debian bookworm-updates" "debian-security bookworm-security"; do
-    set -- $suite
-    echo "deb-src [signed-by=$keyring] http://deb.debian.org/$1 $2 main"
-done >"$work/sources.list"
-apt_options=(
-    -o "Dir::Etc::sourcelist=$work/sources.list" -o Dir::Etc::sourceparts=-
-    -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache"
-    -o APT::Sandbox::User=root -q
-)
+. "$(dirname "$0")/debian_source_apt.sh"
+debian_source_apt "$work"
 echo "windows_sources: fetching cpp-httplib $HTTPLIB_VERSION and sqlite3 $SQLITE_VERSION (Debian sources)" >&2
 apt-get "${apt_options[@]}" update >&2
 (cd "$work/get" && apt-get "${apt_options[@]}" source --download-only \

@@ -3,6 +3,7 @@
 #include "dedecms/php/dedecms_helpers.h"
 #include "dedecms/render/channel_model.h"
 #include "dedecms/render/channel_tree.h"
+#include "dedecms/render/document_place.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/paging_links.h"
 #include "dedecms/render/part_view.h"
@@ -266,17 +267,8 @@ void ArchivePage::RunFirstTags() {
 // The first page's file (GetFileNewName) and the names its pages' links use.
 void ArchivePage::NameFiles() {
     Record& f = context_.fields();
-    DocumentPlace place;
+    DocumentPlace place = DocumentPlaceOf(f, channel_);
     place.aid = aid_;
-    place.typeId = PhpInt(f.Text("typeid"));
-    place.timeTag = PhpInt(f.Text("senddate"));
-    place.title = f.Text("title");
-    place.ismake = static_cast<int>(PhpInt(f.Text("ismake")));
-    place.arcrank = static_cast<int>(PhpInt(f.Text("arcrank")));
-    place.namerule = channel_.Text("namerule");
-    place.typedir = channel_.Text("typedir");
-    place.money = static_cast<double>(PhpInt(f.Text("money")));
-    place.filename = f.Text("filename");
     bool unfollowed = false;
     std::string file = DocumentFile(place, context_.urls(), {}, &unfollowed);
     if (unfollowed) {

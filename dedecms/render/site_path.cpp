@@ -1,5 +1,6 @@
 #include "dedecms/render/site_path.h"
 
+#include "dedecms/render/document_place.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/site_globals.h"
 #include "dedecms/render/site_urls.h"
@@ -157,17 +158,7 @@ std::optional<RenderRequest> DocumentPage(PageContext& context, const std::strin
         }
     }
     for (const Record& row : rows) {
-        DocumentPlace place;
-        place.aid = PhpInt(row.Text("id"));
-        place.typeId = PhpInt(row.Text("typeid"));
-        place.timeTag = PhpInt(row.Text("senddate"));
-        place.title = row.Text("title");
-        place.ismake = static_cast<int>(PhpInt(row.Text("ismake")));
-        place.arcrank = static_cast<int>(PhpInt(row.Text("arcrank")));
-        place.namerule = row.Text("namerule");
-        place.typedir = row.Text("typedir");
-        place.money = static_cast<double>(PhpInt(row.Text("money")));
-        place.filename = row.Text("filename");
+        const DocumentPlace place = DocumentPlaceOf(row, row);
         if (!HasStaticPage(place) || DocumentFile(place, context.urls()) != first) continue;
         // The document's own template wins over its channel's.
         std::string templet;

@@ -1,5 +1,6 @@
 #include "dedecms/render/template_page.h"
 
+#include "dedecms/render/document_place.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/site_globals.h"
 #include "dedecms/render/site_path.h"
@@ -37,17 +38,7 @@ struct Candidate {
 std::string Int(long long n) { return std::to_string(n); }
 
 std::optional<Candidate> DocumentCandidate(const Record& row, PageContext& context) {
-    DocumentPlace place;
-    place.aid = PhpInt(row.Text("id"));
-    place.typeId = PhpInt(row.Text("typeid"));
-    place.timeTag = PhpInt(row.Text("senddate"));
-    place.title = row.Text("title");
-    place.ismake = static_cast<int>(PhpInt(row.Text("ismake")));
-    place.arcrank = static_cast<int>(PhpInt(row.Text("arcrank")));
-    place.namerule = row.Text("namerule");
-    place.typedir = row.Text("typedir");
-    place.money = static_cast<double>(PhpInt(row.Text("money")));
-    place.filename = row.Text("filename");
+    const DocumentPlace place = DocumentPlaceOf(row, row);
     if (!HasStaticPage(place)) return std::nullopt;
     bool unfollowed = false;
     std::string file = DocumentFile(place, context.urls(), {}, &unfollowed);

@@ -22,15 +22,6 @@ bool HasTagMark(std::string_view text) {
     return false;
 }
 
-// A few attributes and nothing else: "  row='10'", " currentstyle=\"…\"",
-// "  noflag titlelen='30'".
-bool IsAttributeText(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos || text.find('=') == std::string_view::npos) return false;
-    const unsigned char c = static_cast<unsigned char>(text[first]);
-    return std::isalpha(c) || c == '_';
-}
-
 // The inner texts of the blocks the piece holds whole, start and closing tag:
 // nothing around the piece can complete a tag inside them.
 std::vector<ByteRange> WholeInnerTexts(std::string_view piece) {
@@ -81,7 +72,7 @@ std::vector<Finding> Check(std::string_view text, std::string_view padded) {
         if (text.find("[field:") != std::string_view::npos || text.find("[/field:") != std::string_view::npos) {
             FieldTextChecker(context, {0, padded.size()}, {}).Run();
         }
-    } else if (IsAttributeText(text)) {
+    } else if (IsAttributePiece(text)) {
         CheckAttributeText(context, text);
     }
     return findings;
@@ -92,6 +83,16 @@ std::vector<Finding> Check(std::string_view text, std::string_view padded) {
 bool IsFieldPiece(std::string_view text) {
     const std::string lower = LowerAscii(text);
     return lower.find("{dede:") == std::string::npos && lower.find("[field:") != std::string::npos;
+}
+
+// A few attributes and nothing else: "  row='10'", " currentstyle=\"…\"",
+// "  noflag titlelen='30'".
+bool IsAttributePiece(std::string_view text) {
+    if (HasTagMark(text)) return false;
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos || text.find('=') == std::string_view::npos) return false;
+    const unsigned char c = static_cast<unsigned char>(text[first]);
+    return std::isalpha(c) || c == '_';
 }
 
 std::vector<Finding> CheckFragment(std::string_view text) {

@@ -22,4 +22,7 @@ std::vector<Finding> CheckFragment(std::string_view text);
 // block would be.
 bool IsFieldPiece(std::string_view text);
 
+// A few attributes and nothing else, checked as attributes: "  row='10'".
+bool IsAttributePiece(std::string_view text);
+
 }  // namespace zentaro::dedecms

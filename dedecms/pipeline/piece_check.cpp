@@ -2,6 +2,7 @@
 
 #include "dedecms/checks/fragment_check.h"
 #include "dedecms/checks/text_edits.h"
+#include "dedecms/reading/tag_reader.h"
 
 #include <algorithm>
 #include <map>
@@ -51,6 +52,34 @@ std::vector<Finding> CheckPiece(std::string_view text) {
 std::string ApplyPieceFix(std::string_view text, const Fix& fix) {
     std::vector<TextEdit> edits = PlanEdits(fix.edits, text.size()).kept;
     return ApplyEdits(text, edits);
+}
+
+PieceNeeds NeedsOfPiece(std::string_view text) {
+    PieceNeeds needs;
+    if (IsAttributePiece(text)) {
+        needs.around = PieceNeeds::Around::Tag;
+        return needs;
+    }
+    if (IsFieldPiece(text)) {
+        needs.around = PieceNeeds::Around::Block;
+        needs.pages = kInnerText;
+        return needs;
+    }
+    // Only the tags the page itself runs: those inside a block's inner text
+    // are its business (the same padding as the check's keeps the engine's
+    // rules of whole files away).
+    const std::string padded = std::string(text) + '\n';
+    TagReader reader(padded);
+    ReadTag tag;
+    while (reader.Next(tag)) {
+        if (!tag.kept()) continue;
+        PageKinds runs = 0;
+        for (const TagInfo& entry : FindTag(tag.reading.name)) runs |= entry.pages;
+        if (runs == 0 || (runs & kEveryPage) == kEveryPage) continue;
+        if (needs.limitingTag.empty()) needs.limitingTag = tag.reading.name;
+        needs.pages &= runs;
+    }
+    return needs;
 }
 
 void VerifyPieceFixes(std::string_view text, std::vector<Finding>& findings) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dedecms/checks/check_table.h"
+#include "dedecms/inventory/inventory.h"
 
 #include <string>
 #include <string_view>
@@ -26,6 +27,20 @@ std::vector<Finding> CheckPiece(std::string_view text);
 // finding nor tell which errors the fix made; only the piece check says what
 // a fix does to a piece.
 void VerifyPieceFixes(std::string_view text, std::vector<Finding>& findings);
+
+// What a piece needs around it before it prints what it is meant to, read as
+// CheckPiece reads it: a few attributes alone need a tag to stand in; [field:]
+// tags alone are read as a block's inner text, so they need a block; else the
+// piece stands on a page, on the kinds where every tag it holds runs (a tag
+// the inventory does not know limits nothing: DedeCMS prints nothing for it
+// on any page).
+struct PieceNeeds {
+    enum class Around : unsigned char { Page, Tag, Block };
+    Around around = Around::Page;
+    PageKinds pages = kEveryPage;  // for Page: where it can stand
+    std::string limitingTag;       // the first tag that does not run everywhere
+};
+PieceNeeds NeedsOfPiece(std::string_view text);
 
 // `text` with the fix applied (UTF-8, as the piece check read it).
 std::string ApplyPieceFix(std::string_view text, const Fix& fix);

@@ -422,8 +422,7 @@ std::string ArchivePage::Render() {
     const long long pageNo = std::max(1, request.page);
     if (dynamic_ && pageNo > 1) f.Set("title", std::string(f.Text("title")) + "(" + Int(pageNo) + ")");
 
-    context_.currentFile = request.templateFile;
-    page_.LoadFile(request.templateFile, context_);
+    page_.LoadPageTemplate(context_);
     AddTableFields();
     RunFirstTags();
 

@@ -344,8 +344,7 @@ std::string RenderListView(PageContext& context) {
     s.model = std::move(model);
 
     TagTemplate page;
-    context.currentFile = request.templateFile;
-    page.LoadFile(request.templateFile, context);
+    page.LoadPageTemplate(context);
     std::string pageSize;
     for (const char* name : {"page", "list"}) {
         const auto& tags = page.tags();

@@ -68,8 +68,7 @@ std::string RenderPartView(PageContext& context, int typeId, const Record& extra
     SetUpPartView(context, typeId);
     for (const auto& [key, value] : extra.items()) context.fields().Set(key, value);
     TagTemplate page;
-    context.currentFile = context.request().templateFile;
-    page.LoadFile(context.request().templateFile, context);
+    page.LoadPageTemplate(context);
     RunLibraryTags(page, context);
     return page.Result(context);
 }

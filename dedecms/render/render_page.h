@@ -17,6 +17,9 @@ enum class PageKind { Index, List, Article, PartView };
 struct RenderRequest {
     PageKind kind = PageKind::Index;
     std::filesystem::path templateFile;
+    // The template's bytes when they are in no file (a piece being typed):
+    // read instead of templateFile, which then only names it in the notes.
+    std::optional<std::string> templateText;
     std::filesystem::path templetsDir;  // the theme folder; empty: the template's folder
     std::string style;                  // the theme's name; empty: the theme folder's name
     int typeId = 0;

@@ -75,6 +75,16 @@ void TagTemplate::LoadFile(const std::filesystem::path& file, PageContext& conte
     LoadText(bytes, context);
 }
 
+void TagTemplate::LoadPageTemplate(PageContext& context) {
+    const RenderRequest& request = context.request();
+    context.currentFile = request.templateFile;
+    if (request.templateText) {
+        LoadText(*request.templateText, context);
+    } else {
+        LoadFile(request.templateFile, context);
+    }
+}
+
 void TagTemplate::ReplaceInText(std::string_view from, std::string_view to) {
     if (from.empty() || from.size() != to.size()) return;
     for (std::size_t at = source_.find(from); at != std::string::npos; at = source_.find(from, at + to.size())) {

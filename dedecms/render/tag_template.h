@@ -47,6 +47,9 @@ public:
     void LoadText(std::string_view fileBytes, PageContext& context);
     // Loads a file; a missing file gives the engine's " <name> Not Found! ".
     void LoadFile(const std::filesystem::path& file, PageContext& context);
+    // Loads the page's own template: the request's text when it has one,
+    // else its file.
+    void LoadPageTemplate(PageContext& context);
 
     std::vector<TemplateTag>& tags() { return tags_; }
     // Replaces `from` in the template's own text by `to` of the same length,

@@ -19,7 +19,7 @@ set(layers
     "dedecms/pipeline|text dedecms/reading dedecms/inventory dedecms/files dedecms/checks dedecms/fixes dedecms/config dedecms/report dedecms/pipeline"
     "dedecms/site|text dedecms/site"
     "dedecms/reference|text dedecms/reading dedecms/inventory dedecms/files dedecms/checks dedecms/fixes dedecms/pipeline dedecms/reference"
-    "dedecms/render|text dedecms/files dedecms/reading dedecms/site dedecms/php dedecms/render"
+    "dedecms/render|text dedecms/files dedecms/reading dedecms/inventory dedecms/checks dedecms/pipeline dedecms/reference dedecms/site dedecms/php dedecms/render"
     "language_server|text lsp dedecms language_server"
     "command|text lsp dedecms language_server command"
     "preview|text dedecms preview"

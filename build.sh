@@ -23,6 +23,7 @@ PACKAGES=(
     libsqlite3-dev libmariadb-dev  # a site's data for the preview
     libssl-dev  # MD5 of a software document's download links
     libcpp-httplib-dev  # the preview's web server
+    libqt6svg6  # Qt's SVG reader: the sample site's pictures in the windows' previews
     chromium  # the browser the preview's browser test drives
     fonts-noto-cjk
     neovim  # its built-in LSP client drives zentaro-check --lsp in the editors test

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "box_preview_window.h"
 #include "check_indicator.h"
 #include "check_window.h"
 #include "click_first.h"
@@ -27,7 +28,7 @@
 namespace zentaro {
 namespace {
 
-enum class Tool : unsigned char { CheckTemplates, TagReference };
+enum class Tool : unsigned char { CheckTemplates, TagReference, BoxPreview };
 
 // What a menu item does: nothing (the item is there but does nothing), open
 // a Help window, or start a tool.
@@ -51,6 +52,7 @@ constexpr MenuItem kMenuItems[] = {
     {"帮助", "反馈意见", InfoWindowId::Feedback},
     {"工具", "检查模板…", Tool::CheckTemplates, "Ctrl+Shift+T"},
     {"工具", "标签大全…", Tool::TagReference, "F1"},
+    {"工具", "预览输出框…", Tool::BoxPreview, "F2"},
 };
 
 // A button whose face is a picture of its words; falls back to the words.
@@ -126,6 +128,9 @@ void MainWindow::BuildMenuBar() {
                     break;
                 case Tool::TagReference:
                     connect(action, &QAction::triggered, this, &MainWindow::OpenReferenceWindow);
+                    break;
+                case Tool::BoxPreview:
+                    connect(action, &QAction::triggered, this, &MainWindow::OpenBoxPreview);
                     break;
             }
         }
@@ -221,6 +226,8 @@ void MainWindow::OpenCheckWindow() { ShowCheckWindow(this); }
 void MainWindow::OpenReferenceWindow() {
     ShowReferenceWindow(this, [this](std::string_view text) { WriteOutput(*output_, text); });
 }
+
+void MainWindow::OpenBoxPreview() { ShowBoxPreviewWindow(this, outputEdit_); }
 
 // The box's fixes, made in the check window, change the box's text only.
 void MainWindow::CheckBoxText() {

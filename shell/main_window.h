@@ -30,6 +30,8 @@ public:
     void OpenCheckWindow();
     // "标签大全", whose composed tags are written into the box.
     void OpenReferenceWindow();
+    // "输出框预览": what the box's text makes, rendered as it changes.
+    void OpenBoxPreview();
     // The check window, checking what the box holds now.
     void CheckBoxText();
 

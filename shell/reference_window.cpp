@@ -1,6 +1,7 @@
 #include "reference_window.h"
 
 #include "attribute_editor.h"
+#include "piece_preview.h"
 #include "dedecms/pipeline/piece_check.h"
 #include "output.h"
 #include "qt_output.h"
@@ -230,6 +231,7 @@ void ReferenceWindow::Impl::Compose() {
     const std::string inner = IsBlock(*shown_) ? ToUtf8(parts_.inner->toPlainText()) : std::string();
     composed_ = dedecms::ComposeTag(*shown_, values, inner);
     parts_.composed->setPlainText(ToQString(composed_));
+    parts_.preview->ShowPiece(composed_);
     ShowFindings();
 }
 
@@ -255,7 +257,7 @@ void ReferenceWindow::Impl::PutTabOrder() {
         QWidget::setTabOrder(previous, control);
         previous = control;
     }
-    QWidget* const rest[] = {parts_.inner, parts_.fields, parts_.composed, parts_.findings, parts_.write, parts_.copy};
+    QWidget* const rest[] = {parts_.inner, parts_.fields, parts_.composed, parts_.findings, parts_.write, parts_.copy, parts_.preview};
     for (QWidget* next : rest) {
         QWidget::setTabOrder(previous, next);
         previous = next;

@@ -1,6 +1,7 @@
 #include "reference_window_parts.h"
 
 #include "check_results.h"
+#include "piece_preview.h"
 #include "dedecms/pipeline/piece_check.h"
 #include "dedecms/report/report.h"
 #include "qt_text.h"
@@ -29,6 +30,7 @@ constexpr int kMinimumTableHeight = 120;
 constexpr int kMinimumInnerHeight = 80;
 constexpr int kInnerHeight = 130;
 constexpr int kComposedHeight = 110;
+constexpr int kPreviewHeight = 120;
 constexpr int kTagRole = Qt::UserRole;
 constexpr qsizetype kShortMeaningChars = 24;
 
@@ -200,7 +202,12 @@ ReferenceWindowParts BuildReferenceWindowParts(QWidget* window) {
     buttons->addWidget(parts.write);
     buttons->addWidget(parts.copy);
     bottom->addLayout(buttons);
-    rows->setSizes({kDefaultSize.height() - kComposedHeight, kComposedHeight});
+    // Under it, what the composed tag makes on the sample site.
+    parts.preview = new PiecePreview(rows);
+    parts.preview->setObjectName(QStringLiteral("组合预览"));
+    rows->addWidget(parts.preview);
+    rows->setStretchFactor(2, 0);
+    rows->setSizes({kDefaultSize.height() - kComposedHeight - kPreviewHeight, kComposedHeight, kPreviewHeight});
     return parts;
 }
 

@@ -25,6 +25,8 @@ class QWidget;
 
 namespace zentaro {
 
+class PiecePreview;
+
 struct ReferenceWindowParts {
     QLineEdit* search = nullptr;
     QTreeWidget* tags = nullptr;
@@ -40,6 +42,7 @@ struct ReferenceWindowParts {
     QListWidget* findings = nullptr;
     QPushButton* write = nullptr;
     QPushButton* copy = nullptr;
+    PiecePreview* preview = nullptr;  // the composed tag rendered
 };
 
 // Lays the controls out in `window` (title, default size, layout, tab order

@@ -71,7 +71,8 @@ private slots:
         }
         QCOMPARE(seen, QStringList({"官方论坛/一起交流", "Velmora任务/上传赚钱", "Velmora任务/我要仿站",
                                     "Velmora任务/我要接单", "帮助/关于软件", "帮助/版权声明", "帮助/广告赞助",
-                                    "帮助/反馈意见", "工具/检查模板… Ctrl+Shift+T", "工具/标签大全… F1"}));
+                                    "帮助/反馈意见", "工具/检查模板… Ctrl+Shift+T", "工具/标签大全… F1",
+                                    "工具/预览输出框… F2"}));
     }
 
     void clickingTheBannerDoesNothing() {

@@ -219,8 +219,10 @@ private slots:
             QTest::keyClick(focus, Qt::Key_Tab);
         }
         QCOMPARE(order.mid(0, 4), QStringList({"标签搜索", "标签列表", "属性值_row", "属性值_col"}));
-        QCOMPARE(order.mid(order.size() - 6),
-                 QStringList({"内层文字", "字段列表", "组合标签", "检查结果", "写入输出框", "复制"}));
+        // Then the composed tag's preview (on 首页: no number to fill in).
+        QCOMPARE(order.mid(order.size() - 9),
+                 QStringList({"内层文字", "字段列表", "组合标签", "检查结果", "写入输出框", "复制", "预览页面类型",
+                              "预览方式", "预览页面"}));
         QVERIFY(order.contains("属性值_flag_h"));
         QVERIFY(order.contains("属性值_orderby"));
     }

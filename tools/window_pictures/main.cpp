@@ -1,7 +1,13 @@
-// Draws the README's picture of the check window: the window opened on a
-// small sample folder, a finding selected, grabbed offscreen.
+// Draws the README's pictures of windows, grabbed offscreen: the check
+// window opened on a small sample folder with a finding selected; the output
+// box beside its preview; 标签大全 with a composed tag and its result.
+#include "box_preview_window.h"
 #include "check_window.h"
 #include "dedecms/checks/check_table.h"
+#include "dedecms/inventory/inventory.h"
+#include "main_window.h"
+#include "piece_preview.h"
+#include "reference_window.h"
 #include "theme.h"
 
 #include <QAbstractItemModel>
@@ -10,6 +16,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QTableView>
@@ -47,18 +56,69 @@ void Wait(const std::function<bool()>& done) {
     while (!done() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+bool Save(const QImage& picture, const QString& file) {
+    if (picture.save(file)) return true;
+    std::fprintf(stderr, "window_pictures: cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+void WaitForPreview(zentaro::PiecePreview* preview) {
+    Wait([&] { return preview->IsUpToDate(); });
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+}
+
+// The main window with a list of pictures in its box, and the preview
+// window beside it showing the sample site's.
+int DrawBoxPreview(const QString& output) {
+    zentaro::MainWindow main;
+    main.show();
+    main.OpenBoxPreview();
+    auto* window = main.findChild<zentaro::BoxPreviewWindow*>();
+    window->resize(520, main.frameGeometry().height());
+    main.findChild<QPlainTextEdit*>(QStringLiteral("编辑框1"))
+        ->setPlainText(QStringLiteral("{dede:arclist row='3' titlelen='24' flag='p'}\n<li><img src=\"[field:litpic/]\" "
+                                      "width=\"120\"/> [field:title/]</li>\n{/dede:arclist}"));
+    WaitForPreview(window->preview());
+    const QImage left = main.grab().toImage(), right = window->grab().toImage();
+    QImage both(left.width() + 8 + right.width(), std::max(left.height(), right.height()), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width() + 8, 0, right);
+    painter.end();
+    return Save(both, output) ? 0 : 1;
+}
+
+// 标签大全 composing arclist, with the composed tag's result under it.
+int DrawComposerPreview(const QString& output) {
+    zentaro::MainWindow main;
+    main.show();
+    zentaro::ReferenceWindow window(&main, {});
+    window.resize(1040, 860);
+    window.show();
+    window.ShowTag(zentaro::dedecms::FindTag("arclist").front());
+    window.findChild<QLineEdit*>(QStringLiteral("属性值_row"))->setText(QStringLiteral("5"));
+    window.findChild<QLineEdit*>(QStringLiteral("属性值_titlelen"))->setText(QStringLiteral("24"));
+    WaitForPreview(window.findChild<zentaro::PiecePreview*>(QStringLiteral("组合预览")));
+    return Save(window.grab().toImage(), output) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);  // nothing remembered from or for the user
     const QStringList args = QApplication::arguments();
-    if (args.size() != 3 || args[1] != QStringLiteral("--check-window")) {
-        std::fprintf(stderr, "usage: window_pictures --check-window OUTPUT.png\n");
+    const QStringList kinds = {QStringLiteral("--check-window"), QStringLiteral("--box-preview"),
+                               QStringLiteral("--composer-preview")};
+    if (args.size() != 3 || !kinds.contains(args[1])) {
+        std::fprintf(stderr, "usage: window_pictures --check-window|--box-preview|--composer-preview OUTPUT.png\n");
         return 2;
     }
     zentaro::UseDefaultGuiFont();
     zentaro::ApplySkin(zentaro::kStartupSkin);
+    if (args[1] == kinds[1]) return DrawBoxPreview(args[2]);
+    if (args[1] == kinds[2]) return DrawComposerPreview(args[2]);
     QTemporaryDir dir;
     const QString site = dir.filePath(QStringLiteral("templets/default"));
     QDir().mkpath(site);

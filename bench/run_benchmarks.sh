@@ -12,7 +12,8 @@
 # (run BUILD_DIR/bench/template_bench --benchmark_out=... for their report).
 # Then the check window on a folder of 2,000 generated templates and on
 # large templates prints its table (same platform as the first; no options).
-# Then the language server (zentaro-check --lsp on pipes): keystrokes until
+# Then the output box's preview: a keystroke until the pane shows the
+# rendered piece (same platform). Then the language server (zentaro-check --lsp on pipes): keystrokes until
 # their diagnostics, hover, completion, memory (no options). Last, the
 # preview server's live reload, alone and in Chromium, and the renderer on a
 # large site and against DedeCMS's own (no options).
@@ -76,6 +77,13 @@ if $x11; then
     TMPDIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$check_window_binary"
 else
     TMPDIR=$runtime QT_QPA_PLATFORM=offscreen "$check_window_binary"
+fi
+
+# The output box's preview on the sample site, on the same platform.
+if $x11; then
+    TMPDIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$build/bench/piece_preview_bench"
+else
+    TMPDIR=$runtime QT_QPA_PLATFORM=offscreen "$build/bench/piece_preview_bench"
 fi
 
 # The language server as an editor runs it: the zentaro-check built with it,

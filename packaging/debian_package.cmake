@@ -28,8 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts (file dialogs, edit menus) in Chinese; without it they are English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own texts (file dialogs, edit menus) in Chinese; without it they are
+# English. Qt reads SVG pictures through a plug-in no library links to:
+# without it the previews show the sample site's pictures as empty boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqt6svg6")
 # The long description; CPack puts the summary above it as the synopsis and
 # indents it for the control file.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Zentaro helps web designers turn a finished static page into a DedeCMS 5.7

@@ -14,6 +14,8 @@ BoxPreviewWindow::BoxPreviewWindow(QWidget* mainWindow, QPlainTextEdit* box) : Q
     resize(460, 520);
     auto* layout = new QVBoxLayout(this);
     preview_ = new PiecePreview(this);
+    preview_->setObjectName(QStringLiteral("输出框结果"));
+    preview_->setAccessibleName(QStringLiteral("输出框的结果"));
     layout->addWidget(preview_);
     preview_->Watch(box);
     BehaveAsToolWindow(this, mainWindow, ToolWindowPlace::BesideMainWindow);

@@ -1,7 +1,8 @@
 // The window "输出框预览": what the main window's output box makes, rendered
 // with the sample site's data as the box changes (see piece_preview.h). It
 // opens beside the main window, so that the box stays in sight, does not
-// block it and closes with it.
+// block it and closes with it. Control names: the window "输出框预览", its
+// pane "输出框结果" (its controls named in piece_preview.h).
 #pragma once
 
 #include <QWidget>

@@ -2,8 +2,8 @@
 // it works and searchable; for the selected tag its meaning, its attributes
 // with a control to fill each value, and for a block tag its inner text and
 // the [field:] names it can use. The tag composed from what is filled in is
-// checked as the user types and can be written into the main window's output
-// box (also with Ctrl+Enter) or copied. What is filled in for each tag is
+// checked and rendered as the user types and can be written into the main
+// window's output box (also with Ctrl+Enter) or copied. What is filled in for each tag is
 // kept while other tags are shown. It opens beside the main window, does not
 // block it and closes with it.
 //
@@ -14,7 +14,8 @@
 // "属性表格", whose value controls are named "属性值_NAME", check boxes
 // "属性值_NAME_LETTER"); the inner-text panel "内层区" with the editor
 // "内层文字" and the field list "字段列表"; the composed tag "组合标签", its
-// findings "检查结果"; the buttons "写入输出框" and "复制".
+// findings "检查结果"; the buttons "写入输出框" and "复制"; what the composed
+// tag makes, "组合预览" (its controls named in piece_preview.h).
 #pragma once
 
 #include <QWidget>

@@ -205,6 +205,7 @@ ReferenceWindowParts BuildReferenceWindowParts(QWidget* window) {
     // Under it, what the composed tag makes on the sample site.
     parts.preview = new PiecePreview(rows);
     parts.preview->setObjectName(QStringLiteral("组合预览"));
+    parts.preview->setAccessibleName(QStringLiteral("组合出的标签的结果"));
     rows->addWidget(parts.preview);
     rows->setStretchFactor(2, 0);
     rows->setSizes({kDefaultSize.height() - kComposedHeight - kPreviewHeight, kComposedHeight, kPreviewHeight});

@@ -18,7 +18,8 @@ TEST(ThemeFolder, IsTheFolderUnderTempletsElseTheTemplatesOwn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.string());
-        EXPECT_EQ(ThemeOfTemplate(c.file), c.theme);
+        // The answer is absolute: on Windows "/site" is on the current drive.
+        EXPECT_EQ(ThemeOfTemplate(c.file), std::filesystem::weakly_canonical(c.theme));
     }
 }
 

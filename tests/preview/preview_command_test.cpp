@@ -110,14 +110,20 @@ TEST(PreviewCommand, EditorModeAnswersWhichPageEachTemplateMakes) {
     ASSERT_TRUE(line.starts_with(prefix)) << line;
     const std::string address = line.substr(12, line.size() - 14);
     ASSERT_TRUE(address.ends_with("/")) << address;
+    // A path in JSON: Windows' backslashes come escaped.
+    auto json = [](const std::filesystem::path& file) {
+        std::string text;
+        for (char c : file.string()) text += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        return text;
+    };
     const std::string answers[] = {
         "{\"address\":\"" + address + "a/news/\",\"found\":true,\"included\":false,\"kind\":\"list\","
         "\"page\":\"栏目 1（新闻中心）的列表页\",\"path\":\"/a/news/\",\"template\":\"" +
-            (theme / "list_article.htm").string() + "\"}",
+            json(theme / "list_article.htm") + "\"}",
         "{\"address\":\"" + address + "\",\"found\":true,\"included\":true,\"kind\":\"index\","
-        "\"page\":\"首页\",\"path\":\"/\",\"template\":\"" + (theme / "head.htm").string() + "\"}",
+        "\"page\":\"首页\",\"path\":\"/\",\"template\":\"" + json(theme / "head.htm") + "\"}",
         "{\"found\":false,\"message\":\"站点里没有页面用到这个模板\",\"template\":\"" +
-            (theme / "search.htm").string() + "\"}",
+            json(theme / "search.htm") + "\"}",
     };
     for (const std::string& answer : answers) {
         ASSERT_TRUE(std::getline(lines, line));

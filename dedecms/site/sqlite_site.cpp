@@ -269,9 +269,11 @@ private:
     // it, its sort keys as extra columns, sorted here as MySQL would. With a
     // priority queue only the rows it keeps are kept. nullopt when SQLite
     // cannot take the statement so.
-    // `readEveryRow`: copy out the values of rows the queue drops at once too
-    // (when one of them turned out to be needed).
+    // `readEveryRow`: each row's values are copied out as it is read (when
+    // a row left unread turned out to be needed).
     std::optional<QueryResult> QuerySortedAsMysql(const OrderedSelect& select, bool readEveryRow = false) {
+        // A statement read again must see RAND() give what it gave the first time.
+        const MysqlRand randBefore = state_.rand;
         std::vector<SqlToken> tokens = select.head;
         tokens.insert(tokens.end(), select.selectList.begin(), select.selectList.end());
         auto append = [&](const std::vector<SqlToken>& expression) {
@@ -389,8 +391,13 @@ private:
             std::vector<SortKey> rowKeys = termKeys(row, std::move(extra));
             if (!queue) {
                 if (queued) return;  // LIMIT 0
-                rows.push_back(keysApart ? values() : std::move(row));
+                // Under a LIMIT only the rows that come out need their
+                // values: they are read on a second pass, so that a large
+                // table's sort holds its keys, not its rows.
+                const bool later = keysApart && limit;
+                rows.push_back(later ? std::vector<Value>() : keysApart ? values() : std::move(row));
                 keys.push_back(std::move(rowKeys));
+                unread.push_back(later);
                 return;
             }
             const std::size_t slot = queue->NextSlot();
@@ -432,8 +439,11 @@ private:
             order = queue->Sorted();
             // The last row read may stay on top and still come out, tied
             // with a row kept: read again, copying every row.
-            for (std::size_t i = select.offset; i < order.size(); ++i)
-                if (unread[order[i]]) return QuerySortedAsMysql(select, true);
+            for (std::size_t i = select.offset; i < order.size(); ++i) {
+                if (!unread[order[i]]) continue;
+                state_.rand = randBefore;
+                return QuerySortedAsMysql(select, true);
+            }
         } else if (!queued) {
             FilesortPlan plan;
             plan.rows = rows.size();
@@ -441,11 +451,42 @@ private:
             plan.tableRows = TableRows(select.firstTable).value_or(rows.size());
             plan.shortKeys = numbersOnly && sources.size() <= 4;
             order = MysqlFilesort(plan, compare);
+            if (!ReadRowsComingOut(statement.get(), keyColumns, select.offset, order, rows, unread, randBefore)) {
+                state_.rand = randBefore;
+                return QuerySortedAsMysql(select, true);
+            }
         }
         for (std::size_t i = select.offset; i < order.size(); ++i) result.rows.push_back(std::move(rows[order[i]]));
         return result;
     }
 
+
+    // The second pass of a sort under a LIMIT: the values of the rows that
+    // come out (order from `offset` on), by their place in the scan, which
+    // the same statement on the same file repeats. False when the pass did
+    // not meet the same rows.
+    bool ReadRowsComingOut(sqlite3_stmt* statement, int keyColumns, std::size_t offset,
+                           const std::vector<std::size_t>& order, std::vector<std::vector<Value>>& rows,
+                           const std::vector<bool>& unread, const MysqlRand& randBefore) {
+        std::vector<bool> wanted(rows.size(), false);
+        bool any = false;
+        for (std::size_t i = offset; i < order.size(); ++i) {
+            if (!unread[order[i]]) continue;
+            wanted[order[i]] = true;
+            any = true;
+        }
+        if (!any) return true;
+        const MysqlRand randAfter = state_.rand;
+        state_.rand = randBefore;
+        std::size_t at = 0;
+        const RowSink fetch = [&](const RowValues& values, std::vector<SortKey>&&) {
+            if (at < wanted.size() && wanted[at]) rows[at] = values();
+            ++at;
+        };
+        const bool same = Run(statement, keyColumns, &fetch).ok() && at == rows.size();
+        state_.rand = randAfter;
+        return same;
+    }
 
     // `column - number` and `number - column` with an unsigned column go
     // through mysql_unsigned_minus, which fails below zero as MySQL does

@@ -61,17 +61,26 @@ std::string LargeSiteDump() {
     return dump.str();
 }
 
+SiteDatabase& LargeSite() {
+    static const std::unique_ptr<SiteDatabase> site = [] {
+        const auto file = testing::TestFolder() / "large.sqlite";
+        std::istringstream dump(LargeSiteDump());
+        const ImportReport report = ImportMysqlDump(dump, file);
+        EXPECT_TRUE(report.written);
+        EXPECT_EQ(report.rows, 200000);
+        std::string error;
+        auto opened = OpenSqliteSite(file, &error);
+        EXPECT_TRUE(opened) << error;
+        return opened;
+    }();
+    if (!site) std::abort();
+    return *site;
+}
+
 TEST(LargeSite, EqualKeysInTheOrderMariaDbGivesThem) {
-    const auto file = testing::TestFolder() / "large.sqlite";
-    std::istringstream dump(LargeSiteDump());
-    const ImportReport report = ImportMysqlDump(dump, file);
-    ASSERT_TRUE(report.written);
-    ASSERT_EQ(report.rows, 200000);
-    std::string error;
-    auto site = OpenSqliteSite(file, &error);
-    ASSERT_TRUE(site) << error;
+    SiteDatabase& site = LargeSite();
     for (const Case& c : kCases) {
-        const QueryResult result = site->Query(c.sql);
+        const QueryResult result = site.Query(c.sql);
         ASSERT_EQ(result.error, "") << c.sql;
         std::string ids;
         for (const auto& row : result.rows) {
@@ -80,6 +89,26 @@ TEST(LargeSite, EqualKeysInTheOrderMariaDbGivesThem) {
         }
         EXPECT_EQ(ids, c.ids) << c.sql;
     }
+}
+
+// A sort of every row under a LIMIT reads the rows that come out on a
+// second pass; RAND() must still move on once per row, as in MySQL, so the
+// page's next RAND() is the one after a single pass.
+TEST(LargeSite, ASortReadTwiceMovesRandOnOnce) {
+    SiteDatabase& site = LargeSite();
+    const Session session{1717214400, 11, 22};
+    site.BeginPage(session);
+    ASSERT_EQ(site.Query("SELECT COUNT(rand()) FROM dede_archives").error, "");
+    const QueryResult after = site.Query("SELECT rand()");
+    site.BeginPage(session);
+    const QueryResult sorted = site.Query("SELECT id FROM dede_archives ORDER BY rand() LIMIT 10,5");
+    ASSERT_EQ(sorted.error, "");
+    EXPECT_EQ(sorted.rows.size(), 5u);
+    EXPECT_EQ(testing::Lines(site.Query("SELECT rand()")), testing::Lines(after));
+    // And the same statement on the same page start gives the same rows.
+    site.BeginPage(session);
+    EXPECT_EQ(testing::Lines(site.Query("SELECT id FROM dede_archives ORDER BY rand() LIMIT 10,5")),
+              testing::Lines(sorted));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <regex>
 #include <vector>
 
@@ -57,9 +60,18 @@ std::string ReplaceBannedWords(std::string text, std::string_view pattern) {
             starts[first] = true;
             if (first >= 'a' && first <= 'z') starts[first - 'a' + 'A'] = true;
         }
+        // The usual words are Chinese: no ASCII byte starts one, and runs of
+        // ASCII (markup, a page menu) are passed eight bytes at a time.
+        const bool asciiStartsNone = std::none_of(std::begin(starts), std::begin(starts) + 128, [](bool b) { return b; });
         std::string out;
         std::size_t copied = 0;
         for (std::size_t i = 0; i < text.size();) {
+            if (asciiStartsNone) {
+                std::uint64_t eight = 0;
+                while (i + 8 <= text.size() && (std::memcpy(&eight, text.data() + i, 8), (eight & 0x8080808080808080ull) == 0))
+                    i += 8;
+                if (i == text.size()) break;
+            }
             if (!starts[static_cast<unsigned char>(text[i])]) {
                 ++i;
                 continue;

@@ -22,6 +22,8 @@ const BannedCase kBannedCases[] = {
     {"nothing here", "他妈", "nothing here"},
     {"", "bad", ""},
     {"zzZ", "z", "*********"},
+    {"<option value='list_2_1.html'>他妈</option>他妈12345678他妈", "她妈|它妈|他妈",
+     "<option value='list_2_1.html'>***</option>***12345678***"},  // words after long ASCII runs
 };
 
 TEST(ReplaceBannedWords, AsPhpsCaseInsensitivePattern) {

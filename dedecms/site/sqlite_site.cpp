@@ -888,6 +888,11 @@ std::unique_ptr<SiteDatabase> OpenSqliteSite(const std::filesystem::path& file, 
     // without a wait that read fails as "database is locked" and a tag of the
     // page comes out empty.
     sqlite3_busy_timeout(db, 10000);
+    // The shared lock taken at the first read is kept until the connection
+    // ends: no writer can change the file while the answers kept for it are
+    // in use, and a statement no longer locks, unlocks and looks for a
+    // journal anew (three system calls each, most of a small page's).
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     auto site = std::make_unique<SqliteSite>(db);
     if (std::string problem = site->Start(); !problem.empty()) return fail(problem);
     // A file that is not an SQLite database fails on its first read.

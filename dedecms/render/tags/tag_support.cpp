@@ -1,5 +1,6 @@
 #include "dedecms/render/tags/tag_support.h"
 
+#include "dedecms/render/document_place.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/site_date.h"
 #include "dedecms/render/site_urls.h"
@@ -21,17 +22,7 @@ bool StartsHttp(std::string_view text) {
 }  // namespace
 
 std::string DocumentUrlOf(const Record& r, PageContext& context) {
-    DocumentPlace place;
-    place.aid = PhpInt(r.Text("id"));
-    place.typeId = PhpInt(r.Text("typeid"));
-    place.timeTag = PhpInt(r.Text("senddate"));
-    place.title = r.Text("title");
-    place.ismake = static_cast<int>(PhpInt(r.Text("ismake")));
-    place.arcrank = static_cast<int>(PhpInt(r.Text("arcrank")));
-    place.namerule = r.Text("namerule");
-    place.typedir = r.Text("typedir");
-    place.money = static_cast<double>(PhpInt(r.Text("money")));
-    place.filename = r.Text("filename");
+    DocumentPlace place = DocumentPlaceOf(r, r);
     place.moresite = static_cast<int>(PhpInt(r.Text("moresite")));
     place.siteurl = r.Text("siteurl");
     place.sitepath = r.Text("sitepath");

@@ -19,4 +19,15 @@ DocumentPlace DocumentPlaceOf(const Record& document, const Record& channel) {
     return place;
 }
 
+ChannelPlace ChannelPlaceOf(const Record& channel, std::string_view idKey) {
+    ChannelPlace place;
+    place.id = PhpInt(channel.Text(idKey));
+    place.typedir = channel.Text("typedir");
+    place.isdefault = static_cast<int>(PhpInt(channel.Text("isdefault")));
+    place.defaultname = channel.Text("defaultname");
+    place.ispart = static_cast<int>(PhpInt(channel.Text("ispart")));
+    place.namerule2 = channel.Text("namerule2");
+    return place;
+}
+
 }  // namespace zentaro::dedecms::render

@@ -70,13 +70,7 @@ RenderRequest With(const RenderRequest& defaults, PageKind kind, std::filesystem
 std::optional<RenderRequest> ChannelPage(PageContext& context, const std::string& path, const RenderRequest& defaults) {
     const UrlSettings& urls = context.urls();
     for (const Record& row : context.Rows("SELECT * FROM `#@__arctype` ORDER BY id")) {
-        ChannelPlace place;
-        place.id = PhpInt(row.Text("id"));
-        place.typedir = row.Text("typedir");
-        place.isdefault = static_cast<int>(PhpInt(row.Text("isdefault")));
-        place.defaultname = row.Text("defaultname");
-        place.ispart = static_cast<int>(PhpInt(row.Text("ispart")));
-        place.namerule2 = row.Text("namerule2");
+        const ChannelPlace place = ChannelPlaceOf(row);
         if (place.ispart == 2 || place.isdefault == -1) continue;
         const std::string index = ChannelIndexFile(place, urls);
         const std::string folder = index.substr(0, index.rfind('/') + 1);

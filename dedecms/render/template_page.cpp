@@ -54,13 +54,7 @@ std::vector<Candidate> Candidates(PageContext& context) {
     pages.push_back({urls.cmspath + "/", "首页"});
     const std::vector<Record> channels = context.Rows("SELECT * FROM `#@__arctype` ORDER BY id");
     for (const Record& row : channels) {
-        ChannelPlace place;
-        place.id = PhpInt(row.Text("id"));
-        place.typedir = row.Text("typedir");
-        place.isdefault = static_cast<int>(PhpInt(row.Text("isdefault")));
-        place.defaultname = row.Text("defaultname");
-        place.ispart = static_cast<int>(PhpInt(row.Text("ispart")));
-        place.namerule2 = row.Text("namerule2");
+        const ChannelPlace place = ChannelPlaceOf(row);
         if (place.ispart == 2 || place.isdefault == -1) continue;
         const bool index = place.ispart == 1 || place.isdefault == 1;
         std::string file = index ? ChannelIndexFile(place, urls) : ListPageFile(place, 1, urls);

@@ -33,13 +33,8 @@ std::string DocumentUrlOf(const Record& r, PageContext& context) {
 }
 
 std::string ChannelUrlOf(const Record& r, PageContext& context, std::string_view idKey) {
-    ChannelPlace place;
-    place.id = PhpInt(r.Text(idKey));
-    place.typedir = ChannelFolder(r.Text("typedir"), context.urls());
-    place.isdefault = static_cast<int>(PhpInt(r.Text("isdefault")));
-    place.defaultname = r.Text("defaultname");
-    place.ispart = static_cast<int>(PhpInt(r.Text("ispart")));
-    place.namerule2 = r.Text("namerule2");
+    ChannelPlace place = ChannelPlaceOf(r, idKey);
+    place.typedir = ChannelFolder(place.typedir, context.urls());
     place.moresite = static_cast<int>(PhpInt(r.Text("moresite")));
     place.siteurl = r.Text("siteurl");
     place.sitepath = r.Text("sitepath");

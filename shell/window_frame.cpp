@@ -29,6 +29,9 @@ public:
         if (watched != window_) return false;
         switch (event->type()) {
             case QEvent::Show:
+                // A window coming back from minimised stays where the user
+                // put it: only the program's own show places it.
+                if (event->spontaneous()) break;
                 FitToScreen();
                 Centre();
                 Settle();

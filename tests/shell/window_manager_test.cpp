@@ -181,6 +181,9 @@ private slots:
 
         Tool("xdotool", {"windowminimize", "--sync", Id(window_.get())});
         QTRY_VERIFY_WITH_TIMEOUT(NetProperty(window_.get(), "_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN"), 5000);
+        // Restoring only once Qt has seen the window minimised: its return
+        // then comes to the window as a show of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(window_->isMinimized(), 5000);
         Tool("wmctrl", {"-i", "-a", Id(window_.get())});
         QTRY_VERIFY_WITH_TIMEOUT(!NetProperty(window_.get(), "_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN"), 5000);
         const QRect restored = SettledGeometry(window_.get());

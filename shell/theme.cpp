@@ -52,16 +52,24 @@ QPalette PaletteOf(std::span<const SkinColour> colours) {
 
 }  // namespace
 
+QString ChineseUiFamily(const QStringList& installed) {
+    // Windows' own UI face for Chinese first (on every Windows since Vista),
+    // then its older one, then the outline faces Linux systems carry.
+    static const char* const kPreferred[] = {"Microsoft YaHei", "SimSun", "Noto Sans CJK SC",
+                                              "Source Han Sans SC", "WenQuanYi Micro Hei"};
+    for (const char* family : kPreferred) {
+        const QString name = QString::fromLatin1(family);
+        if (installed.contains(name, Qt::CaseInsensitive)) return name;
+    }
+    return {};
+}
+
 void UseDefaultGuiFont() {
     QFont font = QApplication::font();
     // Prefer an outline CJK face where one is installed: some systems would
     // otherwise pick a bitmap face for Chinese text at this size.
-    for (const QString& family : {QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC")}) {
-        if (QFontDatabase::hasFamily(family)) {
-            font.setFamily(family);
-            break;
-        }
-    }
+    const QString family = ChineseUiFamily(QFontDatabase::families());
+    if (!family.isEmpty()) font.setFamily(family);
     font.setPixelSize(12);
     QApplication::setFont(font);
 }

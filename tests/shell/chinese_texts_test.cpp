@@ -6,6 +6,7 @@
 #include "check_window_settings.h"
 #include "qt_translations.h"
 #include "reference_window.h"
+#include "theme.h"
 #include "shell_test_support.h"
 
 #include <QAccessible>
@@ -120,6 +121,26 @@ private slots:
             english = EnglishInEditMenu(ShowReferenceWindow(main.get(), [](std::string_view) {})
                                             ->findChild<QLineEdit*>(QStringLiteral("标签搜索")));
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral("; "))));
+    }
+
+    // The face Chinese text is drawn in, from what a system has installed.
+    void chineseFaceFromTheInstalledOnes_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Windows") << QStringList{"Arial", "SimSun", "Microsoft YaHei", "Segoe UI"} << "Microsoft YaHei";
+        QTest::newRow("Windows without YaHei") << QStringList{"Arial", "SimSun", "Tahoma"} << "SimSun";
+        QTest::newRow("names in another case") << QStringList{"microsoft yahei"} << "Microsoft YaHei";
+        QTest::newRow("Debian with Noto") << QStringList{"DejaVu Sans", "Noto Sans CJK SC", "WenQuanYi Micro Hei"}
+                                          << "Noto Sans CJK SC";
+        QTest::newRow("Debian with WenQuanYi only") << QStringList{"DejaVu Sans", "WenQuanYi Micro Hei"}
+                                                    << "WenQuanYi Micro Hei";
+        QTest::newRow("no Chinese face: the platform's") << QStringList{"DejaVu Sans", "Tahoma"} << QString();
+        QTest::newRow("a near name is not the face") << QStringList{"Microsoft YaHei UI Light"} << QString();
+    }
+    void chineseFaceFromTheInstalledOnes() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, chosen);
+        QCOMPARE(ChineseUiFamily(installed), chosen);
     }
 };
 

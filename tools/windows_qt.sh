@@ -73,29 +73,38 @@ if [ ! -f "$wine_headers/wintab.h" ]; then
 fi
 
 mkdir -p "$cache"
-work=$cache/work
-rm -rf "$work"
-. "$(dirname "$0")/debian_source_apt.sh"
-debian_source_apt "$work"
+# The source and the build folder are kept, keyed, until the build is
+# installed: a build stopped half way (a session's end, a killed job) goes on
+# where it stopped when this script runs again.
+work=$cache/work-$key
+build=$cache/build-$key
+staging=$cache/.new-$key
+for stale in "$cache"/work "$cache"/build "$cache"/work-* "$cache"/build-* "$cache"/.new-*; do
+    case $stale in "$work" | "$build" | "$staging") ;; *) rm -rf "$stale" ;; esac
+done
 started=$(date +%s)
-echo "windows_qt: fetching qt6-base $QT_VERSION (Debian source)" >&2
-apt-get "${apt_options[@]}" update >&2
-(cd "$work/get" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$QT_VERSION" >&2)
-if ! echo "$QT_ORIG_SHA256  $work/get/$QT_ORIG" | sha256sum --quiet -c -; then
-    echo "windows_qt: $QT_ORIG differs from the pinned one" >&2
-    exit 1
-fi
-(cd "$work/get" && dpkg-source -x "qt6-base_$QT_VERSION.dsc" qtbase >&2)
 source=$work/get/qtbase
-mkdir -p "$source/src/3rdparty/wintab"
-cp "$wine_headers/wintab.h" "$source/src/3rdparty/wintab/wine_wintab.h"
-cp "$wine_headers/pktdef.h" "$source/src/3rdparty/wintab/"
-cp "$here/tools/windows_qt_wintab.h" "$source/src/3rdparty/wintab/wintab.h"
+if [ ! -f "$source/.unpacked" ]; then
+    rm -rf "$work" "$build"
+    . "$(dirname "$0")/debian_source_apt.sh"
+    debian_source_apt "$work"
+    echo "windows_qt: fetching qt6-base $QT_VERSION (Debian source)" >&2
+    apt-get "${apt_options[@]}" update >&2
+    (cd "$work/get" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$QT_VERSION" >&2)
+    if ! echo "$QT_ORIG_SHA256  $work/get/$QT_ORIG" | sha256sum --quiet -c -; then
+        echo "windows_qt: $QT_ORIG differs from the pinned one" >&2
+        exit 1
+    fi
+    (cd "$work/get" && dpkg-source -x "qt6-base_$QT_VERSION.dsc" qtbase >&2)
+    mkdir -p "$source/src/3rdparty/wintab"
+    cp "$wine_headers/wintab.h" "$source/src/3rdparty/wintab/wine_wintab.h"
+    cp "$wine_headers/pktdef.h" "$source/src/3rdparty/wintab/"
+    cp "$here/tools/windows_qt_wintab.h" "$source/src/3rdparty/wintab/wintab.h"
+    touch "$source/.unpacked"
+fi
 
 # The installed Qt chain-loads the toolchain file it was configured with, so
 # it gets a copy of its own that outlives this checkout.
-staging=$cache/.new-$key
-rm -rf "$staging"
 mkdir -p "$staging"
 cp "$toolchain" "$staging/mingw-w64-x86_64.cmake"
 
@@ -105,12 +114,16 @@ if command -v ccache >/dev/null 2>&1; then
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     export CCACHE_BASEDIR=$cache
 fi
-build=$cache/build
-rm -rf "$build"
-echo "windows_qt: configuring" >&2
-nice -n 19 cmake -S "$source" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$staging/mingw-w64-x86_64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" "${configure_options[@]}" "${launcher[@]}" >&2
+if [ ! -f "$build/.configured" ]; then
+    rm -rf "$build"
+    echo "windows_qt: configuring" >&2
+    nice -n 19 cmake -S "$source" -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$staging/mingw-w64-x86_64.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "${configure_options[@]}" "${launcher[@]}" >&2
+    touch "$build/.configured"
+else
+    echo "windows_qt: going on with the build in $build" >&2
+fi
 echo "windows_qt: building (nice 19, ${ZENTARO_QT_JOBS:-2} jobs)" >&2
 nice -n 19 cmake --build "$build" --parallel "${ZENTARO_QT_JOBS:-2}" >&2
 rm -rf "$prefix"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "model.h"
-#include "windows.h"
+#include "small_windows.h"
 
 #include <string>
 #include <string_view>

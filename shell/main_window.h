@@ -5,7 +5,7 @@
 #include "field_registry.h"
 #include "notebook_builder.h"
 #include "qt_output.h"
-#include "windows.h"
+#include "small_windows.h"
 
 #include <QMainWindow>
 

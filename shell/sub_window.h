@@ -2,7 +2,7 @@
 // feedback) from its catalogue description.
 #pragma once
 
-#include "windows.h"
+#include "small_windows.h"
 
 #include <QDialog>
 

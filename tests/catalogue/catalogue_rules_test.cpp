@@ -1,6 +1,6 @@
 // Rules that hold for the whole catalogue, checked once for every page and window.
 #include "test_support.h"
-#include "windows.h"
+#include "small_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Page "列表页标签": every entry's text, every composer's result and the links.
 #include "test_support.h"
-#include "windows.h"
+#include "small_windows.h"
 
 #include <gtest/gtest.h>
 

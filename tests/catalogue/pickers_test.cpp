@@ -1,6 +1,6 @@
 // The parameter pickers: their windows, their items, and the fields they feed.
 #include "test_support.h"
-#include "windows.h"
+#include "small_windows.h"
 
 #include <gtest/gtest.h>
 

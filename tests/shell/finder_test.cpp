@@ -3,7 +3,7 @@
 #include "shell_test_support.h"
 
 #include "hover_text.h"
-#include "windows.h"
+#include "small_windows.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 
 #include "group_frame.h"
 #include "maker.h"
-#include "windows.h"
+#include "small_windows.h"
 
 #include <QClipboard>
 #include <QComboBox>

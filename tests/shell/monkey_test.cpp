@@ -19,7 +19,7 @@
 
 #include "check_indicator.h"
 #include "dedecms/checks/fragment_check.h"
-#include "windows.h"
+#include "small_windows.h"
 
 #include <QClipboard>
 #include <QComboBox>

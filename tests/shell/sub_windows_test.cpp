@@ -5,7 +5,7 @@
 #include "pictures.h"
 #include "theme.h"
 #include "window_frame.h"
-#include "windows.h"
+#include "small_windows.h"
 #include "zentaro_version.h"
 
 #include <QDir>

@@ -57,6 +57,18 @@ click_at() {
     sleep 0.5
 }
 activate() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
+# With ZENTARO_TEST_SHOTS set to a folder: a picture of a window with its
+# frame, as the user sees it (ImageMagick's import), named NAME.png there.
+shot() {
+    [ -n "${ZENTARO_TEST_SHOTS:-}" ] || return 0
+    local id=$1 name=$2 x y w h left right top bottom
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    x=$X y=$Y w=$WIDTH h=$HEIGHT
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    import -window root -crop "$((w + ${left:-0} + ${right:-0}))x$((h + ${top:-0} + ${bottom:-0}))+$((x - ${left:-0}))+$((y - ${top:-0}))" \
+        +repage "$ZENTARO_TEST_SHOTS/$name.png"
+}
 # Keys typed on the keyboard (XTEST) into a window made active first.
 keys_to() {
     activate "$1"
@@ -99,6 +111,7 @@ sleep 0.3
 click_at "$main" 587 63
 copied=$(clipboard | od -An -c | tr -s ' ')
 expected=$(printf '{/dede:channel}\r\ntail' | od -An -c | tr -s ' ')
+shot "$main" main-window
 [ "$copied" = "$expected" ] || fail "标签复制 put '$(clipboard)' on the clipboard, not '{/dede:channel}' CR LF 'tail'"
 
 # The check window, a folder opened through its dialog, the result copied.
@@ -114,7 +127,7 @@ if [ -n "${check:-}" ]; then
         printf '%s' "$program_folder" | xclip -selection clipboard -i
         keys_to "$dialog" key ctrl+a ctrl+v
         sleep 0.5
-        [ -n "${ZENTARO_TEST_SHOTS:-}" ] && import -window root "$ZENTARO_TEST_SHOTS/dialog.png"
+        shot "$dialog" folder-dialog
         keys_to "$dialog" key Return
         wait_for_no_window '^打开模板文件夹' || fail "the folder dialog stayed open"
     fi
@@ -123,6 +136,7 @@ if [ -n "${check:-}" ]; then
     # 复制结果, two buttons after 打开文件夹: the finding in the GBK
     # template, as zentaro-check reports it.
     sleep 1
+    shot "$check" check-window
     keys_to "$check" key Tab Tab space
     sleep 0.5
     clipboard | grep -q '首页.htm:1:46: warning: .*\[D106\]' \
@@ -142,6 +156,7 @@ fi
 keys_to "$main" key F1
 reference=$(wait_for_window '^标签大全' 20) || fail "F1 opened no 标签大全"
 if [ -n "${reference:-}" ]; then
+    shot "$reference" reference-window
     keys_to "$reference" key Escape
     wait_for_no_window '^标签大全' || fail "Esc did not close 标签大全"
 fi

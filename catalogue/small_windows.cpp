@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "small_windows.h"
 
 #include "maker.h"
 #include "zentaro_version.h"

@@ -71,20 +71,49 @@ foreach(program IN LISTS programs)
     list(APPEND executables ${OUTPUT}/${name})
 endforeach()
 
+# Windows' loader matches names in any case, and file(GET_RUNTIME_DEPENDENCIES)
+# looks for an import in lower case (qt6core.dll), which a Linux folder
+# holding Qt6Core.dll does not answer. So it searches one folder of links
+# named in lower case, to the DLLs of DLL_DIRS (the first folder's where two
+# hold the same name, which is an error only if that DLL is imported).
+set(link_dir ${OUTPUT}.imports)
+file(REMOVE_RECURSE ${link_dir})
+file(MAKE_DIRECTORY ${link_dir})
+set(in_two_places "")
+foreach(dir IN LISTS dll_dirs)
+    file(GLOB dlls RELATIVE ${dir} ${dir}/*.dll ${dir}/*.DLL)
+    foreach(dll IN LISTS dlls)
+        string(TOLOWER "${dll}" lower)
+        if(EXISTS ${link_dir}/${lower})
+            list(APPEND in_two_places ${lower})
+        else()
+            file(CREATE_LINK ${dir}/${dll} ${link_dir}/${lower} SYMBOLIC)
+        endif()
+    endforeach()
+endforeach()
+
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${objdump_path})
 file(GET_RUNTIME_DEPENDENCIES
     EXECUTABLES ${executables}
     MODULES ${modules}
-    DIRECTORIES ${dll_dirs}
+    DIRECTORIES ${link_dir}
     # The API sets are names for parts of Windows, resolved by its loader.
     PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
     RESOLVED_DEPENDENCIES_VAR found
     UNRESOLVED_DEPENDENCIES_VAR missing
     CONFLICTING_DEPENDENCIES_PREFIX conflicting)
-if(conflicting_FILENAMES)
-    message(FATAL_ERROR "deploy_windows_program: DLLs found in two places: ${conflicting_FILENAMES}")
+set(conflicting "${conflicting_FILENAMES}")
+foreach(dll IN LISTS found)
+    get_filename_component(name ${dll} NAME)
+    if(name IN_LIST in_two_places)
+        list(APPEND conflicting ${name})
+    endif()
+endforeach()
+if(conflicting)
+    file(REMOVE_RECURSE ${link_dir})
+    message(FATAL_ERROR "deploy_windows_program: DLLs found in two places: ${conflicting}")
 endif()
 
 # Import names and Wine's file names may differ in case.
@@ -102,11 +131,14 @@ foreach(name IN LISTS missing)
     endif()
 endforeach()
 if(not_windows)
+    file(REMOVE_RECURSE ${link_dir})
     message(FATAL_ERROR "deploy_windows_program: imported but found neither in ${DLL_DIRS} nor among Windows' DLLs: ${not_windows}")
 endif()
 
 foreach(dll IN LISTS found)
-    file(COPY ${dll} DESTINATION ${OUTPUT})
+    file(REAL_PATH ${dll} original)  # copied under its own name
+    file(COPY ${original} DESTINATION ${OUTPUT})
 endforeach()
+file(REMOVE_RECURSE ${link_dir})
 list(LENGTH found count)
 message(STATUS "deploy_windows_program: ${OUTPUT}: ${count} DLLs beside the programs")

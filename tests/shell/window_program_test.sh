@@ -97,7 +97,16 @@ program_pid=$!
 main=$(wait_for_window "$main_title" 60) || { cat "$work/out" >&2; echo "FAIL: no main window" >&2; exit 1; }
 # Its size is the catalogue's fixed one; the first paint may still follow.
 sleep 1
-[ "$(size_of "$main")" = "666x612" ] || fail "the main window is $(size_of "$main"), not 666x612"
+# Under Wine the window manager frames the X window that Wine makes for the
+# Windows window, whose border Wine takes away: the two may differ by that
+# border (a pixel or two) from the Linux program's client.
+size=$(size_of "$main")
+if [ "$paths" = wine ]; then
+    awk -F x -v w="${size%x*}" -v h="${size#*x}" 'BEGIN { exit !(w >= 664 && w <= 668 && h >= 610 && h <= 614) }' \
+        || fail "the main window is $size, not about 666x612"
+else
+    [ "$size" = "666x612" ] || fail "the main window is $size, not 666x612"
+fi
 
 # The tag 导航结束标签 on the first page, at its place in the catalogue
 # (the notebook's page below the menu bar, the output panel and the tabs),
@@ -111,8 +120,15 @@ sleep 0.3
 click_at "$main" 587 63
 copied=$(clipboard | od -An -c | tr -s ' ')
 expected=$(printf '{/dede:channel}\r\ntail' | od -An -c | tr -s ' ')
+# Wine's X11 clipboard hands X programs a Windows program's text with its
+# CR LF mostly turned into LF: from under Wine the CR LF cannot be relied on
+# (the Linux run checks it), the text can.
+if [ "$paths" = wine ]; then
+    copied=$(clipboard | tr -d '\r' | od -An -c | tr -s ' ')
+    expected=$(printf '{/dede:channel}\ntail' | od -An -c | tr -s ' ')
+fi
 shot "$main" main-window
-[ "$copied" = "$expected" ] || fail "标签复制 put '$(clipboard)' on the clipboard, not '{/dede:channel}' CR LF 'tail'"
+[ "$copied" = "$expected" ] || fail "标签复制 put '$(clipboard)' on the clipboard, not '{/dede:channel}' $([ "$paths" = wine ] && echo LF || echo CR LF) 'tail'"
 
 # The check window, a folder opened through its dialog, the result copied.
 keys_to "$main" key ctrl+shift+t
@@ -145,7 +161,10 @@ if [ -n "${check:-}" ]; then
     wait_for_no_window '^模板检查' || fail "Esc did not close the check window"
     # The folder is remembered where the system keeps a program's settings.
     if [ "$paths" = wine ]; then
-        remembered=$("$1" reg query 'HKCU\Software\zentaro\zentaro\checkWindow' /v lastFolder 2>/dev/null | tr -d '\r')
+        # Exported to a file (UTF-16): reg query's console output would turn
+        # Chinese into question marks.
+        "$1" reg export 'HKCU\Software\zentaro\zentaro\checkWindow' "Z:${work//\//\\}\\remembered.reg" /y >/dev/null 2>&1
+        remembered=$(iconv -f UTF-16 -t UTF-8 "$work/remembered.reg" 2>/dev/null | tr -d '\r')
     else
         remembered=$(cat "$XDG_CONFIG_HOME/zentaro/zentaro.conf" 2>/dev/null)
     fi

@@ -5,8 +5,9 @@
 #   ./build.sh test --sanitize  the same in build-sanitize with AddressSanitizer,
 #                               UndefinedBehaviorSanitizer and leak checks
 #   ./build.sh test --clang     the same in build-clang with clang 16, warnings as errors
-#   ./build.sh test --windows   cross-build zentaro-check, zentaro-preview and their tests
-#                               for Windows (build-windows, MinGW-w64), run them under Wine
+#   ./build.sh test --windows   cross-build the programs and their tests for Windows
+#                               (build-windows, MinGW-w64; Qt for Windows built once from
+#                               Debian's source), run them under Wine
 #   ./build.sh bench            install what is missing, build, run the benchmarks
 #   ./build.sh package          install what is missing, build (Release, build-package),
 #                               make the Debian package, the Windows zip and the VS Code
@@ -44,11 +45,12 @@ WINDOWS_TOOLS=(g++-mingw-w64-x86-64-posix wine64 icoutils googletest nlohmann-js
     dpkg-dev tcl make gcc
     # The window program: Qt for Windows built from Debian's source
     # (tools/windows_qt.sh: the host's Qt tools of the same version, Wine's
-    # tablet header), its zip and installer (nsis), the installer's test.
-    qt6-base-dev-tools libwine-dev ccache nsis zip unzip)
+    # tablet header), its zip and installer (nsis), the installer's test,
+    # and the window program's test on an X server with a window manager.
+    qt6-base-dev-tools libwine-dev ccache nsis zip unzip xvfb openbox xdotool xclip wmctrl x11-utils)
 
 usage() {
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 }
 
@@ -150,9 +152,15 @@ test_windows() {
     local dir=build-windows sources qt
     # SQLite and cpp-httplib for the preview, from Debian's sources (cached).
     sources=$(tools/windows_sources.sh)
-    # The window program and its installer once tools/windows_qt.sh has built
-    # Qt for Windows.
-    qt=$(tools/windows_qt.sh --cached) || qt=
+    # The window program and its installer, with Qt for Windows built by
+    # tools/windows_qt.sh (once; then cached). CI sets ZENTARO_QT_CACHED_ONLY:
+    # building Qt would not fit its time, so there the window program is
+    # tested whenever the cached Qt is there.
+    if [ -n "${ZENTARO_QT_CACHED_ONLY:-}" ]; then
+        qt=$(tools/windows_qt.sh --cached) || qt=
+    else
+        qt=$(tools/windows_qt.sh)
+    fi
     cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
         -DZENTARO_WINDOWS_SOURCES="$sources" -DZENTARO_WINDOWS_QT="$qt"
     export WINEPREFIX=$PWD/$dir/wine-prefix WINEDEBUG=-all DISPLAY=

@@ -243,6 +243,13 @@ case $command in
         cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
         cmake --build build-windows --parallel "$(nproc)" --target zentaro-check
         bench/windows_bench.sh build build-windows
+        # The window program's start under Wine, once Qt for Windows is built.
+        qt=
+        if qt=$(tools/windows_qt.sh --cached); then
+            cmake -S . -B build-windows -DZENTARO_WINDOWS_QT="$qt"
+            cmake --build build-windows --parallel "$(nproc)" --target zentaro_windows_release
+            bench/window_start_bench.sh build/app/zentaro build-windows/deploy/zentaro.exe || true
+        fi
         ;;
     *)
         usage

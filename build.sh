@@ -113,17 +113,15 @@ build_package() {
     rm -f "$dir"/zentaro-check-*-windows-x64.zip
     tools/make_windows_zip.sh "$windows/app/zentaro-check.exe" "$windows/app/zentaro-preview.exe" \
         "$dir/zentaro-check-$(tools/project_version.sh)-windows-x64.zip"
-    # The window program for Windows, when tools/windows_qt.sh has built its
-    # Qt: the zip with every program and the installer.
+    # The window program for Windows, with Qt for Windows (built by
+    # tools/windows_qt.sh when it is not cached yet): the zip with every
+    # program and the installer.
     local qt
-    if qt=$(tools/windows_qt.sh --cached); then
-        cmake -S . -B "$windows" -DZENTARO_WINDOWS_QT="$qt"
-        cmake --build "$windows" --parallel "$(nproc)" --target zentaro_windows_release
-        rm -f "$dir"/zentaro-*-windows-x64.zip "$dir"/zentaro-*-setup.exe
-        cp "$windows"/release/zentaro-*-windows-x64.zip "$windows"/release/zentaro-*-setup.exe "$dir/"
-    else
-        echo "No Qt for Windows built yet (tools/windows_qt.sh): no zentaro.exe zip and installer." >&2
-    fi
+    qt=$(tools/windows_qt.sh)
+    cmake -S . -B "$windows" -DZENTARO_WINDOWS_QT="$qt"
+    cmake --build "$windows" --parallel "$(nproc)" --target zentaro_windows_release
+    rm -f "$dir"/zentaro-[0-9]*-windows-x64.zip "$dir"/zentaro-[0-9]*-setup.exe  # not zentaro-check-…zip
+    cp "$windows"/release/zentaro-*-windows-x64.zip "$windows"/release/zentaro-*-setup.exe "$dir/"
     # The VS Code extension, one package per platform, each with its
     # zentaro-check and zentaro-preview bundled.
     local version

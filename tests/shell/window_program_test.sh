@@ -63,8 +63,11 @@ shot() {
     [ -n "${ZENTARO_TEST_SHOTS:-}" ] || return 0
     local id=$1 name=$2 x y w h left right top bottom
     sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    x=$X y=$Y w=$WIDTH h=$HEIGHT
+    # xwininfo's absolute place of the client (xdotool's is off by the frame).
+    local info
+    info=$(xwininfo -id "$id")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/.*Width: *//p' <<<"$info") h=$(sed -n 's/.*Height: *//p' <<<"$info")
     read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
     import -window root -crop "$((w + ${left:-0} + ${right:-0}))x$((h + ${top:-0} + ${bottom:-0}))+$((x - ${left:-0}))+$((y - ${top:-0}))" \
         +repage "$ZENTARO_TEST_SHOTS/$name.png"

@@ -87,7 +87,7 @@ configure_and_build() {
 }
 
 # The package is built like a Debian package: with dpkg-buildflags' hardening
-# and optimisation flags (lintian looks for them), and only the two programs
+# and optimisation flags (lintian looks for them), and only the three programs
 # and their man pages (the tests are ./build.sh test's job; cpack does not
 # build everything first, because of CMAKE_SKIP_INSTALL_ALL_DEPENDENCY).
 build_package() {
@@ -97,7 +97,7 @@ build_package() {
         -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
         -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-    cmake --build "$dir" --parallel "$(nproc)" --target zentaro zentaro-check zentaro_man_pages
+    cmake --build "$dir" --parallel "$(nproc)" --target zentaro zentaro-check zentaro-preview zentaro_man_pages
     rm -f "$dir"/zentaro_*.deb
     (cd "$dir" && cpack -G DEB)
     tools/check_package.sh "$dir"/zentaro_*.deb

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# check_man_page.sh PAGE.1.gz [ZENTARO_CHECK]
+# check_man_page.sh PAGE.1.gz [PROGRAM]
 # The page renders without a single warning from man and groff. With the
-# checker: the page names every option its --help names and every check its
-# --list-checks lists (that list is written into the page at build time; this
+# program: the page names every option its --help names and, for the
+# checker, every check its --list-checks lists (that list is written into the page at build time; this
 # catches a page installed from elsewhere, and options written by hand).
 set -euo pipefail
 page=$1
@@ -30,7 +30,10 @@ for option in $options; do
         status=1
     fi
 done
-while read -r code _; do
-    grep -q -- "^ *$code\b" <<<"$rendered" || { echo "$page does not list the check $code" >&2; status=1; }
-done < <("$program" --list-checks)
+# A program with checks (zentaro-check) has each of them in its page.
+if checks=$("$program" --list-checks 2>/dev/null); then
+    while read -r code _; do
+        grep -q -- "^ *$code\b" <<<"$rendered" || { echo "$page does not list the check $code" >&2; status=1; }
+    done <<<"$checks"
+fi
 exit $status

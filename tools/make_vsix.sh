@@ -45,6 +45,12 @@ cp "$root/assets/icons/zentaro_128.png" "$staging/icon.png"
 mkdir -p "$staging/server/$target"
 install -m 755 "$server" "$staging/server/$target/$program"
 install -m 755 "$previewer" "$staging/server/$target/$preview"
+# Without their debugging symbols (a package build compiles with -g): the
+# Linux programs are a tenth of their size then. The Windows ones are linked
+# stripped.
+if [ "$target" = linux-x64 ]; then
+    strip --strip-unneeded "$staging/server/$target/$program" "$staging/server/$target/$preview"
+fi
 
 # The runtime dependencies, installed once beside the output and kept there
 # for the next package while package-lock.json stays the same.

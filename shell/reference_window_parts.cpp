@@ -166,8 +166,10 @@ ReferenceWindowParts BuildReferenceWindowParts(QWidget* window) {
     split->setChildrenCollapsible(false);
     split->addWidget(BuildListSide(parts, split));
     split->addWidget(BuildTagSide(parts, split));
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 3);
+    // A window narrowed to the screen's room narrows the tag, not the list:
+    // a list cut to a third of its width hid the tags' meanings.
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
     split->setSizes({kListWidth, kDefaultSize.width() - kListWidth});
     rows->addWidget(split);
     layout->addWidget(rows, 1);

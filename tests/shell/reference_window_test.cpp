@@ -537,7 +537,8 @@ private slots:
         QCoreApplication::processEvents();
         auto* table = Find<QScrollArea>(window_, "属性表");
         auto* split = Find<QSplitter>(window_, ToUtf8(splitter));
-        split->setSizes({1, 1});  // as a user left it: halves
+        const int room = split->sizes().at(0) + split->sizes().at(1);
+        split->setSizes({room / 2, room - room / 2});  // as a user left it: halves
         QCoreApplication::processEvents();
         const QSize before = table->viewport()->size();
         QSplitterHandle* handle = split->handle(1);
@@ -549,6 +550,24 @@ private slots:
         const QSize after = table->viewport()->size();
         QVERIFY2(after.width() + after.height() > before.width() + before.height() + 40,
                  qPrintable(QStringLiteral("%1x%2 → %3x%4").arg(before.width()).arg(before.height()).arg(after.width()).arg(after.height())));
+    }
+
+    // However wide the window is (narrowed to the room beside the main
+    // window, or widened by the user), the tag list keeps the width it
+    // opened with, and the tag beside it takes the difference.
+    void theListKeepsItsWidthAsTheWindowChanges() {
+        auto* split = Find<QSplitter>(window_, "左右分隔");
+        auto* tags = Find<QTreeWidget>(window_, "标签列表");
+        const int listWidth = split->widget(0)->width();
+        QVERIFY2(tags->viewport()->width() > tags->columnWidth(0), "the tags' names are cut");
+        for (const int width : {window_->minimumWidth() + 500, window_->minimumWidth()}) {
+            const int tagWidth = split->widget(1)->width();
+            window_->resize(width, window_->height());
+            QTRY_COMPARE(window_->width(), width);
+            QCoreApplication::processEvents();
+            QCOMPARE(split->widget(0)->width(), listWidth);
+            QVERIFY(split->widget(1)->width() != tagWidth);
+        }
     }
 
     void closesWithTheMainWindow() {

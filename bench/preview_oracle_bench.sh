@@ -38,6 +38,9 @@ median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2
 # The sample site's database is made on the first run; not part of a page.
 "$preview" render --kind index --template "$theme/index.htm" >/dev/null
 
+oracle_all=()
+true_path=$(command -v true | grep / || echo /bin/true)
+
 printf '| page | DedeCMS (PHP, MariaDB) | zentaro-preview render | ratio | goal |\n|---|---|---|---|---|\n'
 for page in "index|--kind index --template $theme/index.htm" \
             "list|--kind list --template $theme/list_article.htm --typeid 1" \
@@ -53,4 +56,15 @@ for page in "index|--kind index --template $theme/index.htm" \
     ours=$(printf '%s\n' "${ours_times[@]}" | median)
     ratio=$(awk -v a="$oracle" -v b="$ours" 'BEGIN { printf "%.0f", a / b }')
     printf '| %s | %s ms | %s ms | %s× | ≥ 50× |\n' "$name" "$oracle" "$ours" "$ratio"
+    oracle_all+=("${oracle_times[@]}")
 done
+# The floor under any whole process on this machine: one that does nothing,
+# started the same way. DedeCMS's time over it is the most any program
+# started as a process could reach.
+nothing_times=()
+for _ in $(seq "$rounds"); do nothing_times+=("$(milliseconds "$true_path")"); done
+nothing=$(printf '%s\n' "${nothing_times[@]}" | median)
+oracle=$(printf '%s\n' "${oracle_all[@]}" | median)
+ceiling=$(awk -v a="$oracle" -v b="$nothing" 'BEGIN { printf "%.0f", a / b }')
+printf '| a process that does nothing (%s) | %s ms (all pages) | %s ms | %s× | the ceiling for any process |\n' \
+    "$true_path" "$oracle" "$nothing" "$ceiling"

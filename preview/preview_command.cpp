@@ -174,6 +174,9 @@ int RenderOnePage(const PreviewOptions& options, std::ostream& out, std::ostream
     request.page = options.page;
     request.staticMode = options.staticMode;
     if (options.now) request.now = UnixTimeOf(*options.now, *opened->database);
+    // The page as DedeCMS makes it, to compare with its own: no function of
+    // the site's that the site does not show us.
+    request.undefinedFunctionsStop = true;
     const render::RenderResult result = render::RenderPage(request, *opened->database);
     if (!result.made) {
         err << kProgram << ": " << result.refusal << '\n';

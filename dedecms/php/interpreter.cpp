@@ -502,7 +502,7 @@ Value Interpreter::Call(const Node& call) {
         return v;
     }
     if (auto v = host_.CallSite(call.name, args)) return *std::move(v);
-    throw Unsupported{"未支持的函数 " + call.name + "()"};
+    throw Unsupported{"未支持的函数 " + call.name + "()", call.name};
 }
 
 Value Interpreter::CallMethod(const Node& call) {

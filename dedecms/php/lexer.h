@@ -30,6 +30,9 @@ struct Token {
 // Why code cannot be read or run; the message is short Chinese for the designer.
 struct Unsupported {
     std::string problem;
+    // A function the code calls that neither PHP's functions here nor the
+    // host could run: whether PHP would even find it is the host's question.
+    std::string function = {};
 };
 
 // PHP's parse error: unlike Unsupported, PHP itself would refuse the code.

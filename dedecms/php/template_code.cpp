@@ -84,13 +84,14 @@ std::string DisabledFunctionIn(std::string_view code, std::string_view list) {
     return "";
 }
 
-Outcome Unevaluated(const Value& me, std::string problem, bool stopsPage = false) {
+Outcome Unevaluated(const Value& me, std::string problem, bool stopsPage = false, std::string unrunFunction = {}) {
     Outcome outcome;
     outcome.text = PrintedValue(me);
     outcome.value = me;
     outcome.evaluated = false;
     outcome.problem = std::move(problem);
     outcome.stopsPage = stopsPage;
+    outcome.unrunFunction = std::move(unrunFunction);
     return outcome;
 }
 
@@ -117,7 +118,7 @@ Outcome ApplyFunctionToValue(std::string_view functionAttribute, const Value& me
     } catch (const SyntaxError& e) {
         return Unevaluated(me, e.problem, true);
     } catch (const Unsupported& e) {
-        return Unevaluated(me, e.problem);
+        return Unevaluated(me, e.problem, false, e.function);
     }
 }
 
@@ -146,7 +147,7 @@ Outcome RunPhpOnValue(std::string_view code, const Value& me, Host& host) {
     } catch (const SyntaxError& e) {
         return Unevaluated(me, e.problem, true);
     } catch (const Unsupported& e) {
-        return Unevaluated(me, e.problem);
+        return Unevaluated(me, e.problem, false, e.function);
     }
 }
 

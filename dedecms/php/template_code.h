@@ -18,6 +18,9 @@ struct Outcome {
     // PHP itself fails on the code (a parse error): DedeCMS stops and makes
     // no page. Set only where that is certain; evaluated is false then too.
     bool stopsPage = false;
+    // The function the code called that could not be run (as the code wrote
+    // its name), when that is what left it unevaluated.
+    std::string unrunFunction;
     Value value;             // the value before printing ([field:array runphp] leaves an array)
     // What the code echoed. It goes out ahead of the page, so a generated
     // (static) page never holds it; a dynamic one prints it before the page.

@@ -3,6 +3,7 @@
 // fields, and where the notes and the files read are collected.
 #pragma once
 
+#include "dedecms/checks/site_functions.h"
 #include "dedecms/render/record.h"
 #include "dedecms/render/render_page.h"
 #include "dedecms/render/site_urls.h"
@@ -122,6 +123,10 @@ public:
     // Whether one more may run; a note says so when none may.
     bool MayNest(std::string_view what);
 
+    // Whether PHP would find the function on the site: PHP's, DedeCMS's, or
+    // declared in the include folder of a site the template lies in.
+    bool SiteHasFunction(std::string_view name);
+
 private:
     site::SiteDatabase& database_;
     const RenderRequest& request_;
@@ -131,6 +136,7 @@ private:
     PageEnvironment env_;
     std::unique_ptr<ChannelTree> channels_;
     std::optional<UrlSettings> urls_;
+    std::optional<SiteFunctions> siteFunctions_;  // read when first asked
     std::mt19937 mtRandom_{20240601};
     std::vector<long long> parentIdsTrail_;
     std::vector<RenderNote> notes_;

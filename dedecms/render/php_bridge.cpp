@@ -148,9 +148,19 @@ std::string Take(php::Outcome outcome, PageContext& context, std::string_view co
         throw PageStopped("PHP 无法解析 " + std::string(kind) + "：" + std::string(code) + "（" + outcome.problem + "）");
     }
     if (!outcome.evaluated) {
+        std::string problem = outcome.problem;
+        const std::string& function = outcome.unrunFunction;
+        if (!function.empty() && !context.SiteHasFunction(function)) {
+            const std::string fatal = "PHP 报错 Call to undefined function " + function + "()：它不是 PHP 的函数，也不是 DedeCMS 自带的函数";
+            if (context.request().undefinedFunctionsStop) {
+                throw PageStopped(fatal + "，DedeCMS 在 " + std::string(kind) + "（" + std::string(code.substr(0, 120)) +
+                                  "）处停止，不生成页面");
+            }
+            problem = fatal + "；网站若没有在 include/extend.func.php 里定义它，DedeCMS 在这里停止，不生成页面";
+        }
         context.Note("warning", "R202",
                      std::string(kind) + " 未求值，按原值输出：" + std::string(code.substr(0, 120)) +
-                         (outcome.problem.empty() ? "" : "（" + outcome.problem + "）"));
+                         (problem.empty() ? "" : "（" + problem + "）"));
     }
     return std::move(outcome.text);
 }

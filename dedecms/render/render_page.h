@@ -27,6 +27,13 @@ struct RenderRequest {
     int page = 1;
     bool staticMode = true;
     std::optional<std::int64_t> now;  // Unix time; empty: the current time
+    // A call to a function that is neither PHP's nor DedeCMS's, nor declared
+    // in the include folder of a site the template lies in: true, the page
+    // stops there, as PHP's "Call to undefined function" stops DedeCMS (a
+    // page as DedeCMS alone makes it, which `render` prints); false, the
+    // value goes on unchanged with a note, since the site may declare the
+    // function where the preview cannot see it.
+    bool undefinedFunctionsStop = false;
 };
 
 struct RenderNote {

@@ -63,9 +63,6 @@ const std::map<std::string, std::string> kKnownDifferences = {
      "SQLite the rows in id order; and arclistsg"},
     {"partview-tags-t2.html", "the same as index-tags.html"},
     {"index-tag-cattree-showall.html", "the same channel order without ORDER BY as index-tags.html"},
-    {"index-bad-function-unknown.html",
-     "a function DedeCMS does not have ends its page; the preview cannot know the site's own functions and "
-     "shows the value with a note"},
 };
 
 // Renders a case: "" when the page (or the refusal) is DedeCMS's, else what differs.

@@ -46,6 +46,7 @@ inline RenderRequest OracleRequest(PageKind kind, const std::filesystem::path& t
     request.templetsDir = kRenderTests / "themes" / "default";
     request.typeId = typeId;
     request.now = kOracleNow;
+    request.undefinedFunctionsStop = true;  // DedeCMS as the reference renderer runs it
     return request;
 }
 

@@ -176,6 +176,7 @@ int main(int argc, char** argv) {
             request.typeId = job.typeId;
             request.aid = job.aid;
             request.now = kOracleNow;
+            request.undefinedFunctionsStop = true;  // as render.sh: DedeCMS with nothing of a site's own
             const render::RenderResult ours = render::RenderPage(request, *database);
             const zentaro::tools::ProcessOutput dede = zentaro::tools::RunProcess(OracleArguments(renderSh, job));
             if (dede.exitCode != 0 && dede.exitCode != 1) {

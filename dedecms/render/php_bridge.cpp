@@ -25,6 +25,32 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 php::Value GetOneArchive(PageContext& context, const php::Value& aid);
 std::optional<php::Value> CallDatabase(PageContext& context, std::string_view name, std::span<const php::Value> args);
 
+// DedeCMS's stand-ins for PHP 5's mysql_* functions (common.func.php, which
+// declares them where PHP 7 and later have none) take the link as a
+// required argument. Template code written for PHP 5 leaves it out, and
+// PHP 7.1 and later then throw ArgumentCountError: the page stops.
+struct DeclaredFunction {
+    std::string_view name;
+    std::size_t required;
+};
+constexpr DeclaredFunction kMysqlStandIns[] = {
+    {"mysql_connect", 3}, {"mysql_query", 2}, {"mysql_select_db", 2}, {"mysql_fetch_array", 1},
+    {"mysql_close", 1},   {"split", 2},
+};
+
+// Says so where the call gives too few arguments: stops the page when
+// rendering as DedeCMS alone, else a note (the call is then not run).
+void CheckArgumentCount(PageContext& context, std::string_view name, std::size_t given) {
+    for (const DeclaredFunction& f : kMysqlStandIns) {
+        if (!EqualsNoCase(name, f.name) || given >= f.required) continue;
+        const std::string fatal = "PHP 报错 Too few arguments to function " + std::string(f.name) + "()：DedeCMS 为 PHP 7 补上的 " +
+                                  std::string(f.name) + " 要 " + std::to_string(f.required) + " 个参数，这里只给了 " +
+                                  std::to_string(given) + " 个（PHP 5 的写法）";
+        if (context.request().undefinedFunctionsStop) throw PageStopped(fatal + "，DedeCMS 在这里停止，不生成页面");
+        context.Note("warning", "R202", fatal + "；在 PHP 7.1 及以后，DedeCMS 在这里停止，不生成页面");
+    }
+}
+
 // What the page lends the template's PHP: its clock and DedeCMS's globals.
 class PageHost : public php::Host {
 public:
@@ -42,6 +68,7 @@ public:
         }
         if (EqualsNoCase(name, "GetOneArchive") && args.size() == 1) return GetOneArchive(context_, args[0]);
         if (auto answer = CallDatabase(context_, name, args)) return answer;
+        CheckArgumentCount(context_, name, args.size());
         return std::nullopt;
     }
     std::optional<php::Value> Global(std::string_view name) override {

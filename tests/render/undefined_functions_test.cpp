@@ -1,5 +1,7 @@
 // A template's function="…" or runphp code calling a function PHP would not
-// find: DedeCMS stops there and makes no page ("Call to undefined function").
+// find, or one of DedeCMS's stand-ins for PHP 5's mysql_* functions without
+// its link: DedeCMS stops there and makes no page ("Call to undefined
+// function", "Too few arguments").
 // As DedeCMS alone runs it (`render`), the page stops too; in the preview,
 // which is not given the site's own functions, the value goes on unchanged
 // with a note that says what DedeCMS would do. A function the site declares
@@ -18,15 +20,15 @@ struct UndefinedCase {
     const char* siteDeclares;   // extend.func.php's functions; nullptr: the theme lies in no site
     bool asDedeCms;             // RenderRequest::undefinedFunctionsStop
     bool made;
-    const char* noteHas;        // in the R202 note when made ("" when there is none)
+    const char* says;           // in the refusal, or in the R202 note when made
 };
 
 const UndefinedCase kCases[] = {
     {"undefined_function_stops_the_page", "{dede:global.cfg_webname function='nosuchfunction(@me)'/}", nullptr, true,
-     false, ""},
+     false, "Call to undefined function nosuchfunction()"},
     {"undefined_in_runphp_stops_the_page",
      "{dede:global.cfg_webname runphp='yes'}@me = firstimg(@me);{/dede:global.cfg_webname}", nullptr, true, false,
-     ""},
+     "Call to undefined function firstimg()"},
     {"the_preview_goes_on_and_says_dedecms_stops", "{dede:global.cfg_webname function='firstimg(@me)'/}", nullptr,
      false, true, "DedeCMS 在这里停止"},
     {"declared_by_the_site_goes_on", "{dede:global.cfg_webname function='firstimg(@me)'/}",
@@ -34,7 +36,13 @@ const UndefinedCase kCases[] = {
     {"declared_in_another_case_goes_on", "{dede:global.cfg_webname function='FIRSTIMG(@me)'/}",
      "function FirstImg($s) { return $s; }", true, true, "未支持的函数 FIRSTIMG()"},
     {"declared_by_the_site_but_not_this_one_stops", "{dede:global.cfg_webname function='firstimg(@me)'/}",
-     "function lastimg($s) { return $s; }", true, false, ""},
+     "function lastimg($s) { return $s; }", true, false, "Call to undefined function firstimg()"},
+    {"mysql_query_without_its_link_stops",
+     "{dede:global.cfg_webname runphp='yes'}@me = mysql_query(\"SELECT 1\");{/dede:global.cfg_webname}", nullptr, true,
+     false, "Too few arguments to function mysql_query()"},
+    {"the_preview_says_mysql_query_without_its_link_stops",
+     "{dede:global.cfg_webname runphp='yes'}@me = mysql_query(\"SELECT 1\");{/dede:global.cfg_webname}", nullptr,
+     false, true, "Too few arguments to function mysql_query()"},
     {"php_function_the_preview_does_not_run_goes_on", "{dede:global.cfg_webname function='soundex(@me)'/}", nullptr,
      true, true, "未支持的函数 soundex()"},
 };
@@ -73,7 +81,7 @@ TEST_P(UndefinedFunctions, StopAsPhpWouldOrGoOnWithANote) {
     const RenderResult result = Render(std::string("[") + c.piece + "]", c.asDedeCms);
     ASSERT_EQ(result.made, c.made) << result.refusal;
     if (!c.made) {
-        EXPECT_NE(result.refusal.find("Call to undefined function"), std::string::npos) << result.refusal;
+        EXPECT_NE(result.refusal.find(c.says), std::string::npos) << result.refusal;
         return;
     }
     EXPECT_EQ(result.page, plain.page);  // the value unchanged
@@ -81,9 +89,9 @@ TEST_P(UndefinedFunctions, StopAsPhpWouldOrGoOnWithANote) {
     for (const RenderNote& note : result.notes) {
         if (note.code == "R202") notes += note.message;
     }
-    EXPECT_NE(notes.find(c.noteHas), std::string::npos) << notes;
-    // Only a function PHP would not find says that DedeCMS stops.
-    EXPECT_EQ(notes.find("Call to undefined function") != std::string::npos, !c.asDedeCms) << notes;
+    EXPECT_NE(notes.find(c.says), std::string::npos) << notes;
+    // Only a call PHP would fail on says that DedeCMS stops.
+    EXPECT_EQ(notes.find("DedeCMS 在这里停止") != std::string::npos, !c.asDedeCms) << notes;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UndefinedFunctions, ::testing::ValuesIn(kCases),

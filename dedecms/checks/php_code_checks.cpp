@@ -61,15 +61,14 @@ std::string NearestFunction(std::string_view name) {
 }
 
 bool KnownTo(CheckContext& context, std::string_view name, php::CodePlace place) {
-    if (php::IsPhpFunction(name) || php::IsDedeCmsFunction(name)) return true;
+    if (PhpFindsFunction(context.siteFunctions(), name)) return true;
     if (place == php::CodePlace::MemberFunction && php::IsDedeCmsScriptFunction(name)) return true;
     std::string lower = LowerAscii(name);
     if (!lower.empty() && lower.front() == '\\') lower.erase(0, 1);
     for (const std::string& named : context.options().functions) {
         if (LowerAscii(named) == lower) return true;
     }
-    const SiteFunctions& site = context.siteFunctions();
-    return std::ranges::binary_search(site.names, lower);
+    return false;
 }
 
 void Check(CheckContext& context, const CodeInFile& where, php::CodePlace place, std::string_view memberVariable = {}) {

@@ -2,6 +2,8 @@
 
 #include "dedecms/files/file_path.h"
 #include "dedecms/php/defined_functions.h"
+#include "dedecms/php/known_functions.h"
+#include "dedecms/reading/ascii_case.h"
 
 #include <algorithm>
 #include <fstream>
@@ -62,6 +64,13 @@ SiteFunctions ReadSiteFunctions(const std::string& templatePath) {
     }
     std::ranges::sort(site.names);
     return site;
+}
+
+bool PhpFindsFunction(const SiteFunctions& site, std::string_view name) {
+    if (php::IsPhpFunction(name) || php::IsDedeCmsFunction(name)) return true;
+    std::string lower = LowerAscii(name);
+    if (!lower.empty() && lower.front() == '\\') lower.erase(0, 1);
+    return std::ranges::binary_search(site.names, lower);
 }
 
 }  // namespace zentaro::dedecms

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zentaro::dedecms {
@@ -22,5 +23,10 @@ struct SiteFunctions {
 // and reads the functions declared in that folder's files named above.
 // Nothing when `templatePath` is empty or no such folder is found.
 SiteFunctions ReadSiteFunctions(const std::string& templatePath);
+
+// Whether PHP finds the function on such a site: one of PHP's own, one of
+// DedeCMS's, or one the site declares. Without regard to case, as PHP
+// finds functions; a leading \ names the same global function.
+bool PhpFindsFunction(const SiteFunctions& site, std::string_view name);
 
 }  // namespace zentaro::dedecms

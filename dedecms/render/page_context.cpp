@@ -1,10 +1,7 @@
 #include "dedecms/render/page_context.h"
 
-#include "dedecms/php/known_functions.h"
 #include "dedecms/render/channel_tree.h"
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdint>
 
@@ -158,16 +155,13 @@ void PageContext::FileRead(const std::filesystem::path& file) {
 }
 
 bool PageContext::SiteHasFunction(std::string_view name) {
-    if (php::IsPhpFunction(name) || php::IsDedeCmsFunction(name)) return true;
     if (!siteFunctions_) {
         const std::filesystem::path place =
             request_.templateFile.empty() ? request_.templetsDir / "index.htm" : request_.templateFile;
         const std::u8string path = place.u8string();
         siteFunctions_ = ReadSiteFunctions(std::string(path.begin(), path.end()));
     }
-    std::string lower(name);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return std::binary_search(siteFunctions_->names.begin(), siteFunctions_->names.end(), lower);
+    return PhpFindsFunction(*siteFunctions_, name);
 }
 
 }  // namespace zentaro::dedecms::render

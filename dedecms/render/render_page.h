@@ -28,11 +28,12 @@ struct RenderRequest {
     bool staticMode = true;
     std::optional<std::int64_t> now;  // Unix time; empty: the current time
     // A call to a function that is neither PHP's nor DedeCMS's, nor declared
-    // in the include folder of a site the template lies in: true, the page
-    // stops there, as PHP's "Call to undefined function" stops DedeCMS (a
-    // page as DedeCMS alone makes it, which `render` prints); false, the
-    // value goes on unchanged with a note, since the site may declare the
-    // function where the preview cannot see it.
+    // in the include folder of a site the template lies in (or to one of
+    // DedeCMS's mysql_* stand-ins without its link): true, the page stops
+    // there, as PHP's fatal error stops DedeCMS (a page as DedeCMS alone
+    // makes it, which `render` prints); false, the value goes on unchanged
+    // with a note, since the site may declare the function where the preview
+    // cannot see it.
     bool undefinedFunctionsStop = false;
 };
 

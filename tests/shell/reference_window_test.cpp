@@ -564,9 +564,9 @@ private slots:
             const int tagWidth = split->widget(1)->width();
             window_->resize(width, window_->height());
             QTRY_COMPARE(window_->width(), width);
-            QCoreApplication::processEvents();
+            // The splitter lays its parts out after the resize has been seen.
+            QTRY_VERIFY(split->widget(1)->width() != tagWidth);
             QCOMPARE(split->widget(0)->width(), listWidth);
-            QVERIFY(split->widget(1)->width() != tagWidth);
         }
     }
 

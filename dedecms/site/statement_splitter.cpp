@@ -1,5 +1,7 @@
 #include "dedecms/site/statement_splitter.h"
 
+#include <algorithm>
+
 namespace zentaro::dedecms::site {
 
 void StatementSplitter::Emit(std::size_t end) {
@@ -15,6 +17,15 @@ void StatementSplitter::Feed(std::string_view piece) {
     scanned_ -= start_;
     start_ = 0;
     pending_.append(piece);
+    if (atStart_) {
+        static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+        const std::size_t seen = std::min(pending_.size(), kBom.size());
+        if (pending_.compare(0, seen, kBom.substr(0, seen)) == 0) {
+            if (seen < kBom.size()) return;  // a piece cut inside the mark: wait for the rest
+            pending_.erase(0, kBom.size());
+        }
+        atStart_ = false;
+    }
     std::size_t i = scanned_;
     while (i < pending_.size()) {
         const char c = pending_[i];
@@ -82,6 +93,10 @@ void StatementSplitter::Feed(std::string_view piece) {
 }
 
 bool StatementSplitter::Finish() {
+    if (atStart_) {  // the text ended inside what began like the mark: it is read as text
+        atStart_ = false;
+        Feed({});
+    }
     if (state_ == State::LineComment) state_ = State::Normal;
     if (state_ != State::Normal) return false;
     if (startLine_ != 0) sink_(std::string_view(pending_).substr(start_), startLine_);

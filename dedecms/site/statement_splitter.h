@@ -1,6 +1,8 @@
 // Cuts a MySQL script into statements as the mysql client does: at each ';'
 // outside strings, quoted names and comments. Fed in pieces, so that a dump
-// of any size streams through with one statement in memory at a time.
+// of any size streams through with one statement in memory at a time. A UTF-8
+// byte order mark before the first statement is dropped, as the mysql client
+// drops it: dumps saved by Windows editors start with one.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,7 @@ private:
     bool escaped_ = false;
     std::int64_t line_ = 1;
     std::int64_t startLine_ = 0;  // 0: nothing but spaces so far
+    bool atStart_ = true;         // a UTF-8 byte order mark may still come first
 };
 
 }  // namespace zentaro::dedecms::site

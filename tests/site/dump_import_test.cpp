@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "dedecms/site/statement_splitter.h"
 #include "site_fixture.h"
 
 namespace zentaro::dedecms::site {
@@ -116,6 +117,12 @@ const DumpCase kDumpCases[] = {
     {"a CREATE TABLE that cannot be read",
      "CREATE TABLE t2 LIKE t;\nCREATE TABLE t (a int);\n",
      1, 0, 1, "LIKE", "SELECT count(*) FROM t", "0\n"},
+    {"a byte order mark before the first statement, as Windows editors save a dump",
+     "\xEF\xBB\xBF" "CREATE TABLE t (a varchar(9));\nINSERT INTO t VALUES ('\xEF\xBB\xBFkept');\n",
+     1, 1, 0, "", "SELECT length(a) FROM t", "7\n"},
+    {"a byte order mark then a comment (MySQL-Front's header)",
+     "\xEF\xBB\xBF# Host: localhost\n/*!40101 SET NAMES utf8 */;\nCREATE TABLE t (a int);\nINSERT INTO t VALUES (1);\n",
+     1, 1, 0, "", "SELECT a FROM t", "1\n"},
     {"nothing at all", "", 0, 0, 0, "", "SELECT count(*) FROM sqlite_master", "0\n"},
     {"bytes that are no SQL", "\x01\x02\xff\xfe\x00\x00;;;\n", 0, 0, 1, "读不懂的语句", "SELECT 1", "1\n"},
     {"a comment that never ends", "CREATE TABLE t (a int);\n/* to the end", 1, 0, 1, "第 2 行：语句在文件结束时还没有结束", "SELECT count(*) FROM t", "0\n"},
@@ -140,6 +147,27 @@ TEST(DumpImport, SmallDumpsWithWhatRealOnesHoldOrBreakOn) {
         }
         EXPECT_EQ(Answer(target, c.sql), c.answer) << c.what;
     }
+}
+
+// The dump is read in pieces of any size: a piece may end inside the mark, a
+// string or a comment. Byte by byte gives the statements whole.
+TEST(StatementSplitter, PiecesCutAnywhereGiveTheSameStatements) {
+    const std::string dump = "\xEF\xBB\xBF/* c; */ CREATE TABLE t (a text);\n-- x;\nINSERT INTO t VALUES ('a;b');\nSELECT 1";
+    for (const std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{4}, dump.size()}) {
+        std::vector<std::string> statements;
+        StatementSplitter splitter([&](std::string_view text, std::int64_t) { statements.emplace_back(text); });
+        for (std::size_t at = 0; at < dump.size(); at += size) splitter.Feed(std::string_view(dump).substr(at, size));
+        EXPECT_TRUE(splitter.Finish());
+        EXPECT_EQ(statements, (std::vector<std::string>{"/* c; */ CREATE TABLE t (a text)", "\n-- x;\nINSERT INTO t VALUES ('a;b')",
+                                                        "\nSELECT 1"}))
+            << "pieces of " << size;
+    }
+    // What only begins like the mark is text, not dropped.
+    std::vector<std::string> statements;
+    StatementSplitter splitter([&](std::string_view text, std::int64_t) { statements.emplace_back(text); });
+    splitter.Feed("\xEF\xBB");
+    EXPECT_TRUE(splitter.Finish());
+    EXPECT_EQ(statements, std::vector<std::string>{"\xEF\xBB"});
 }
 
 TEST(DumpImport, KeepsFewProblemsButCountsThemAll) {

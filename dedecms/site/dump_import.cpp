@@ -12,6 +12,7 @@
 #include <set>
 
 #include "dedecms/site/insert_values.h"
+#include "dedecms/site/mysql_comments.h"
 #include "dedecms/site/mysql_statement.h"
 #include "dedecms/site/sqlite_mysql_functions.h"
 #include "dedecms/site/statement_splitter.h"
@@ -57,8 +58,7 @@ std::string FirstWord(std::string_view statement) {
             const std::size_t end = statement.find("*/", i + 2);
             if (end == std::string_view::npos) return {};
             i = end + 2;
-        } else if (c == '#' || statement.substr(i, 3) == "-- " || statement.substr(i, 3) == "--\n" ||
-                   statement.substr(i, 3) == "--\r") {
+        } else if (MysqlLineCommentAt(statement, i)) {
             const std::size_t end = statement.find('\n', i);
             if (end == std::string_view::npos) return {};
             i = end + 1;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "dedecms/site/mysql_comments.h"
+
 namespace zentaro::dedecms::site {
 namespace {
 
@@ -22,7 +24,7 @@ public:
             const char c = text_[at_];
             if (Space(c)) {
                 ++at_;
-            } else if (c == '#' || (c == '-' && text_.substr(at_, 3) == "-- ")) {
+            } else if (MysqlLineCommentAt(text_, at_)) {
                 while (at_ < text_.size() && text_[at_] != '\n') ++at_;
             } else if (c == '/' && text_.substr(at_, 3) == "/*!") {
                 at_ += 3;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "dedecms/site/mysql_comments.h"
+
 namespace zentaro::dedecms::site {
 namespace {
 
@@ -41,8 +43,7 @@ bool TokenizeInner(std::string_view sql, std::vector<SqlToken>& tokens, std::str
         if (std::isspace(static_cast<unsigned char>(c))) {
             while (i < n && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
             push(SqlToken::Kind::Space, " ");
-        } else if (c == '#' || (c == '-' && i + 2 <= n && sql.substr(i, 2) == "--" &&
-                                (i + 2 == n || std::isspace(static_cast<unsigned char>(sql[i + 2]))))) {
+        } else if (MysqlLineCommentAt(sql, i)) {
             while (i < n && sql[i] != '\n') ++i;
             push(SqlToken::Kind::Space, " ");
         } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dedecms/site/mysql_comments.h"
+
 namespace zentaro::dedecms::site {
 
 void StatementSplitter::Emit(std::size_t end) {
@@ -57,8 +59,7 @@ void StatementSplitter::Feed(std::string_view piece) {
                             scanned_ = i;
                             return;
                         }
-                        const char after = pending_[i + 2];
-                        if (after == ' ' || after == '\t' || after == '\r' || after == '\n') state_ = State::LineComment;
+                        if (MysqlLineCommentAt(pending_, i)) state_ = State::LineComment;
                     }
                 }
                 break;

@@ -123,6 +123,10 @@ const DumpCase kDumpCases[] = {
     {"a byte order mark then a comment (MySQL-Front's header)",
      "\xEF\xBB\xBF# Host: localhost\n/*!40101 SET NAMES utf8 */;\nCREATE TABLE t (a int);\nINSERT INTO t VALUES (1);\n",
      1, 1, 0, "", "SELECT a FROM t", "1\n"},
+    {"phpMyAdmin's frame: \"--\" alone on a line above each table and its rows, CREATE TABLE IF NOT EXISTS",
+     "--\n-- 表的结构 `t`\n--\n\nCREATE TABLE IF NOT EXISTS `t` (\n  `a` int(11) NOT NULL\n) ENGINE=MyISAM;\n\n--\n"
+     "-- 转存表中的数据 `t`\n--\n\nINSERT INTO `t` (`a`) VALUES\n(1),\n(2);\n--\t tab\nINSERT INTO t VALUES (3);\n",
+     1, 3, 0, "", "SELECT a FROM t", "1\n2\n3\n"},
     {"nothing at all", "", 0, 0, 0, "", "SELECT count(*) FROM sqlite_master", "0\n"},
     {"bytes that are no SQL", "\x01\x02\xff\xfe\x00\x00;;;\n", 0, 0, 1, "读不懂的语句", "SELECT 1", "1\n"},
     {"a comment that never ends", "CREATE TABLE t (a int);\n/* to the end", 1, 0, 1, "第 2 行：语句在文件结束时还没有结束", "SELECT count(*) FROM t", "0\n"},

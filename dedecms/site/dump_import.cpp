@@ -361,12 +361,16 @@ ImportReport ImportDedeBackup(const std::filesystem::path& folder, const std::fi
         std::error_code typeError;
         if (!entry.is_regular_file(typeError) || entry.path().extension() != ".txt") continue;
         const std::string name = PathText(entry.path().filename());
-        (name.ends_with("_tables_struct.txt") ? structures : data).push_back(entry.path());
+        // DedeCMS 5.7.80 and later name it <hash>_tables_struct.txt; 5.7 SP2 and
+        // before tables_struct_<hash>.txt (and a table's rows <table>_<row>_<hash>.txt).
+        const bool structure = name.ends_with("_tables_struct.txt") || name.starts_with("tables_struct_");
+        (structure ? structures : data).push_back(entry.path());
     }
     if (error || structures.empty()) {
         ImportReport report;
         report.problems.push_back(error ? "读不了备份文件夹 " + PathText(folder) + "：" + error.message()
-                                        : "备份文件夹 " + PathText(folder) + " 里没有表结构文件 *_tables_struct.txt");
+                                        : "备份文件夹 " + PathText(folder) +
+                                              " 里没有表结构文件 *_tables_struct.txt 或 tables_struct_*.txt");
         report.problemCount = 1;
         return report;
     }

@@ -200,32 +200,48 @@ TEST(DumpImport, ReplacesTheFileOnlyWhenDone) {
 }
 
 // What DedeCMS's 数据备份 writes to data/backupdata/: SHOW CREATE TABLE after
-// a DROP in *_tables_struct.txt, then per table files of one INSERT a line,
-// every value quoted, line breaks written as \r\n escapes.
+// a DROP in the structure file, then per table files of one INSERT a line,
+// every value quoted, line breaks written as \r\n escapes. The files' names
+// changed in 5.7.80; sites on 5.7 SP2 and before keep backups named the old way.
+struct BackupNaming {
+    const char* release;
+    const char* structure;
+    const char* arctype;
+    const char* flink;
+};
+const BackupNaming kBackupNamings[] = {
+    {"5.7.80 and later", "4f1e2d3c4b5a69788796_tables_struct.txt", "0a1b2c3d4e5f60718293_dede_arctype.txt",
+     "99aa88bb77cc66dd55ee_dede_flink.txt"},
+    {"5.7 SP2 and before", "tables_struct_4f1e2d3c4b5a6978.txt", "dede_arctype_0_0a1b2c3d4e5f6071.txt",
+     "dede_flink_0_99aa88bb77cc66dd.txt"},
+};
+
 TEST(DedeBackupImport, ReadsTheStructureThenTheTables) {
-    const auto folder = testing::TestFolder() / "backupdata";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "4f1e2d3c4b5a69788796_tables_struct.txt", std::ios::binary)
-        << "DROP TABLE IF EXISTS `dede_arctype`;\r\nCREATE TABLE `dede_arctype` (\n  `id` smallint(5) unsigned NOT NULL "
-           "AUTO_INCREMENT,\n  `typename` char(30) NOT NULL DEFAULT '',\n  PRIMARY KEY (`id`)\n) ENGINE=MyISAM DEFAULT "
-           "CHARSET=utf8;\r\nDROP TABLE IF EXISTS `dede_flink`;\r\nCREATE TABLE `dede_flink` (\n  `id` smallint(5) "
-           "unsigned NOT NULL,\n  `msg` char(90) NOT NULL DEFAULT ''\n) ENGINE=MyISAM DEFAULT CHARSET=utf8;\r\n";
-    std::ofstream(folder / "0a1b2c3d4e5f60718293_dede_arctype.txt", std::ios::binary)
-        << "INSERT INTO `dede_arctype` VALUES('10','新闻');\r\nINSERT INTO `dede_arctype` VALUES('9','产品');\r\n";
-    std::ofstream(folder / "99aa88bb77cc66dd55ee_dede_flink.txt", std::ios::binary)
-        << "INSERT INTO `dede_flink` VALUES('1','第一行\\r\\n第二行');\r\nINSERT INTO `dede_flink` VALUES('2');\r\n";
-    std::ofstream(folder / "readme.htm") << "<p>not a backup</p>";
-    const auto target = testing::TestFolder() / "backup.sqlite";
-    const ImportReport report = ImportDedeBackup(folder, target);
-    EXPECT_TRUE(report.written);
-    EXPECT_EQ(report.tables, 2);
-    EXPECT_EQ(report.rows, 3);
-    EXPECT_EQ(report.statementsSkipped, 1);
-    ASSERT_FALSE(report.problems.empty());
-    EXPECT_NE(report.problems.front().find("99aa88bb77cc66dd55ee_dede_flink.txt 第 2 行"), std::string::npos)
-        << report.problems.front();
-    EXPECT_EQ(Answer(target, "SELECT id, typename FROM dede_arctype ORDER BY id"), "9|产品\n10|新闻\n");
-    EXPECT_EQ(Answer(target, "SELECT msg FROM dede_flink"), "第一行\r\n第二行\n");
+    for (const BackupNaming& naming : kBackupNamings) {
+        const auto folder = testing::TestFolder() / "backupdata" / naming.structure;
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / naming.structure, std::ios::binary)
+            << "DROP TABLE IF EXISTS `dede_arctype`;\r\nCREATE TABLE `dede_arctype` (\n  `id` smallint(5) unsigned NOT NULL "
+               "AUTO_INCREMENT,\n  `typename` char(30) NOT NULL DEFAULT '',\n  PRIMARY KEY (`id`)\n) ENGINE=MyISAM DEFAULT "
+               "CHARSET=utf8;\r\nDROP TABLE IF EXISTS `dede_flink`;\r\nCREATE TABLE `dede_flink` (\n  `id` smallint(5) "
+               "unsigned NOT NULL,\n  `msg` char(90) NOT NULL DEFAULT ''\n) ENGINE=MyISAM DEFAULT CHARSET=utf8;\r\n";
+        std::ofstream(folder / naming.arctype, std::ios::binary)
+            << "INSERT INTO `dede_arctype` VALUES('10','新闻');\r\nINSERT INTO `dede_arctype` VALUES('9','产品');\r\n";
+        std::ofstream(folder / naming.flink, std::ios::binary)
+            << "INSERT INTO `dede_flink` VALUES('1','第一行\\r\\n第二行');\r\nINSERT INTO `dede_flink` VALUES('2');\r\n";
+        std::ofstream(folder / "readme.htm") << "<p>not a backup</p>";
+        const auto target = folder.parent_path() / (std::string(naming.structure) + ".sqlite");
+        const ImportReport report = ImportDedeBackup(folder, target);
+        EXPECT_TRUE(report.written) << naming.release;
+        EXPECT_EQ(report.tables, 2) << naming.release;
+        EXPECT_EQ(report.rows, 3) << naming.release;
+        EXPECT_EQ(report.statementsSkipped, 1) << naming.release;
+        ASSERT_FALSE(report.problems.empty()) << naming.release;
+        EXPECT_NE(report.problems.front().find(std::string(naming.flink) + " 第 2 行"), std::string::npos)
+            << report.problems.front();
+        EXPECT_EQ(Answer(target, "SELECT id, typename FROM dede_arctype ORDER BY id"), "9|产品\n10|新闻\n") << naming.release;
+        EXPECT_EQ(Answer(target, "SELECT msg FROM dede_flink"), "第一行\r\n第二行\n") << naming.release;
+    }
 
     const ImportReport empty = ImportDedeBackup(testing::TestFolder(), testing::TestFolder() / "none.sqlite");
     EXPECT_FALSE(empty.written);

@@ -33,7 +33,7 @@ std::filesystem::path ThemeFolder(const std::filesystem::path& themeDir) {
 PageSource SitePages(std::shared_ptr<dedecms::site::SiteDatabase> database, SitePagesOptions options,
                      std::shared_ptr<std::mutex> lock) {
     options.themeDir = ThemeFolder(options.themeDir);
-    return [database, options, lock](std::string_view path, std::string_view) -> std::optional<Page> {
+    return [database, options, lock](std::string_view path, std::string_view query) -> std::optional<Page> {
         if (options.samplePictures) {
             if (const auto picture = dedecms::site::SampleSitePicture(path)) {
                 return Page{200, std::string(ContentTypeOf(std::filesystem::path(std::string(path)))),
@@ -44,7 +44,9 @@ PageSource SitePages(std::shared_ptr<dedecms::site::SiteDatabase> database, Site
         render::RenderRequest defaults;
         defaults.templetsDir = options.themeDir;
         defaults.now = options.now;
-        const std::optional<render::RenderRequest> request = render::ResolveSitePath(path, *database, defaults);
+        // The query names the page only at DedeCMS's scripts (plus/list.php?tid=…).
+        const std::string url = query.empty() ? std::string(path) : std::string(path) + "?" + std::string(query);
+        const std::optional<render::RenderRequest> request = render::ResolveSitePath(url, *database, defaults);
         if (!request) return std::nullopt;
         render::RenderResult result = render::RenderPage(*request, *database);
         Page page;

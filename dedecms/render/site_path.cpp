@@ -8,6 +8,7 @@
 #include "dedecms/render/text_rules.h"
 #include "dedecms/render/type_link.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -67,6 +68,21 @@ RenderRequest With(const RenderRequest& defaults, PageKind kind, std::filesystem
     return request;
 }
 
+// Page `page` of the channel of `row` (an arctype row): its cover, or its list.
+RenderRequest ChannelRequest(PageContext& context, const Record& row, int page, const RenderRequest& defaults) {
+    const ChannelPlace place = ChannelPlaceOf(row);
+    const bool cover = place.ispart == 1;
+    RenderRequest request =
+        With(defaults, PageKind::List,
+             cover ? TemplateFile(context, Replace(std::string(row.Text("tempindex")), "{tid}", Int(place.id)),
+                                  "index_default.htm")
+                   : TemplateFile(context, Replace(std::string(row.Text("templist")), "{tid}", Int(place.id)),
+                                  "list_default.htm"));
+    request.typeId = static_cast<int>(place.id);
+    request.page = page;
+    return request;
+}
+
 std::optional<RenderRequest> ChannelPage(PageContext& context, const std::string& path, const RenderRequest& defaults) {
     const UrlSettings& urls = context.urls();
     for (const Record& row : context.Rows("SELECT * FROM `#@__arctype` ORDER BY id")) {
@@ -97,33 +113,42 @@ std::optional<RenderRequest> ChannelPage(PageContext& context, const std::string
             }
         }
         if (page == 0) continue;
-        const bool cover = place.ispart == 1;
-        RenderRequest request =
-            With(defaults, PageKind::List,
-                 cover ? TemplateFile(context, Replace(std::string(row.Text("tempindex")), "{tid}", Int(place.id)),
-                                      "index_default.htm")
-                       : TemplateFile(context, Replace(std::string(row.Text("templist")), "{tid}", Int(place.id)),
-                                      "list_default.htm"));
-        request.typeId = static_cast<int>(place.id);
-        request.page = page;
-        return request;
+        return ChannelRequest(context, row, page, defaults);
     }
     return std::nullopt;
 }
 
-std::optional<RenderRequest> DocumentPage(PageContext& context, const std::string& path, const RenderRequest& defaults) {
-    // The page number a body's later pages carry before the extension.
-    std::string first = path;
-    int page = 1;
-    const std::size_t dot = path.rfind('.');
-    const std::size_t underscore = path.rfind('_');
-    if (dot != std::string::npos && underscore != std::string::npos && underscore < dot && dot - underscore - 1 <= 6 &&
-        dot > underscore + 1 &&
-        path.substr(underscore + 1, dot - underscore - 1).find_first_not_of("0123456789") == std::string::npos &&
-        path.rfind('/') < underscore) {
-        page = std::stoi(path.substr(underscore + 1, dot - underscore - 1));
-        first = path.substr(0, underscore) + path.substr(dot);
+const std::string kDocumentSelect =
+    "SELECT arc.id,arc.typeid,arc.senddate,arc.title,arc.ismake,arc.arcrank,arc.money,arc.filename,arc.channel,"
+    "tp.namerule,tp.typedir,tp.temparticle FROM `#@__archives` arc LEFT JOIN `#@__arctype` tp ON tp.id=arc.typeid ";
+
+// Page `page` of the document of `row` (kDocumentSelect's columns), with the
+// template DedeCMS takes for it: the document's own, else its channel's.
+RenderRequest DocumentRequest(PageContext& context, const Record& row, int page, const RenderRequest& defaults) {
+    std::string templet;
+    const std::string aid(row.Text("id"));
+    const Record model =
+        context.GetOne("SELECT nid,addtable FROM `#@__channeltype` WHERE id='" + std::string(row.Text("channel")) + "'");
+    const std::string addTable(TrimPhp(model.Text("addtable")));
+    if (!addTable.empty()) {
+        templet = TrimPhp(context.GetOne("SELECT templet FROM `" + addTable + "` WHERE aid='" + aid + "'").Text("templet"));
     }
+    const bool spec = model.Text("nid") == "spec";
+    if (!templet.empty() && templet.find('/') == std::string::npos) {
+        templet = std::string(context.Global("cfg_df_style")) + "/" + templet;
+    }
+    if (templet.empty()) templet = spec ? "{style}/article_spec.htm" : std::string(row.Text("temparticle"));
+    templet = Replace(Replace(std::move(templet), "{cid}", model.Text("nid")), "{tid}", std::string(row.Text("typeid")));
+    RenderRequest request =
+        With(defaults, PageKind::Article, TemplateFile(context, templet, spec ? "article_spec.htm" : "article_default.htm"));
+    request.aid = static_cast<int>(PhpInt(aid));
+    request.page = page;
+    return request;
+}
+
+// The document whose page `page` DedeCMS writes at `first` (its first page's file).
+std::optional<RenderRequest> DocumentPageAt(PageContext& context, const std::string& first, int page,
+                                            const RenderRequest& defaults) {
     // Candidates: every number in the path, then documents with the file's own name.
     std::vector<std::string> ids;
     for (std::size_t i = 0; i < first.size() && ids.size() < kMaxNumbersTried;) {
@@ -138,44 +163,99 @@ std::optional<RenderRequest> DocumentPage(PageContext& context, const std::strin
     }
     std::string name = first.substr(first.rfind('/') + 1);
     name = name.substr(0, name.rfind('.'));
-    const std::string select =
-        "SELECT arc.id,arc.typeid,arc.senddate,arc.title,arc.ismake,arc.arcrank,arc.money,arc.filename,arc.channel,"
-        "tp.namerule,tp.typedir,tp.temparticle FROM `#@__archives` arc LEFT JOIN `#@__arctype` tp ON tp.id=arc.typeid ";
     std::vector<Record> rows;
     for (const std::string& id : ids) {
-        Record row = context.GetOne(select + "WHERE arc.id='" + id + "'");
+        Record row = context.GetOne(kDocumentSelect + "WHERE arc.id='" + id + "'");
         if (!row.empty()) rows.push_back(std::move(row));
     }
     if (!name.empty()) {
-        for (Record& row : context.Rows(select + "WHERE arc.filename='" + Escaped(name) + "' LIMIT 0,8")) {
+        for (Record& row : context.Rows(kDocumentSelect + "WHERE arc.filename='" + Escaped(name) + "' LIMIT 0,8")) {
             rows.push_back(std::move(row));
         }
     }
     for (const Record& row : rows) {
         const DocumentPlace place = DocumentPlaceOf(row, row);
         if (!HasStaticPage(place) || DocumentFile(place, context.urls()) != first) continue;
-        // The document's own template wins over its channel's.
-        std::string templet;
-        const Record model = context.GetOne("SELECT nid,addtable FROM `#@__channeltype` WHERE id='" +
-                                            std::string(row.Text("channel")) + "'");
-        const std::string addTable(TrimPhp(model.Text("addtable")));
-        if (!addTable.empty()) {
-            templet = TrimPhp(context.GetOne("SELECT templet FROM `" + addTable + "` WHERE aid='" + Int(place.aid) + "'")
-                                  .Text("templet"));
-        }
-        const bool spec = model.Text("nid") == "spec";
-        if (!templet.empty() && templet.find('/') == std::string::npos) {
-            templet = std::string(context.Global("cfg_df_style")) + "/" + templet;
-        }
-        if (templet.empty()) templet = spec ? "{style}/article_spec.htm" : std::string(row.Text("temparticle"));
-        templet = Replace(Replace(std::move(templet), "{cid}", model.Text("nid")), "{tid}", std::string(row.Text("typeid")));
-        RenderRequest request = With(defaults, PageKind::Article,
-                                     TemplateFile(context, templet, spec ? "article_spec.htm" : "article_default.htm"));
-        request.aid = static_cast<int>(place.aid);
-        request.page = page;
-        return request;
+        return DocumentRequest(context, row, page, defaults);
     }
     return std::nullopt;
+}
+
+std::optional<RenderRequest> DocumentPage(PageContext& context, const std::string& path, const RenderRequest& defaults) {
+    // A first page, named whole: a rule such as {typedir}/wz_{aid}.html ends
+    // in "_<number>" too.
+    if (auto whole = DocumentPageAt(context, path, 1, defaults)) return whole;
+    // A later page of a paged body: its number stands before the extension.
+    const std::size_t dot = path.rfind('.');
+    const std::size_t underscore = path.rfind('_');
+    if (dot != std::string::npos && underscore != std::string::npos && underscore < dot && dot - underscore - 1 <= 6 &&
+        dot > underscore + 1 &&
+        path.substr(underscore + 1, dot - underscore - 1).find_first_not_of("0123456789") == std::string::npos &&
+        path.rfind('/') < underscore) {
+        const int page = std::stoi(path.substr(underscore + 1, dot - underscore - 1));
+        if (page >= 2) return DocumentPageAt(context, path.substr(0, underscore) + path.substr(dot), page, defaults);
+    }
+    return std::nullopt;
+}
+
+// A whole number in a query ("tid=9&PageNo=2") as the scripts take it: the
+// last value of `key` (names are case-sensitive, as PHP's $_GET), 0 when
+// missing or not a number.
+int QueryNumber(std::string_view query, std::string_view key) {
+    int found = 0;
+    for (std::size_t start = 0; start <= query.size();) {
+        std::size_t end = query.find('&', start);
+        if (end == std::string_view::npos) end = query.size();
+        const std::string_view pair = query.substr(start, end - start);
+        if (pair.size() > key.size() && pair.starts_with(key) && pair[key.size()] == '=') {
+            const std::string_view value = pair.substr(key.size() + 1);
+            found = !value.empty() && value.size() <= 9 && value.find_first_not_of("0123456789") == std::string_view::npos
+                        ? std::stoi(std::string(value))
+                        : 0;
+        }
+        start = end + 1;
+    }
+    return found;
+}
+
+// What DedeCMS's scripts show where it writes no file: a channel kept dynamic
+// (plus/list.php?tid=N&PageNo=M) and a document without a static page
+// (plus/view.php?aid=N&pageno=M, or plus/view-N-M.html under cfg_rewrite).
+std::optional<RenderRequest> ScriptPage(PageContext& context, const std::string& path, std::string_view query,
+                                        const RenderRequest& defaults) {
+    const std::string plus = context.urls().PlusDir();
+    if (!path.starts_with(plus + "/")) return std::nullopt;
+    const std::string script = path.substr(plus.size() + 1);
+    if (script == "list.php") {
+        const int tid = QueryNumber(query, "tid");
+        const Record row = tid > 0 ? context.GetOne("SELECT * FROM `#@__arctype` WHERE id='" + Int(tid) + "'") : Record();
+        if (row.empty() || ChannelPlaceOf(row).ispart == 2) return std::nullopt;
+        RenderRequest request = ChannelRequest(context, row, std::max(1, QueryNumber(query, "PageNo")), defaults);
+        request.staticMode = false;
+        return request;
+    }
+    int aid = 0;
+    int page = 1;
+    if (script == "view.php") {
+        aid = QueryNumber(query, "aid");
+        if (aid == 0) aid = QueryNumber(query, "arcID");
+        page = std::max(1, QueryNumber(query, "pageno"));
+    } else if (context.urls().rewrite && script.starts_with("view-") && script.ends_with(".html")) {
+        const std::string numbers = script.substr(5, script.size() - 10);
+        const std::size_t dash = numbers.find('-');
+        if (dash == std::string::npos) return std::nullopt;
+        aid = QueryNumber("n=" + numbers.substr(0, dash), "n");
+        page = std::max(1, QueryNumber("n=" + numbers.substr(dash + 1), "n"));
+    }
+    const Record row = aid > 0 ? context.GetOne(kDocumentSelect + "WHERE arc.id='" + Int(aid) + "'") : Record();
+    if (row.empty()) return std::nullopt;
+    // view.php shows a message instead to a visitor: a document pending or in the
+    // bin (arcrank < 0), one for members of a rank (> 1), one that costs money.
+    const DocumentPlace place = DocumentPlaceOf(row, row);
+    if (place.arcrank < 0 || place.arcrank > 1 || place.money > 0) return std::nullopt;
+    RenderRequest request = DocumentRequest(context, row, page, defaults);
+    request.staticMode = false;
+    return request;
 }
 
 }  // namespace
@@ -197,7 +277,11 @@ std::optional<RenderRequest> ResolveSitePath(std::string_view urlPath, site::Sit
         return With(defaults, PageKind::Index, file);
     }
     if (auto channel = ChannelPage(context, *path, defaults)) return channel;
-    return DocumentPage(context, *path, defaults);
+    if (auto document = DocumentPage(context, *path, defaults)) return document;
+    const std::size_t question = urlPath.find('?');
+    const std::string_view query =
+        question == std::string_view::npos ? std::string_view() : urlPath.substr(question + 1, urlPath.find('#') - question - 1);
+    return ScriptPage(context, *path, query, defaults);
 }
 
 }  // namespace zentaro::dedecms::render

@@ -12,10 +12,11 @@
 namespace zentaro::dedecms::render {
 
 // The request that makes the page at `urlPath` ("/", "/a/news/list_1_2.html",
-// "/a/news/company/2024/0525/60_2.html"; a query is ignored), with the
-// channel's or document's own template from the theme of `defaults`, and
-// its other settings. nullopt: DedeCMS writes no page there (a static file
-// or nothing).
+// "/a/news/company/2024/0525/60_2.html"), with the channel's or document's own
+// template from the theme of `defaults`, and its other settings; or the
+// dynamic page DedeCMS's scripts show at "/plus/list.php?tid=9&PageNo=2" and
+// "/plus/view.php?aid=60&pageno=2" (the query is read only there). nullopt:
+// DedeCMS makes no page there (a static file or nothing).
 std::optional<RenderRequest> ResolveSitePath(std::string_view urlPath, site::SiteDatabase& database,
                                              const RenderRequest& defaults);
 

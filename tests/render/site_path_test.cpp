@@ -1,8 +1,10 @@
 // Paths of the reference site, as its pages link them, and the page each was
-// generated from; paths DedeCMS writes no page at.
+// generated from, or that DedeCMS's scripts show; paths with no page.
 #include "render_fixture.h"
 
 #include "dedecms/render/site_path.h"
+
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -14,6 +16,7 @@ struct PathCase {
     std::optional<PageKind> kind;  // nullopt: no page there
     int typeId = 0, aid = 0, page = 1;
     std::string templateName;      // in themes/default
+    bool staticMode = true;        // false: a page of DedeCMS's scripts under /plus/
 };
 
 TEST(SitePath, LinksOfTheReferenceSiteLeadToThePagesDedeCmsMadeThere) {
@@ -46,9 +49,23 @@ TEST(SitePath, LinksOfTheReferenceSiteLeadToThePagesDedeCmsMadeThere) {
         {"/a/news/company/2024/0523/59.html", std::nullopt},
         {"/a/news/list_1_02.html", std::nullopt},
         {"/a/news/list_1_0.html", std::nullopt},
-        {"/plus/view.php?aid=26", std::nullopt},
         {"/templets/default/style/dedecms.css", std::nullopt},
         {"/a/news/../news/", std::nullopt},
+        // DedeCMS's scripts: a channel's list or cover, a document's page, shown dynamically.
+        {"/plus/list.php?tid=1&TotalResult=60&PageNo=2", PageKind::List, 1, 0, 2, "list_article.htm", false},
+        {"/plus/list.php?tid=4", PageKind::List, 4, 0, 1, "index_article.htm", false},
+        {"/plus/list.php?PageNo=3&tid=7", PageKind::List, 7, 0, 3, "list_default.htm", false},
+        {"/plus/view.php?aid=59&pageno=2", PageKind::Article, 0, 59, 2, "article_article.htm", false},
+        {"/plus/view.php?arcID=26", PageKind::Article, 0, 26, 1, "article_article.htm", false},
+        // Not shown there: a channel that is a link, no such channel or document, a
+        // pending document (a message to its author), names in the wrong case, no number.
+        {"/plus/list.php?tid=11", std::nullopt},
+        {"/plus/list.php?tid=999", std::nullopt},
+        {"/plus/view.php?aid=999", std::nullopt},
+        {"/plus/view.php?aid=61", std::nullopt},
+        {"/plus/list.php?TID=1", std::nullopt},
+        {"/plus/view.php?aid=abc", std::nullopt},
+        {"/plus/view-60-1.html", std::nullopt},  // only with cfg_rewrite
     };
     const RenderRequest defaults = OracleRequest(PageKind::Index, kRenderTests / "themes" / "default" / "index.htm");
     for (const PathCase& c : cases) {
@@ -62,7 +79,7 @@ TEST(SitePath, LinksOfTheReferenceSiteLeadToThePagesDedeCmsMadeThere) {
         EXPECT_EQ(request->page, c.page);
         EXPECT_EQ(request->templateFile.lexically_normal(),
                   (kRenderTests / "themes" / "default" / c.templateName).lexically_normal());
-        EXPECT_TRUE(request->staticMode);
+        EXPECT_EQ(request->staticMode, c.staticMode);
         EXPECT_EQ(request->now, defaults.now);
     }
 }
@@ -74,6 +91,8 @@ TEST(SitePath, ThePageAtAPathIsTheRecordedOne) {
         {"/a/news/list_1_2.html", "list-list_article-t1-p2.html"},
         {"/a/tech/frontend/2024/0523/59_3.html", "article-article_article-a59-p3.html"},
         {"/a/products/", "list-index_article-t4.html"},
+        {"/plus/list.php?tid=1&TotalResult=60&PageNo=2", "list-list_article-t1-p2-dynamic.html"},
+        {"/plus/view.php?aid=59&pageno=2", "article-article_article-a59-p2-dynamic.html"},
     };
     for (const auto& [path, recorded] : pages) {
         SCOPED_TRACE(path);
@@ -83,6 +102,41 @@ TEST(SitePath, ThePageAtAPathIsTheRecordedOne) {
         ASSERT_TRUE(result.made) << result.refusal;
         EXPECT_TRUE(result.page == ReadBytes(kRenderTests / "oracle" / "pages" / recorded));
     }
+}
+
+// A naming rule that ends in "_{aid}" names first pages as a later page's
+// suffix does: wz_10.html is document 10's first page, wz_10_2.html its second.
+TEST(SitePath, ARuleEndingInUnderscoreAndTheIdNamesFirstPages) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zentaro-site-path-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "site.sqlite";
+    ASSERT_TRUE(site::ImportMysqlDumpFile(kRenderTests / "oracle" / "site.sql", file).written);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE dede_arctype SET namerule='{typedir}/wz_{aid}.html' WHERE id=2", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    std::string error;
+    const auto site = site::OpenSqliteSite(file, &error);
+    ASSERT_NE(site, nullptr) << error;
+    const RenderRequest defaults = OracleRequest(PageKind::Index, kRenderTests / "themes" / "default" / "index.htm");
+    const std::pair<std::string, std::pair<int, int>> cases[] = {
+        {"/a/news/company/wz_60.html", {60, 1}},
+        {"/a/news/company/wz_60_2.html", {60, 2}},
+        {"/a/news/company/wz_7.html", {7, 1}},
+        {"/a/news/company/wz.html", {0, 0}},
+        {"/a/news/company/wz_60_1.html", {0, 0}},  // page 1 has no number
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        const std::optional<RenderRequest> request = ResolveSitePath(path, *site, defaults);
+        ASSERT_EQ(request.has_value(), expected.first != 0);
+        if (!request) continue;
+        EXPECT_EQ(request->aid, expected.first);
+        EXPECT_EQ(request->page, expected.second);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ public:
                 error = "找不到文件夹：" + std::string(folder.begin(), folder.end());
                 return false;
             }
-            roots_.push_back({served.urlPath, std::move(root)});
+            roots_.push_back({served.urlPath, std::move(root), served.assetsOnly});
         }
         if (options_.port == 0) {
             port_ = server_.bind_to_any_port(options_.host);

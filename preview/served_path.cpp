@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <set>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -80,6 +82,15 @@ std::optional<std::string> DecodeSitePath(std::string_view target) {
     return decoded;
 }
 
+bool IsPageAsset(const std::filesystem::path& file) {
+    static const std::set<std::string, std::less<>> kAssets = {
+        ".css", ".js",  ".png", ".jpg", ".jpeg", ".gif", ".webp", ".svg", ".ico", ".bmp", ".avif", ".woff",
+        ".woff2", ".ttf", ".otf", ".eot", ".mp4", ".webm", ".ogg", ".mp3", ".wav", ".swf", ".map"};
+    std::string extension = file.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return kAssets.contains(extension);
+}
+
 std::optional<std::filesystem::path> FindServedFile(std::string_view sitePath, std::span<const ServedFolder> folders) {
     if (sitePath.empty() || sitePath.front() != '/' || sitePath.back() == '/') return std::nullopt;
     for (const ServedFolder& served : folders) {
@@ -92,6 +103,7 @@ std::optional<std::filesystem::path> FindServedFile(std::string_view sitePath, s
         const std::filesystem::path inside = real.lexically_relative(served.folder);
         if (inside.empty() || inside.is_absolute() || *inside.begin() == "..") continue;
         if (!std::filesystem::is_regular_file(real, error)) continue;
+        if (served.assetsOnly && !IsPageAsset(real)) continue;
         return real;
     }
     return std::nullopt;

@@ -24,7 +24,13 @@ std::optional<std::string> DecodeSitePath(std::string_view target);
 struct ServedFolder {
     std::string urlPath = "/";  // begins and ends with '/'
     std::filesystem::path folder;
+    // Only what a page loads (stylesheets, scripts, pictures, fonts, media):
+    // for a site's own folders, which may hold PHP and settings besides.
+    bool assetsOnly = false;
 };
+
+// A stylesheet, script, picture, font or media file, by its extension.
+bool IsPageAsset(const std::filesystem::path& file);
 
 // The regular file `sitePath` (DecodeSitePath's) names in the first of
 // `folders` that has it, when the file, after following every link, is

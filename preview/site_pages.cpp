@@ -9,6 +9,7 @@
 #include "preview/status_pages.h"
 
 #include <mutex>
+#include <set>
 
 namespace zentaro::preview {
 namespace {
@@ -92,6 +93,21 @@ std::vector<ServedFolder> SiteFolders(dedecms::site::SiteDatabase& database, con
             if (std::filesystem::is_directory(site / name, error)) {
                 folders.push_back({cmspath + "/" + name + "/", site / name});
             }
+        }
+        // The site's other top folders, where many themes keep their styles
+        // (/skin/, /style/, /static/): their stylesheets, scripts and pictures
+        // only. Not DedeCMS's own folders, nor the pages it wrote.
+        std::set<std::string> dedecms = {"a", "data", "dede", "include", "install", "lurd", "m", "member", "plus",
+                                         "special", "templets", "uploads", "images"};
+        const std::string arcdir = settings.Value("cfg_arcdir");
+        if (arcdir.size() > 1) dedecms.insert(arcdir.substr(arcdir.find_first_not_of('/')));
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(site, error)) {
+            std::error_code typeError;
+            const std::u8string name = entry.path().filename().u8string();
+            const std::string text(name.begin(), name.end());
+            if (!entry.is_directory(typeError) || text.starts_with('.') || dedecms.contains(text)) continue;
+            folders.push_back({cmspath + "/" + text + "/", entry.path(), true});
         }
     }
     return folders;

@@ -4,6 +4,10 @@
 #include "preview/preview_command.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "dedecms/site/dump_import.h"
+#include "preview/site_pages.h"
 
 #include <filesystem>
 #include <fstream>
@@ -139,6 +143,35 @@ TEST(PreviewCommand, HelpAndVersion) {
     const Outcome version = RunCommand({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "zentaro-preview " ZENTARO_EXPECTED_VERSION "\n");
+}
+
+// A theme in a site's templets/ folder: the site's pictures, and the styles a
+// theme keeps in a top folder of its own (/skin/), are served; the site's
+// settings, DedeCMS's own folders and anything but a page's assets are not.
+TEST(SiteFolders, TheSitesStylesAndPicturesButNotItsSettings) {
+    const auto site = std::filesystem::temp_directory_path() / ("zentaro-site-folders-" + std::to_string(::getpid()));
+    for (const char* folder : {"templets/mine", "skin/css", "data", "include", "uploads/allimg", "a/news"}) {
+        std::filesystem::create_directories(site / folder);
+    }
+    for (const char* file : {"templets/mine/index.htm", "skin/css/s.css", "skin/logo.PNG", "skin/x.php", "skin/notes.txt",
+                             "data/common.inc.php", "data/v.js", "include/y.js", "uploads/allimg/p.jpg", "a/news/n.css"}) {
+        std::ofstream(site / file) << file;
+    }
+    const auto database = site / "site.sqlite";
+    ASSERT_TRUE(dedecms::site::ImportMysqlDumpFile(kRender / "oracle" / "site.sql", database).written);
+    std::string error;
+    const auto opened = dedecms::site::OpenSqliteSite(database, &error);
+    ASSERT_NE(opened, nullptr) << error;
+    std::vector<ServedFolder> folders = SiteFolders(*opened, site / "templets" / "mine");
+    for (ServedFolder& folder : folders) folder.folder = std::filesystem::canonical(folder.folder);
+    for (const char* path : {"/templets/mine/index.htm", "/uploads/allimg/p.jpg", "/skin/css/s.css", "/skin/logo.PNG"}) {
+        EXPECT_TRUE(FindServedFile(path, folders)) << path;
+    }
+    for (const char* path : {"/skin/x.php", "/skin/notes.txt", "/data/common.inc.php", "/data/v.js", "/include/y.js",
+                             "/a/news/n.css", "/site.sqlite"}) {
+        EXPECT_FALSE(FindServedFile(path, folders)) << path;
+    }
+    std::filesystem::remove_all(site);
 }
 
 }  // namespace

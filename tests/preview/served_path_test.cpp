@@ -80,7 +80,9 @@ TEST_F(ServedFiles, FirstFolderHoldingTheFileWins) {
     const auto uploads = roots_[1].folder;
     EXPECT_EQ(FindServedFile("/style/a.css", roots_), theme / "style" / "a.css");
     EXPECT_EQ(FindServedFile("/p.png", roots_), theme / "p.png");
-    if (links_) EXPECT_EQ(FindServedFile("/inside-link.css", roots_), theme / "style" / "a.css");
+    if (links_) {
+        EXPECT_EQ(FindServedFile("/inside-link.css", roots_), theme / "style" / "a.css");
+    }
     std::filesystem::remove(top_ / "theme" / "p.png");
     EXPECT_EQ(FindServedFile("/p.png", roots_), uploads / "p.png");
 }

@@ -1,33 +1,35 @@
 #include "dedecms/site/mysql_collation.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zentaro::dedecms::site {
 namespace {
 
-// Bytes that are not UTF-8 weigh as themselves, so that nothing is lost.
+// The character at `i`, and `i` moved past it. Bytes that are not UTF-8
+// weigh as themselves, so that nothing is lost.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    char32_t point = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+    bool valid = length > 0 && i + length <= utf8.size();
+    for (int k = 1; valid && k < length; ++k) {
+        const auto c = static_cast<unsigned char>(utf8[i + k]);
+        if ((c & 0xC0) != 0x80) valid = false;
+        point = (point << 6) | (c & 0x3F);
+    }
+    if (!valid) {
+        ++i;
+        return b;
+    }
+    i += static_cast<std::size_t>(length);
+    return point;
+}
+
 std::u32string CodePoints(std::string_view utf8) {
     std::u32string points;
     points.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        char32_t point = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-        bool valid = length > 0 && i + length <= utf8.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto c = static_cast<unsigned char>(utf8[i + k]);
-            if ((c & 0xC0) != 0x80) valid = false;
-            point = (point << 6) | (c & 0x3F);
-        }
-        if (!valid) {
-            points.push_back(b);
-            ++i;
-            continue;
-        }
-        points.push_back(point);
-        i += length;
-    }
+    for (std::size_t i = 0; i < utf8.size();) points.push_back(NextCodePoint(utf8, i));
     return points;
 }
 
@@ -69,8 +71,24 @@ std::u32string GeneralCiWeights(std::string_view utf8) {
 }
 
 int CompareGeneralCi(std::string_view a, std::string_view b) {
-    const std::u32string wa = GeneralCiWeights(a), wb = GeneralCiWeights(b);
-    return wa < wb ? -1 : wa == wb ? 0 : 1;
+    // PAD SPACE, without building the weights: sorting compares often.
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        const char32_t wa = i < a.size() ? Weight(NextCodePoint(a, i)) : U' ';
+        const char32_t wb = j < b.size() ? Weight(NextCodePoint(b, j)) : U' ';
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    return 0;
+}
+
+int CompareWeights(std::u32string_view a, std::u32string_view b) {
+    const std::size_t length = std::max(a.size(), b.size());
+    for (std::size_t k = 0; k < length; ++k) {
+        const char32_t wa = k < a.size() ? a[k] : U' ';
+        const char32_t wb = k < b.size() ? b[k] : U' ';
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    return 0;
 }
 
 bool LikeGeneralCi(std::string_view text, std::string_view pattern, char32_t escape) {

@@ -8,9 +8,14 @@
 
 namespace zentaro::dedecms::site {
 
-// The text's weights, one char32_t per character, trailing spaces dropped.
+// The text's weights, one char32_t per character, trailing spaces dropped:
+// equal texts have equal weights.
 std::u32string GeneralCiWeights(std::string_view utf8);
+// The order: the shorter text compares as if padded with spaces (PAD SPACE),
+// so "a\t" sorts before "a", "a " equals "a", and "a" comes before "ab".
+// -1, 0 or 1.
 int CompareGeneralCi(std::string_view a, std::string_view b);
+int CompareWeights(std::u32string_view a, std::u32string_view b);
 // MySQL's LIKE under the collation: % and _ with `escape` before a literal one.
 bool LikeGeneralCi(std::string_view text, std::string_view pattern, char32_t escape = U'\\');
 

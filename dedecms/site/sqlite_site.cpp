@@ -126,7 +126,7 @@ int CompareSortKeys(const SortKey& x, const SortKey& y) {
     switch (x.kind) {
         case SortKey::Kind::Null: return 0;
         case SortKey::Kind::Number: return x.number < y.number ? -1 : x.number > y.number ? 1 : 0;
-        case SortKey::Kind::Text: return x.weights < y.weights ? -1 : x.weights > y.weights ? 1 : 0;
+        case SortKey::Kind::Text: return CompareWeights(x.weights, y.weights);
     }
     return 0;
 }

@@ -110,8 +110,12 @@ private slots:
             QWidget* panel = Find(main_.get(), "分组框2");
             const QRect output(panel->mapToGlobal(QPoint(0, 0)), panel->size());
             const QRect logical = QGuiApplication::primaryScreen()->availableGeometry();
+            const QRect placed = shown->frameGeometry();
             if (logical.bottom() - output.bottom() >= kLeastHeightBelow)
-                QVERIFY2(!shown->frameGeometry().intersects(output), qPrintable(seen));
+                QVERIFY2(!placed.intersects(output),
+                         qPrintable(seen + QStringLiteral("; logical frame %1,%2 %3x%4, output box %5,%6 %7x%8")
+                                               .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                               .arg(output.x()).arg(output.y()).arg(output.width()).arg(output.height())));
         }
     }
 

@@ -225,6 +225,17 @@ const OracleCase kOracleCases[] = {
      R"(SELECT 'abc' = 'ABC', 'a' = 'a  ', 'é' = 'E', 'abc' LIKE 'A%', 'a_c' LIKE 'a\_c', 'abc' LIKE 'a\_c', 'a ' LIKE 'a')",
      R"(1|1|1|1|1|0|0
 )"},
+    {"PAD SPACE: the shorter text compares as if padded with spaces, so a tab after it sorts first",
+     R"(SELECT 'a' > 'a\t', 'a\n' < 'a', 'a' = 'a ', 'b' > 'a\t')",
+     R"(1|1|1|1
+)"},
+    {"ORDER BY text under PAD SPACE",
+     R"(SELECT id, REPLACE(typename, '\t', '<t>') FROM (SELECT 1 AS id, 'a' AS typename UNION ALL SELECT 2, 'a\t' UNION ALL SELECT 3, 'ab' UNION ALL SELECT 4, 'A ') x ORDER BY typename, id)",
+     R"(2|a<t>
+1|a
+4|A 
+3|ab
+)"},
     {"string functions, MySQL's operators",
      R"(SELECT 7 DIV 2, 10 % 3, LEFT('中文字符',2), RIGHT('abc',2), LENGTH('中'), CHAR_LENGTH('中'), 1 || 0, 1 && 0, "double quoted")",
      R"(3|1|中文|bc|3|1|1|0|double quoted

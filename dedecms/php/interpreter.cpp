@@ -492,11 +492,19 @@ Value Interpreter::Increment(const Node& node) {
 }
 
 Value Interpreter::Call(const Node& call) {
+    const Function f = FindFunction(call.name);
     std::vector<Value> args;
     args.reserve(call.kids.size());
-    for (const auto& kid : call.kids) args.push_back(Evaluate(*kid));
+    try {
+        for (const auto& kid : call.kids) args.push_back(Evaluate(*kid));
+    } catch (Unsupported& unsupported) {
+        // PHP looks the function up before it evaluates the arguments: a call
+        // to a function it does not have stops there, whatever they hold.
+        if (!f) unsupported.function = call.name;
+        throw;
+    }
     for (const Value& a : args) Charge(a.IsString() ? a.AsString().size() : a.IsArray() ? a.Items().size() : 1);
-    if (const Function f = FindFunction(call.name)) {
+    if (f) {
         Value v = f(args, host_);
         Charge(v.IsString() ? v.AsString().size() : v.IsArray() ? v.Items().size() : 1);
         return v;

@@ -43,6 +43,11 @@ const UndefinedCase kCases[] = {
     {"the_preview_says_mysql_query_without_its_link_stops",
      "{dede:global.cfg_webname runphp='yes'}@me = mysql_query(\"SELECT 1\");{/dede:global.cfg_webname}", nullptr,
      false, true, "Too few arguments to function mysql_query()"},
+    {"undefined_is_found_out_before_its_arguments", "{dede:global.cfg_webname function='gettoptype(@me,typename)'/}",
+     nullptr, true, false, "Call to undefined function gettoptype()"},
+    {"declared_with_an_argument_the_preview_cannot_read_goes_on",
+     "{dede:global.cfg_webname function='gettoptype(@me,typename)'/}", "function gettoptype($a, $b) { return $a; }",
+     true, true, "未知常量 typename"},
     {"php_function_the_preview_does_not_run_goes_on", "{dede:global.cfg_webname function='soundex(@me)'/}", nullptr,
      true, true, "未支持的函数 soundex()"},
 };

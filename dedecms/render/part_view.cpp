@@ -7,6 +7,7 @@
 #include "dedecms/render/tag_template.h"
 #include "dedecms/render/tags/tag_support.h"
 #include "dedecms/render/text_rules.h"
+#include "dedecms/render/type_link.h"
 
 namespace zentaro::dedecms::render {
 
@@ -17,14 +18,9 @@ constexpr int kMaxPositionDepth = 64;
 
 // PartView's constructor and SetTemplet: the fields and the environment.
 void SetUpPartView(PageContext& context, int typeId) {
-    Record channel;
-    if (typeId > 0) {
-        channel = context.GetOne(
-            "SELECT tp.*,ch.typename as ctypename,ch.addtable,ch.issystem FROM `#@__arctype` tp left join "
-            "`#@__channeltype` ch\n        on ch.id=tp.channeltype  WHERE tp.id='" +
-            std::to_string(typeId) + "' ");
-        for (const auto& [key, value] : channel.items()) context.fields().Set(key, value);
-    }
+    // The channel as TypeLink holds it: its template names with {style} filled in.
+    const Record channel = LoadChannel(context, typeId);
+    for (const auto& [key, value] : channel.items()) context.fields().Set(key, value);
     context.typeInfos = channel;
     if (context.env().sysTypeId == 0) context.env().sysTypeId = typeId;
     context.fields().Set("typeid", std::to_string(typeId));

@@ -276,6 +276,11 @@ std::string SqliteText(const std::vector<SqlToken>& tokens) {
                 const std::string lower = Lower(token.text);
                 if (call && (lower == "left" || lower == "right" || lower == "mod"))
                     text += "mysql_" + lower;
+                else if (lower == "current_date" || lower == "current_time" || lower == "current_timestamp" ||
+                         lower == "localtime" || lower == "localtimestamp")
+                    // SQLite's own keywords read the machine's clock; MySQL's the page's "now".
+                    text += std::string(lower == "current_date" ? "curdate" : lower == "current_time" ? "curtime" : "now") +
+                            (call ? "" : "()");
                 else if (lower == "div")
                     text += "/";  // integer division: both sides are integers in the pages' SQL
                 else

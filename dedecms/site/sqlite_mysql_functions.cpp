@@ -131,13 +131,21 @@ void UnixTimestamp(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3_result_int64(context, unix < 0 ? 0 : unix);
 }
 
-void FromUnixtime(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
-    const MysqlSessionState& state = State(context);
-    const std::string dateTime = MysqlDateTime(sqlite3_value_int64(argv[0]), state.utcOffsetSeconds);
-    if (argc == 1) return ResultText(context, dateTime);
-    // DATE_FORMAT's common specifiers over "YYYY-MM-DD HH:MM:SS".
-    const std::string format = ValueText(argv[1]);
+// A date or date and time as MySQL reads one written "YYYY-MM-DD[ HH:MM:SS]",
+// as "YYYY-MM-DD HH:MM:SS"; nullopt for what is no date (MySQL: NULL).
+std::optional<std::string> DateTimeOf(sqlite3_value* value) {
+    if (sqlite3_value_type(value) == SQLITE_NULL) return std::nullopt;
+    const std::string text = ValueText(value);
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s);
+    if (read < 3 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    char out[32];
+    std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, s);
+    return std::string(out);
+}
+
+// DATE_FORMAT's common specifiers over "YYYY-MM-DD HH:MM:SS".
+std::string FormatDateTime(const std::string& dateTime, const std::string& format) {
     std::string text;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%' || i + 1 == format.size()) {
@@ -158,7 +166,49 @@ void FromUnixtime(sqlite3_context* context, int argc, sqlite3_value** argv) {
             default: text += spec;
         }
     }
-    ResultText(context, text);
+    return text;
+}
+
+void FromUnixtime(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+    const MysqlSessionState& state = State(context);
+    const std::string dateTime = MysqlDateTime(sqlite3_value_int64(argv[0]), state.utcOffsetSeconds);
+    if (argc == 1) return ResultText(context, dateTime);
+    ResultText(context, FormatDateTime(dateTime, ValueText(argv[1])));
+}
+
+void DateFormat(sqlite3_context* context, int, sqlite3_value** argv) {
+    const std::optional<std::string> dateTime = DateTimeOf(argv[0]);
+    if (!dateTime || sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(context);
+    ResultText(context, FormatDateTime(*dateTime, ValueText(argv[1])));
+}
+
+// CURDATE(), CURTIME(): the page's "now" in the server's time zone.
+void CurDate(sqlite3_context* context, int, sqlite3_value**) {
+    MysqlSessionState& state = State(context);
+    state.sessionRead = true;
+    ResultText(context, MysqlDateTime(state.now, state.utcOffsetSeconds).substr(0, 10));
+}
+
+void CurTime(sqlite3_context* context, int, sqlite3_value**) {
+    MysqlSessionState& state = State(context);
+    state.sessionRead = true;
+    ResultText(context, MysqlDateTime(state.now, state.utcOffsetSeconds).substr(11));
+}
+
+// YEAR(), MONTH(), DAY(), TO_DAYS(), DATE() of a date written as text.
+template <int kPart>
+void DatePart(sqlite3_context* context, int, sqlite3_value** argv) {
+    const std::optional<std::string> dateTime = DateTimeOf(argv[0]);
+    if (!dateTime) return sqlite3_result_null(context);
+    const int y = std::stoi(dateTime->substr(0, 4)), m = std::stoi(dateTime->substr(5, 2)), d = std::stoi(dateTime->substr(8, 2));
+    if constexpr (kPart == 0) sqlite3_result_int(context, y);
+    if constexpr (kPart == 1) sqlite3_result_int(context, m);
+    if constexpr (kPart == 2) sqlite3_result_int(context, d);
+    // Days since year 0, as MySQL counts them: TO_DAYS('1970-01-01') is 719528.
+    if constexpr (kPart == 3)
+        sqlite3_result_int64(context, DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) + 719528);
+    if constexpr (kPart == 4) ResultText(context, dateTime->substr(0, 10));
 }
 
 void Rand(sqlite3_context* context, int argc, sqlite3_value** argv) {
@@ -372,6 +422,11 @@ std::string RegisterMysqlFunctions(sqlite3* db, MysqlSessionState* state) {
         {"now", 0, Now, false},                {"sysdate", 0, Now, false},
         {"unix_timestamp", 0, UnixTimestamp, false}, {"unix_timestamp", 1, UnixTimestamp, false},
         {"from_unixtime", 1, FromUnixtime, false},   {"from_unixtime", 2, FromUnixtime, false},
+        {"curdate", 0, CurDate, false},        {"curtime", 0, CurTime, false},
+        {"date_format", 2, DateFormat, true},  {"year", 1, DatePart<0>, true},
+        {"month", 1, DatePart<1>, true},       {"day", 1, DatePart<2>, true},
+        {"dayofmonth", 1, DatePart<2>, true},  {"to_days", 1, DatePart<3>, true},
+        {"date", 1, DatePart<4>, true},
         {"rand", 0, Rand, false},              {"rand", 1, Rand, false},
         {"like", 2, Like, true},               {"like", 3, Like, true},
         {"regexp", 2, Regexp, true},           {"mysql_left", 2, Left, true},

@@ -236,6 +236,10 @@ const OracleCase kOracleCases[] = {
 4|A 
 3|ab
 )"},
+    {"MySQL's date functions and keywords answer the page's now, not the machine's",
+     R"(SELECT CURDATE(), CURRENT_DATE, CURRENT_DATE(), CURTIME(), CURRENT_TIMESTAMP, LOCALTIME, YEAR(NOW()), MONTH('2024-06-01'), DAY('2024-06-01 12:00:00'), DAYOFMONTH('2024-06-09'), TO_DAYS('2024-06-01'), DATE_FORMAT('2024-06-01 08:05:09','%Y/%m/%d %H:%i:%s'), DATE('2024-06-01 12:00:00'), UNIX_TIMESTAMP(CURDATE()), MONTH('not a date'))",
+     R"(2024-06-01|2024-06-01|2024-06-01|12:00:00|2024-06-01 12:00:00|2024-06-01 12:00:00|2024|6|1|9|739403|2024/06/01 08:05:09|2024-06-01|1717171200|NULL
+)"},
     {"string functions, MySQL's operators",
      R"(SELECT 7 DIV 2, 10 % 3, LEFT('中文字符',2), RIGHT('abc',2), LENGTH('中'), CHAR_LENGTH('中'), 1 || 0, 1 && 0, "double quoted")",
      R"(3|1|中文|bc|3|1|1|0|double quoted

@@ -183,6 +183,13 @@ int RenderOnePage(const PreviewOptions& options, std::ostream& out, std::ostream
         return 1;
     }
     out.write(result.page.data(), static_cast<std::streamsize>(result.page.size()));
+    // What the preview's overlay would list: where the page may not be DedeCMS's.
+    for (const render::RenderNote& note : result.notes) {
+        const std::u8string file = note.file.u8string();
+        std::string place = file.empty() ? std::string(kProgram) : std::string(file.begin(), file.end());
+        if (!file.empty() && note.line > 0) place += ":" + std::to_string(note.line) + ":" + std::to_string(note.column);
+        err << place << ": " << note.level << " " << note.code << ": " << note.message << '\n';
+    }
     return 0;
 }
 

@@ -67,6 +67,22 @@ TEST(PreviewCommand, RenderPrintsThePageDedeCmsMakes) {
     }
 }
 
+// The page goes to standard output whole; what the overlay would list, to
+// standard error: here DedeCMS's system templates, missing beside a theme
+// folder that lies in no site.
+TEST(PreviewCommand, RenderSaysWhatThePageMayLack) {
+    const auto theme = std::filesystem::temp_directory_path() / ("zentaro-lone-theme-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(theme);
+    std::ofstream(theme / "soft.htm") << "[{dede:field name='softlinks'/}]";
+    std::vector<std::string> args = Render({"--kind", "article", "--template", (theme / "soft.htm").string(), "--aid", "66"});
+    args.back() = theme.string();
+    const Outcome run = RunCommand(args);
+    std::filesystem::remove_all(theme);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "[]");
+    EXPECT_NE(run.err.find("warning R106: 缺少系统模板 templets/system/"), std::string::npos) << run.err;
+}
+
 TEST(PreviewCommand, RenderSaysWhyThereIsNoPage) {
     const Outcome run = RunCommand(Render(
         {"--kind", "article", "--template", (kRender / "themes/default/article_article.htm").string(), "--aid", "999"}));

@@ -1,5 +1,6 @@
 #include "dedecms/render/download_links.h"
 
+#include "dedecms/render/md5_hex.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/record_template.h"
 #include "dedecms/render/tag_template.h"
@@ -10,27 +11,9 @@
 #include <optional>
 #include <vector>
 
-#ifdef ZENTARO_HAVE_OPENSSL
-#include <openssl/evp.h>
-#endif
-
 namespace zentaro::dedecms::render {
 namespace {
 
-#ifdef ZENTARO_HAVE_OPENSSL
-std::string Md5Hex(std::string_view text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 15];
-    }
-    return hex;
-}
-#endif
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -52,20 +35,13 @@ std::vector<std::string> Split(std::string_view text, char by) {
 
 }  // namespace
 
-bool CanMakeDownloadLinks() {
-#ifdef ZENTARO_HAVE_OPENSSL
-    return true;
-#else
-    return false;
-#endif
-}
+bool CanMakeDownloadLinks() { return Md5Hex("").has_value(); }
 
 std::string DownloadLinks(std::string_view value, long long aid, PageContext& context) {
-#ifndef ZENTARO_HAVE_OPENSSL
-    (void)aid;
-    context.Note("warning", "R513", "此版本没有 MD5，软件下载地址按原值输出");
-    return std::string(value);
-#else
+    if (!CanMakeDownloadLinks()) {
+        context.Note("warning", "R513", "此版本没有 MD5，软件下载地址按原值输出");
+        return std::string(value);
+    }
     const Record settings = context.GetOne("SELECT * FROM `#@__softconfig` ");
     const std::string phpUrl(context.Global("cfg_phpurl"));
     if (settings.Text("downtype") != "0") {
@@ -79,7 +55,7 @@ std::string DownloadLinks(std::string_view value, long long aid, PageContext& co
     const std::string each = SystemTemplate("channel_downlinks.htm", context);
     const bool viaScript = PhpInt(settings.Text("gotojump")) == 1;
     auto linkItem = [&](std::string link, std::string_view server) {
-        const std::string hash = Md5Hex(link);
+        const std::string hash = Md5Hex(link).value_or("");
         const std::string count(context.GetOne("SELECT downloads FROM `#@__downloads` WHERE hash='" + hash + "' ")
                                     .Text("downloads"));
         if (viaScript) link = phpUrl + "/download.php?open=2&id=" + std::to_string(aid) + "&uhash=" + hash.substr(0, 24);
@@ -125,7 +101,6 @@ std::string DownloadLinks(std::string_view value, long long aid, PageContext& co
         }
     }
     return out;
-#endif
 }
 
 }  // namespace zentaro::dedecms::render

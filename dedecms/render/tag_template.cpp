@@ -40,6 +40,18 @@ bool ReadTemplateFile(const std::filesystem::path& file, std::string& bytes) {
     return true;
 }
 
+std::string SerializedDedeTag(const TemplateTag& tag) {
+    const auto text = [](std::string_view bytes) { return "s:" + std::to_string(bytes.size()) + ":\"" + std::string(bytes) + "\";"; };
+    const auto number = [](std::size_t n) { return "i:" + std::to_string(n) + ";"; };
+    std::string items = text("tagname") + text(tag.name);
+    for (const Attribute& a : tag.attributes) items += text(a.key) + text(a.value);
+    return "O:7:\"DedeTag\":8:{" + text("IsReplace") + "b:0;" + text("TagName") + text(tag.name) + text("InnerText") +
+           text(tag.inner) + text("StartPos") + number(tag.start) + text("EndPos") + number(tag.end) +
+           text("CAttribute") + "O:13:\"DedeAttribute\":2:{" + text("Count") + number(tag.attributeCount) +
+           text("Items") + "a:" + std::to_string(tag.attributes.size() + 1) + ":{" + items + "}}" + text("TagValue") +
+           text("") + text("TagID") + number(tag.id) + "}";
+}
+
 void TagTemplate::LoadText(std::string_view fileBytes, PageContext& context) {
     source_.assign(EngineText(fileBytes));
     tags_.clear();
@@ -53,6 +65,8 @@ void TagTemplate::LoadText(std::string_view fileBytes, PageContext& context) {
         tag.inner.assign(source_, read.inner.begin, read.inner.end - read.inner.begin);
         tag.start = read.start;
         tag.end = read.end;
+        tag.id = tags_.size();
+        tag.attributeCount = read.reading.written.size();
         tags_.push_back(std::move(tag));
     }
     // The engine prints its complaint to the browser, not into the page:

@@ -27,6 +27,8 @@ struct TemplateTag {
     std::string inner;
     std::size_t start = 0;
     std::size_t end = 0;
+    std::size_t id = 0;              // the engine's TagID: its place among the kept tags
+    std::size_t attributeCount = 0;  // the engine's attribute Count: every one written, repeats too
     std::string value;
     // The value is a whole record (name='array'): PHP prints "array", and
     // function= and runphp see the record.
@@ -37,6 +39,11 @@ struct TemplateTag {
     std::string_view Att(std::string_view key) const;
     bool HasAtt(std::string_view key) const;
 };
+
+// The tag as PHP's serialize() writes DedeCMS's DedeTag object while its
+// library function runs (not yet replaced, no value): the bytes DedeCMS
+// hashes to name what a tag caches or pages.
+std::string SerializedDedeTag(const TemplateTag& tag);
 
 class TagTemplate {
 public:

@@ -2,6 +2,7 @@
 // imginfolist, coolart, specart, autolist): documents chosen by channel,
 // flags, keywords and order, each printed with the inner text.
 #include "dedecms/render/channel_tree.h"
+#include "dedecms/render/md5_hex.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/record_template.h"
 #include "dedecms/render/site_date.h"
@@ -258,6 +259,15 @@ std::string ArclistDone(const TemplateTag& tag, PageContext& context, ArclistOpt
 
     std::string list;
     const long long pageSize = PhpInt(AttDef(o.pageSize, "0"));
+    if (pageSize > 0 && o.tagId.empty()) {
+        // Without tagid, the tag's hash with the channels it lists names it.
+        if (const std::optional<std::string> hash = Md5Hex(SerializedDedeTag(tag) + typeId)) {
+            o.tagId = "tag" + *hash;
+        } else {
+            context.Note("warning", "R402", "此版本没有 MD5：arclist 用了 pagesize 却没有 tagid，预览的 id 与 DedeCMS 的不同");
+            o.tagId = "tag";
+        }
+    }
     if (pageSize > 0) list += "    <div id='" + o.tagId + "'>\r\n";
     if (col > 1) list = "<table width='" + tableWidth + "' border='0' cellspacing='0' cellpadding='0'>\r\n";
     RecordTemplate inner(innerText, context);
@@ -318,14 +328,7 @@ std::string ArclistTag(const TemplateTag& tag, PageContext& context) {
     const std::string& name = tag.name;
     o.channelId = std::string(tag.Att("channelid"));
     o.pageSize = std::string(tag.Att("pagesize"));
-    if (!o.pageSize.empty()) {
-        o.tagId = std::string(tag.Att("tagid"));
-        if (o.tagId.empty() && PhpInt(o.pageSize) > 0) {
-            context.Note("warning", "R402",
-                         "arclist 用了 pagesize 却没有 tagid：DedeCMS 以标签内容的散列作 id，预览的 id 与之不同");
-            o.tagId = "tag";
-        }
-    }
+    if (!o.pageSize.empty()) o.tagId = std::string(tag.Att("tagid"));
     o.isWeight = std::string(tag.Att("isweight"));
     std::string autoPart;
     if (name == "imglist" || name == "imginfolist") {

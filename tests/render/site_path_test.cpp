@@ -4,9 +4,8 @@
 
 #include "dedecms/render/site_path.h"
 
-#include <sqlite3.h>
-
 #include <optional>
+#include <sstream>
 
 namespace zentaro::dedecms::render::testing {
 namespace {
@@ -110,12 +109,14 @@ TEST(SitePath, ARuleEndingInUnderscoreAndTheIdNamesFirstPages) {
     const auto folder = std::filesystem::temp_directory_path() / ("zentaro-site-path-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto file = folder / "site.sqlite";
-    ASSERT_TRUE(site::ImportMysqlDumpFile(kRenderTests / "oracle" / "site.sql", file).written);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE dede_arctype SET namerule='{typedir}/wz_{aid}.html' WHERE id=2", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    // The reference site with every channel's rule {typedir}/{Y}/{M}{D}/{aid}.html made {typedir}/wz_{aid}.html.
+    std::string dump = ReadBytes(kRenderTests / "oracle" / "site.sql");
+    const std::string rule = "{typedir}/{Y}/{M}{D}/{aid}.html";
+    for (std::size_t at = 0; (at = dump.find(rule, at)) != std::string::npos;) {
+        dump.replace(at, rule.size(), "{typedir}/wz_{aid}.html");
+    }
+    std::istringstream input(dump);
+    ASSERT_TRUE(site::ImportMysqlDump(input, file).written);
     std::string error;
     const auto site = site::OpenSqliteSite(file, &error);
     ASSERT_NE(site, nullptr) << error;

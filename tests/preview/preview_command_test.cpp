@@ -68,19 +68,19 @@ TEST(PreviewCommand, RenderPrintsThePageDedeCmsMakes) {
 }
 
 // The page goes to standard output whole; what the overlay would list, to
-// standard error: here DedeCMS's system templates, missing beside a theme
-// folder that lies in no site.
+// standard error: here DedeCMS's system template for an arclist with no
+// inner text, missing beside a theme folder that lies in no site.
 TEST(PreviewCommand, RenderSaysWhatThePageMayLack) {
     const auto theme = std::filesystem::temp_directory_path() / ("zentaro-lone-theme-" + std::to_string(::getpid()));
     std::filesystem::create_directories(theme);
-    std::ofstream(theme / "soft.htm") << "[{dede:field name='softlinks'/}]";
-    std::vector<std::string> args = Render({"--kind", "article", "--template", (theme / "soft.htm").string(), "--aid", "66"});
+    std::ofstream(theme / "list.htm") << "[{dede:arclist row='1'}{/dede:arclist}]";
+    std::vector<std::string> args = Render({"--kind", "index", "--template", (theme / "list.htm").string()});
     args.back() = theme.string();
     const Outcome run = RunCommand(args);
     std::filesystem::remove_all(theme);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "[]");
-    EXPECT_NE(run.err.find("warning R106: 缺少系统模板 templets/system/"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.starts_with("[") && run.out.ends_with("]")) << run.out;
+    EXPECT_NE(run.err.find("warning R106: 缺少系统模板 templets/system/part_arclist.htm"), std::string::npos) << run.err;
 }
 
 TEST(PreviewCommand, RenderSaysWhyThereIsNoPage) {
@@ -176,9 +176,10 @@ TEST(SiteFolders, TheSitesStylesAndPicturesButNotItsSettings) {
     const auto database = site / "site.sqlite";
     ASSERT_TRUE(dedecms::site::ImportMysqlDumpFile(kRender / "oracle" / "site.sql", database).written);
     std::string error;
-    const auto opened = dedecms::site::OpenSqliteSite(database, &error);
+    auto opened = dedecms::site::OpenSqliteSite(database, &error);
     ASSERT_NE(opened, nullptr) << error;
     std::vector<ServedFolder> folders = SiteFolders(*opened, site / "templets" / "mine");
+    opened.reset();  // Windows removes no file that is open
     for (ServedFolder& folder : folders) folder.folder = std::filesystem::canonical(folder.folder);
     for (const char* path : {"/templets/mine/index.htm", "/uploads/allimg/p.jpg", "/skin/css/s.css", "/skin/logo.PNG"}) {
         EXPECT_TRUE(FindServedFile(path, folders)) << path;
@@ -187,7 +188,8 @@ TEST(SiteFolders, TheSitesStylesAndPicturesButNotItsSettings) {
                              "/a/news/n.css", "/site.sqlite"}) {
         EXPECT_FALSE(FindServedFile(path, folders)) << path;
     }
-    std::filesystem::remove_all(site);
+    std::error_code ignored;
+    std::filesystem::remove_all(site, ignored);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "render_fixture.h"
 
 #include "dedecms/render/download_links.h"
+#include "dedecms/render/md5_hex.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -96,6 +97,9 @@ TEST_P(OraclePage, IsDedeCmsPageByteForByte) {
     const OracleCase& c = GetParam();
     if (c.templateFile.find("article_soft") != std::string::npos && !CanMakeDownloadLinks()) {
         GTEST_SKIP() << "built without OpenSSL: the download links' hashes are not made";
+    }
+    if (c.templateFile.find("arclist-pagesize-ids") != std::string::npos && !Md5Hex("")) {
+        GTEST_SKIP() << "built without OpenSSL: a paged arclist's id, an MD5, is not made";
     }
     const std::string difference = Difference(c);
     if (auto known = kKnownDifferences.find(c.file); known != kKnownDifferences.end()) {

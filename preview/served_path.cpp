@@ -86,7 +86,8 @@ bool IsPageAsset(const std::filesystem::path& file) {
     static const std::set<std::string, std::less<>> kAssets = {
         ".css", ".js",  ".png", ".jpg", ".jpeg", ".gif", ".webp", ".svg", ".ico", ".bmp", ".avif", ".woff",
         ".woff2", ".ttf", ".otf", ".eot", ".mp4", ".webm", ".ogg", ".mp3", ".wav", ".swf", ".map"};
-    std::string extension = file.extension().string();
+    const std::u8string bytes = file.extension().u8string();  // never the system's code page: it may not hold the name
+    std::string extension(bytes.begin(), bytes.end());
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return kAssets.contains(extension);
 }

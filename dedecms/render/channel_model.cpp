@@ -3,6 +3,7 @@
 #include "dedecms/php/dedecms_helpers.h"
 #include "dedecms/reading/tag_syntax.h"
 #include "dedecms/render/download_links.h"
+#include "dedecms/render/enum_values.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/record_template.h"
 #include "dedecms/render/tag_template.h"
@@ -43,10 +44,10 @@ std::string UrlEncode(std::string_view text) {
 // style.
 std::string PictureSet(std::string_view value, const TemplateTag* tag, long long aid, PageContext& context) {
     TagTemplate set(kDedeTags);
+    // DedeCMS answers "无图片信息！" only when its tag list is not an array,
+    // which happens with the template cache on; it is an empty array here, so
+    // a set without pictures gives nothing.
     set.LoadText(value, context);
-    if (set.tags().empty()) {
-        return "无图片信息！";
-    }
     std::string pageStyle(context.Global("cfg_album_style"));
     std::string maxWidth(context.Global("cfg_album_width"));
     std::string ddMaxWidth(context.Global("cfg_album_ddwidth"));
@@ -232,8 +233,7 @@ std::string PictureThumbnails(std::string_view aid, PageContext& context) {
                          : std::string(context.GetOne("Select imgurls From `" + addTable + "` where aid='" + id + "'")
                                            .Text("imgurls"));
     TagTemplate set(kDedeTags);
-    set.LoadText(pictures, context);
-    if (set.tags().empty()) return "无图片信息！";
+    set.LoadText(pictures, context);  // no pictures: nothing, as in PictureSet
     std::string out;
     long long photo = 1;
     for (const TemplateTag& t : set.tags()) {
@@ -286,9 +286,7 @@ std::string ChannelModel::MakeField(std::string_view name, std::string value, co
     }
     if (type == "specialtopic") return SpecialTopicNotes(value, tag, context);
     if (type == "softlinks") return DownloadLinks(value, aid, context);
-    if (type == "stepselect") {
-        context.Note("warning", "R512", "预览尚不能生成 " + type + " 类型字段 " + std::string(name) + "，显示原值");
-    }
+    if (type == "stepselect") return StepSelectText(name, value, context);
     return value;
 }
 

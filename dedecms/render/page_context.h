@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dedecms/checks/site_functions.h"
+#include "dedecms/php/value.h"
 #include "dedecms/render/record.h"
 #include "dedecms/render/render_page.h"
 #include "dedecms/render/site_urls.h"
@@ -85,6 +86,9 @@ public:
         std::size_t next = 0;
     };
     std::map<std::string, PhpResult, std::less<>> phpResults;
+    // sys_enum's groups as DedeCMS's enum cache holds them, read once a page
+    // (see enum_values.h); null where the site has no such group.
+    std::map<std::string, php::Value, std::less<>> enumGroups;
 
     // A statement as DedeCMS writes it (`#@__` for the table prefix). A
     // failed statement gives no rows, as DedeCMS's database class does, and

@@ -20,6 +20,7 @@ struct OracleCase {
     std::string kind, templateFile;
     int typeId = 0, aid = 0, page = 1;
     std::string mode, file;
+    std::string site;  // "": the reference site; else oracle/<site>.sql over it
 };
 
 std::vector<OracleCase> CasesOf(std::initializer_list<std::string_view> kinds) {
@@ -38,6 +39,7 @@ std::vector<OracleCase> CasesOf(std::initializer_list<std::string_view> kinds) {
         std::getline(fields, page, '\t');
         std::getline(fields, c.mode, '\t');
         std::getline(fields, c.file, '\t');
+        std::getline(fields, c.site, '\t');
         c.typeId = std::stoi(typeId);
         c.aid = std::stoi(aid);
         c.page = std::stoi(page);
@@ -72,7 +74,7 @@ std::string Difference(const OracleCase& c) {
     request.aid = c.aid;
     request.page = c.page;
     request.staticMode = c.mode == "static";
-    const RenderResult result = RenderPage(request, OracleSite());
+    const RenderResult result = RenderPage(request, OracleSite(c.site));
     // For a look at the differences: ZENTARO_RENDER_OUT=<folder> keeps our pages there.
     if (const char* out = std::getenv("ZENTARO_RENDER_OUT")) {
         std::ofstream(std::filesystem::path(out) / c.file, std::ios::binary) << (result.made ? result.page : result.refusal);

@@ -8,11 +8,13 @@
       data/config.cache.inc.php written from the dump's dede_sysconfig as the
       admin's "save settings" writes it, so that DedeCMS reads the site's own
       settings as the preview does. Needs DEDECMS_GIT, as setup.sh does.
-  site_compare.py pages WORK THEME_FOLDER [--style NAME] [--keep DIR]
+  site_compare.py pages WORK THEME_FOLDER [--style NAME] [--keep DIR] [--data DUMP.sql]
       Every page the site makes with the theme: the home page, each channel's
       list or cover (pages 1 and 2; dynamic channels as plus/list.php shows
       them), each published document, with the templates the channel names.
-      Prints a verdict a page and the counts.
+      Prints a verdict a page and the counts. The preview reads the reference
+      database itself, or with --data a dump of it (mariadb-dump's), which
+      tests the import too.
 
 ZENTARO_PREVIEW names the zentaro-preview to run (default build/app/...),
 DEDE_RENDER_SH the render.sh (default ../shared/dedecms/render/render.sh).
@@ -125,14 +127,15 @@ def jobs_of(work, theme, style):
             yield "article", file, ["--aid", aid]
 
 
-def pages(work, theme, style, keep):
+def pages(work, theme, style, keep, data):
     name, user, password = database_of(work)
-    mysql = f"socket={socket_of(work)};user={user};password={password};db={name}"
+    source = ["--data", str(data)] if data else \
+        ["--mysql", f"socket={socket_of(work)};user={user};password={password};db={name}"]
     tally = collections.Counter()
     for kind, file, extra in jobs_of(work, theme, style):
         args = ["--kind", kind, "--template", str(file), "--templets", str(theme), "--style", style] + extra
         dede = subprocess.run([str(RENDER_SH)] + args, capture_output=True, env=dict(os.environ, DEDE_RENDER_WORK=str(work)))
-        ours = subprocess.run([str(PREVIEW), "render"] + args + ["--mysql", mysql, "--now", NOW], capture_output=True)
+        ours = subprocess.run([str(PREVIEW), "render"] + args + source + ["--now", NOW], capture_output=True)
         page = f"{kind} {file.name} {' '.join(extra)}"
         if dede.returncode == 0 and ours.returncode == 0:
             if dede.stdout == ours.stdout:
@@ -167,11 +170,12 @@ def main(argv):
         theme = pathlib.Path(argv[2]).resolve()
         rest = argv[3:]
         options = dict(zip(rest[::2], rest[1::2]))
-        if len(rest) % 2 or set(options) - {"--style", "--keep"}:
+        if len(rest) % 2 or set(options) - {"--style", "--keep", "--data"}:
             print(__doc__, file=sys.stderr)
             return 2
         keep = pathlib.Path(options["--keep"]) if "--keep" in options else None
-        return pages(pathlib.Path(argv[1]).resolve(), theme, options.get("--style", theme.name), keep)
+        data = pathlib.Path(options["--data"]).resolve() if "--data" in options else None
+        return pages(pathlib.Path(argv[1]).resolve(), theme, options.get("--style", theme.name), keep, data)
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -7,7 +7,10 @@
 #
 # Needs the reference site set up (render/setup.sh). RENDER_SH defaults to
 # $DEDE_RENDER_SH, else shared/dedecms/render/render.sh in a folder above the
-# repository.
+# repository. Cases of another site (cases.tsv's site column) need a reference
+# site of their own, DEDE_RENDER_WORK-<site>: the sample site with <site>.sql
+# loaded over it. record.sh sets it up (again when <site>.sql changed), which
+# needs DEDECMS_GIT as setup.sh does.
 # With --check it writes nothing and says which recorded pages DedeCMS would
 # now make differently (exit 1 if any); without the reference site it says
 # why and exits 77, which the test runner counts as skipped.
@@ -35,14 +38,36 @@ mkdir -p "$PAGES"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-made=0 refused=0 stale=0
-while IFS=$'\t' read -r kind template typeid aid page mode file; do
+# The reference site for a case: DEDE_RENDER_WORK, or for another site one
+# of its own, set up here when missing or made from an older <site>.sql.
+site_work() {
+    local site=$1 dir="$work-$1"
+    if [ -f "$dir/env.sh" ] && cmp -s "$HERE/$site.sql" "$dir/zentaro-site.sql"; then
+        echo "$dir"; return
+    fi
+    [ -n "${DEDECMS_GIT:-}" ] || { echo "record.sh: the $site site needs DEDECMS_GIT to be set up in $dir" >&2; return 1; }
+    cat "$(dirname "$RENDER")/sample-site.sql" "$HERE/$site.sql" >"$out/sample.sql"
+    DEDE_RENDER_WORK=$dir DEDE_RENDER_SAMPLE="$out/sample.sql" "$(dirname "$RENDER")/setup.sh" >"$out/setup.log" 2>&1 \
+        || { echo "record.sh: setting up the $site site failed:" >&2; tail -5 "$out/setup.log" >&2; return 1; }
+    cp "$HERE/$site.sql" "$dir/zentaro-site.sql"
+    echo "$dir"
+}
+
+made=0 refused=0 stale=0 skipped=0
+while IFS=$'\t' read -r kind template typeid aid page mode file site; do
     case "$kind" in ''|'#'*) continue ;; esac
+    case_work=$work
+    if [ -n "${site:-}" ]; then
+        if ! case_work=$(site_work "$site"); then
+            [ $check = 1 ] || exit 2
+            skipped=$((skipped + 1)); continue
+        fi
+    fi
     args=(--kind "$kind" --template "$ROOT/$template" --templets "$THEME" --page "$page" --mode "$mode")
     [ "$typeid" != 0 ] && args+=(--typeid "$typeid")
     [ "$aid" != 0 ] && args+=(--aid "$aid")
     rc=0
-    "$RENDER" "${args[@]}" >"$out/page" 2>"$out/err" || rc=$?
+    DEDE_RENDER_WORK=$case_work "$RENDER" "${args[@]}" >"$out/page" 2>"$out/err" || rc=$?
     name=${file%.html}
     case $rc in
         0) result="$out/page"; target="$PAGES/$file"; gone="$PAGES/$name.refusal"; made=$((made + 1)) ;;
@@ -63,6 +88,7 @@ done <"$HERE/cases.tsv"
 
 if [ $check = 1 ]; then
     echo "$((made + refused)) cases rendered by DedeCMS: $made pages, $refused refusals; $stale differ from the recorded ones"
+    [ $skipped = 0 ] || echo "$skipped cases of other sites not checked: their reference could not be set up"
     [ $stale = 0 ]
 else
     echo "recorded $made pages and $refused refusals in $PAGES"

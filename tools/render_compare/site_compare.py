@@ -121,7 +121,9 @@ def jobs_of(work, theme, style):
         yield "list", file, ["--typeid", typeid] + mode
         if ispart == "0":
             yield "list", file, ["--typeid", typeid, "--page", "2"] + mode
-    for aid, typeid in query(work, "SELECT id, typeid FROM dede_archives WHERE arcrank > -1 ORDER BY id"):
+    # Documents of single-table models (分类信息) are in arctiny and their own table only.
+    for aid, typeid in query(work, "SELECT id, typeid FROM dede_archives WHERE arcrank > -1 UNION "
+                                   "SELECT id, typeid FROM dede_arctiny WHERE arcrank > -1 AND channel < 0 ORDER BY id"):
         file = template(article_template.get(typeid, ""))
         if file:
             yield "article", file, ["--aid", aid]

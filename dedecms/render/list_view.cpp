@@ -232,9 +232,12 @@ std::string ListRows(const TemplateTag& tag, const ListState& s, PageContext& co
                                [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
                 if (lower != key) r.Set(lower, value);
             }
+            // The list's model knows no document (DedeCMS makes its ChannelUnit
+            // without one): fields that name theirs, such as a picture set's
+            // showphoto.php links, get document 0.
             for (const ModelField& f : s.model.fields()) {
                 if (const std::string* value = r.Find(f.name)) {
-                    r.Set(f.name, s.model.MakeField(f.name, *value, nullptr, PhpInt(r.Text("id")), context));
+                    r.Set(f.name, s.model.MakeField(f.name, *value, nullptr, 0, context));
                 }
             }
             out += each.Fill(r, context, MissingField::Empty);

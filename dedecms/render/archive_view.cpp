@@ -4,6 +4,7 @@
 #include "dedecms/render/channel_model.h"
 #include "dedecms/render/channel_tree.h"
 #include "dedecms/render/document_place.h"
+#include "dedecms/render/keyword_links.h"
 #include "dedecms/render/page_context.h"
 #include "dedecms/render/paging_links.h"
 #include "dedecms/render/part_view.h"
@@ -193,12 +194,16 @@ void ArchivePage::AddTableFields() {
             if (!asked) f.Set(name, *value);
             if (field.Att("type") == "htmltext" && context_.Global("cfg_keyword_replace") == "Y" &&
                 !PhpEmpty(f.Text("keywords"))) {
-                // With no replacement words DedeCMS gives the text back unchanged.
-                const auto words = context_.Rows(
+                const auto rows = context_.Rows(
                     "SELECT CHAR_LENGTH(`keyword`) AS `keyword_len`, `aid`, `keyword`, `rank`, `sta`, `rpurl` FROM "
                     "`#@__keywords` WHERE `rpurl` <> '' AND `sta` = 1 ORDER BY `rank` DESC, `keyword_len` DESC");
-                if (!words.empty()) {
-                    context_.Note("warning", "R520", "站点设置了关键词替换，预览未替换正文中的关键词");
+                std::vector<KeywordLink> words;
+                for (const Record& row : rows) words.push_back({std::string(row.Text("keyword")), std::string(row.Text("rpurl"))});
+                if (auto linked = AddKeywordLinks(std::string(f.Text(name)), words, context_.Global("cfg_replace_num"))) {
+                    f.Set(name, std::move(*linked));
+                } else {
+                    context_.Note("warning", "R520",
+                                  "站点的关键词替换里有含正则符号的关键词，预览未替换正文中的关键词");
                 }
             }
         }

@@ -1,5 +1,6 @@
 -- A site's own content model, as DedeCMS's admin (内容模型管理, 添加字段) makes it: its row in
--- dede_channeltype, its add-on table with a field of each kind, two channels and six documents.
+-- dede_channeltype, its add-on table with a field of each kind, two channels and six documents;
+-- and the site's keyword links.
 -- Loaded over site.sql for the cases of cases.tsv whose site is custom-model. The picture field is
 -- not a list field: in a list, DedeCMS's picture field code stops on PHP 8 (README, named differences).
 INSERT INTO `dede_channeltype` (id,nid,typename,addtable,addcon,mancon,editcon,useraddcon,usermancon,usereditcon,fieldset,listfields,issystem,issend,arcsta,usertype,sendrank,needdes,needpic,titlename,onlyone,dfcid) VALUES
@@ -53,9 +54,13 @@ INSERT INTO `dede_archives` (`id`,`typeid`,`typeid2`,`sortrank`,`flag`,`ismake`,
 (75,16,'0',1714500000,'',1,17,-1,0,0,'待审核产品','','','','','',1714500000,1714500000,1,'',0,0,0,0,0,0,'','',1,0,0,75);
 
 INSERT INTO `dede_addonproduct` (`aid`,`typeid`,`redirecturl`,`templet`,`userip`,`body`,`price`,`model`,`pics`,`photo`,`manual`,`video`,`color`,`size`,`features`,`nativeplace`,`releasedate`,`stock`,`summary`,`note`) VALUES
-(70,15,'','','127.0.0.1','<p>净化器详细介绍。</p>#p#第二页#e#<p>第二页的参数。</p>',1999.5,'A1-2024','{dede:img text=\'正面\' width=\'800\' height=\'600\'} /uploads/allimg/240425/1-A1-big.jpg {/dede:img}','/uploads/allimg/240425/1-A1.jpg','/uploads/soft/240425/A1-manual.pdf','/uploads/media/240425/A1.mp4','蓝色','中','防水,耐用','16015.1',1713974400,35,'适合 30 平米\r\n低噪音','热销'),
+(70,15,'','','127.0.0.1','<p>净化器详细介绍，见<a href="/p/A1">净化器说明</a>。</p>#p#第二页#e#<p>第二页的净化器参数。</p>',1999.5,'A1-2024','{dede:img text=\'正面\' width=\'800\' height=\'600\'} /uploads/allimg/240425/1-A1-big.jpg {/dede:img}','/uploads/allimg/240425/1-A1.jpg','/uploads/soft/240425/A1-manual.pdf','/uploads/media/240425/A1.mp4','蓝色','中','防水,耐用','16015.1',1713974400,35,'适合 30 平米\r\n低噪音','热销'),
 (71,15,'','','127.0.0.1','<p>加湿器介绍</p>',299,'H2','','','','','红色','小','','0',0,0,'',''),
 (72,15,'','','127.0.0.1','<p>扫地机器人</p>',2599.99,'R3 Pro','{dede:img text=\'\' width=\'270\' height=\'129\'} /uploads/allimg/240427/1-R3.png {/dede:img}','/uploads/allimg/240427/1-R3.png','','','绿色','大','防水,防尘,耐用','17000',1714150000,12,'<b>自动回充</b>','新品'),
 (73,16,'','','127.0.0.1','',0,'','','','','',NULL,NULL,NULL,'0',0,0,NULL,''),
 (74,16,'','','127.0.0.1','<p>水泵</p>',880,'P7',' /uploads/allimg/240429/1-P7.jpg ','','http://cdn.example.com/p7.pdf','','蓝色','中','防尘','16015',1714300000,3,'节能',''),
 (75,16,'','','127.0.0.1','',1,'X','','','','','红色','大','','0',0,0,'','');
+
+-- Keyword links (关键词替换, on in the reference site, two a keyword): only rows with a link and sta 1 count.
+INSERT INTO `dede_keywords` (`keyword`,`rank`,`sta`,`rpurl`) VALUES
+('净化器',20,1,'/tags/jhq/'),('参数',20,1,'/tags/cs/'),('介绍',30,0,'/off/'),('说明',10,1,''),('A1',5,1,'/tags/a1/');

@@ -293,7 +293,11 @@ void Reset(HeadReading& reading) {
 }  // namespace
 
 void ReadHead(std::string_view head, std::size_t base, HeadReading& reading) {
-    thread_local CleanedText text;
+    // One a call: most heads are clean and it allocates nothing then. A
+    // thread_local one (kept to reuse its buffers) corrupted the heap in the
+    // Windows build when the checker's part threads ended: MinGW's emulated
+    // thread-local storage and its destructors at thread exit.
+    CleanedText text;
     Reset(reading);
     reading.nameRange = {base, base};
     if (!text.Clean(head, base)) {

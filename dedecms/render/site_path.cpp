@@ -122,6 +122,25 @@ const std::string kDocumentSelect =
     "SELECT arc.id,arc.typeid,arc.senddate,arc.title,arc.ismake,arc.arcrank,arc.money,arc.filename,arc.channel,"
     "tp.namerule,tp.typedir,tp.temparticle FROM `#@__archives` arc LEFT JOIN `#@__arctype` tp ON tp.id=arc.typeid ";
 
+// The document `id` in kDocumentSelect's columns, or none. A single-table
+// model's document (分类信息) has no archives row: DedeCMS's page takes it
+// from arctiny and its model's table, as made, open to all and free, with no
+// file name of its own.
+Record DocumentRow(PageContext& context, const std::string& id) {
+    Record row = context.GetOne(kDocumentSelect + "WHERE arc.id='" + id + "'");
+    if (!row.empty()) return row;
+    const Record tiny = context.GetOne("SELECT channel FROM `#@__arctiny` WHERE id='" + id + "'");
+    if (tiny.empty() || PhpInt(tiny.Text("channel")) >= 0) return {};
+    const Record model = context.GetOne("SELECT addtable,issystem FROM `#@__channeltype` WHERE id='" +
+                                        std::string(tiny.Text("channel")) + "'");
+    const std::string addTable(TrimPhp(model.Text("addtable")));
+    if (PhpInt(model.Text("issystem")) != -1 || addTable.empty() || addTable.find('`') != std::string::npos) return {};
+    return context.GetOne(
+        "SELECT tn.id,tn.typeid,arc.senddate,arc.title,1 AS ismake,0 AS arcrank,0 AS money,'' AS filename,tn.channel,"
+        "tp.namerule,tp.typedir,tp.temparticle FROM `#@__arctiny` tn LEFT JOIN `" + addTable +
+        "` arc ON arc.aid=tn.id LEFT JOIN `#@__arctype` tp ON tp.id=tn.typeid WHERE tn.id='" + id + "'");
+}
+
 // Page `page` of the document of `row` (kDocumentSelect's columns), with the
 // template DedeCMS takes for it: the document's own, else its channel's.
 RenderRequest DocumentRequest(PageContext& context, const Record& row, int page, const RenderRequest& defaults) {
@@ -165,7 +184,7 @@ std::optional<RenderRequest> DocumentPageAt(PageContext& context, const std::str
     name = name.substr(0, name.rfind('.'));
     std::vector<Record> rows;
     for (const std::string& id : ids) {
-        Record row = context.GetOne(kDocumentSelect + "WHERE arc.id='" + id + "'");
+        Record row = DocumentRow(context, id);
         if (!row.empty()) rows.push_back(std::move(row));
     }
     if (!name.empty()) {
@@ -247,7 +266,7 @@ std::optional<RenderRequest> ScriptPage(PageContext& context, const std::string&
         aid = QueryNumber("n=" + numbers.substr(0, dash), "n");
         page = std::max(1, QueryNumber("n=" + numbers.substr(dash + 1), "n"));
     }
-    const Record row = aid > 0 ? context.GetOne(kDocumentSelect + "WHERE arc.id='" + Int(aid) + "'") : Record();
+    const Record row = aid > 0 ? DocumentRow(context, Int(aid)) : Record();
     if (row.empty()) return std::nullopt;
     // view.php shows a message instead to a visitor: a document pending or in the
     // bin (arcrank < 0), one for members of a rank (> 1), one that costs money.

@@ -103,6 +103,9 @@ TEST_P(OraclePage, IsDedeCmsPageByteForByte) {
     if (c.templateFile.find("arclist-pagesize-ids") != std::string::npos && !Md5Hex("")) {
         GTEST_SKIP() << "built without OpenSSL: a paged arclist's id, an MD5, is not made";
     }
+    if ((c.file == "custom-model-article-70.html" || c.file == "custom-model-article-70-2.html") && !Md5Hex("")) {
+        GTEST_SKIP() << "built without OpenSSL: keyword links hide text behind MD5s";
+    }
     const std::string difference = Difference(c);
     if (auto known = kKnownDifferences.find(c.file); known != kKnownDifferences.end()) {
         // A named difference that went away is taken off the table.

@@ -103,6 +103,33 @@ TEST(SitePath, ThePageAtAPathIsTheRecordedOne) {
     }
 }
 
+// A site's own models: a document of a model of its own, and one of a
+// single-table model (分类信息), which has no archives row, at its static
+// file and through view.php; each is the page recorded for it.
+TEST(SitePath, DocumentsOfASitesOwnModelsAreFound) {
+    const RenderRequest defaults = OracleRequest(PageKind::Index, kRenderTests / "themes" / "default" / "index.htm");
+    const std::pair<std::string, int> cases[] = {
+        {"/a/goods/home/72.html", 72},
+        {"/a/infos/80.html", 80},
+        {"/plus/view.php?aid=81", 81},
+        {"/a/infos/72.html", 0},  // another channel's document
+        {"/a/infos/83.html", 0},
+    };
+    for (const auto& [path, aid] : cases) {
+        SCOPED_TRACE(path);
+        const std::optional<RenderRequest> request = ResolveSitePath(path, OracleSite("custom-model"), defaults);
+        ASSERT_EQ(request.has_value(), aid != 0);
+        if (!request) continue;
+        EXPECT_EQ(request->aid, aid);
+    }
+    const std::optional<RenderRequest> infos = ResolveSitePath("/a/infos/80.html", OracleSite("custom-model"), defaults);
+    ASSERT_TRUE(infos.has_value());
+    EXPECT_EQ(infos->templateFile.filename(), "article_infos.htm");
+    const RenderResult result = RenderPage(*infos, OracleSite("custom-model"));
+    ASSERT_TRUE(result.made) << result.refusal;
+    EXPECT_TRUE(result.page == ReadBytes(kRenderTests / "oracle" / "pages" / "custom-model-article-infos-80.html"));
+}
+
 // A naming rule that ends in "_{aid}" names first pages as a later page's
 // suffix does: wz_10.html is document 10's first page, wz_10_2.html its second.
 TEST(SitePath, ARuleEndingInUnderscoreAndTheIdNamesFirstPages) {

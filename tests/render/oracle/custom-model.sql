@@ -61,6 +61,19 @@ INSERT INTO `dede_addonproduct` (`aid`,`typeid`,`redirecturl`,`templet`,`userip`
 (74,16,'','','127.0.0.1','<p>水泵</p>',880,'P7',' /uploads/allimg/240429/1-P7.jpg ','','http://cdn.example.com/p7.pdf','','蓝色','中','防尘','16015',1714300000,3,'节能',''),
 (75,16,'','','127.0.0.1','',1,'X','','','','','红色','大','','0',0,0,'','');
 
+-- A single-table model's channel (分类信息, DedeCMS's own model -8): its documents are in arctiny
+-- and dede_addoninfos only, with linked-choice fields (地区, 信息类型) of three levels.
+INSERT INTO `dede_arctype` (`id`,`reid`,`topid`,`sortrank`,`typename`,`typedir`,`isdefault`,`defaultname`,`issend`,`channeltype`,`maxpage`,`ispart`,`corank`,`tempindex`,`templist`,`temparticle`,`namerule`,`namerule2`,`modname`,`description`,`keywords`,`seotitle`,`moresite`,`sitepath`,`siteurl`,`ishidden`,`cross`,`crossid`,`content`,`smalltypes`) VALUES
+(17,0,0,30,'分类信息','{cmspath}/a/infos',1,'index.html',1,-8,-1,0,0,'{style}/index_infos.htm','{style}/list_infos.htm','{style}/article_infos.htm','{typedir}/{aid}.html','{typedir}/list_{tid}_{page}.html','default','分类信息','信息','分类信息',0,'','',0,0,'','','');
+INSERT INTO `dede_arctiny` (`id`,`typeid`,`typeid2`,`arcrank`,`channel`,`senddate`,`sortrank`,`mid`) VALUES
+(80,17,'0',0,-8,1715000000,1715000000,1),
+(81,17,'0',0,-8,1715100000,1715100000,1),
+(82,17,'0',0,-8,1715200000,1715200000,1);
+INSERT INTO `dede_addoninfos` (`aid`,`typeid`,`channel`,`arcrank`,`mid`,`click`,`title`,`litpic`,`userip`,`senddate`,`flag`,`lastpost`,`scores`,`goodpost`,`badpost`,`nativeplace`,`infotype`,`body`,`endtime`,`tel`,`email`,`address`,`linkman`) VALUES
+(80,17,-8,0,1,10,'出租两室一厅','','127.0.0.1',1715000000,'',0,0,0,0,16015,'1001','<p>近地铁</p>',1720000000,'010-1234','a@example.com','北京路 1 号','张先生'),
+(81,17,-8,0,1,3,'求购二手电脑','/uploads/allimg/a.jpg','127.0.0.1',1715100000,'p',0,0,0,0,17000,'502','<p>预算 2000</p>',0,'','','',''),
+(82,17,-8,0,1,0,'招聘前端','','127.0.0.1',1715200000,NULL,0,0,0,0,0,'2501.001','',1716000000,'','','','李女士');
+
 -- Keyword links (关键词替换, on in the reference site, two a keyword): only rows with a link and sta 1 count.
 INSERT INTO `dede_keywords` (`keyword`,`rank`,`sta`,`rpurl`) VALUES
 ('净化器',20,1,'/tags/jhq/'),('参数',20,1,'/tags/cs/'),('介绍',30,0,'/off/'),('说明',10,1,''),('A1',5,1,'/tags/a1/');

@@ -8,40 +8,50 @@
 namespace zentaro::dedecms::render {
 namespace {
 
+using Entries = std::unordered_map<std::string, std::string>;
+
+// An array key as PHP holds it ("12" is the int 12, "012" stays a string),
+// as text that tells the two kinds apart.
+std::string KeyText(const php::Value& key) {
+    const php::Value normal = php::NormalizeKey(key);
+    return normal.IsInt() ? "i" + std::to_string(normal.AsInt()) : "s" + normal.AsString();
+}
+
 // The group's entries as DedeCMS's enum cache file holds them: evalue →
 // ename in the cache's order, so a later duplicate wins. The file is named
 // after the group byte for byte, so a group spelled in another case has none.
-const php::Value* Group(std::string_view group, PageContext& context) {
+const Entries* Group(std::string_view group, PageContext& context) {
     auto found = context.enumGroups.find(group);
-    if (found != context.enumGroups.end()) return found->second.IsArray() ? &found->second : nullptr;
-    php::Value entries;  // null: no cache file
-    if (group.find_first_of("'\\") == std::string_view::npos) {
-        const auto rows = context.Rows("SELECT ename,evalue,egroup FROM `#@__sys_enum` WHERE egroup='" +
-                                       std::string(group) + "' ORDER BY disorder ASC, evalue ASC ");
-        bool named = false;
-        for (const Record& row : rows) named = named || row.Text("egroup") == group;
-        if (named) {
-            entries = php::Value::MakeArray();
-            for (const Record& row : rows) {
-                entries.Set(php::NormalizeKey(php::Value(row.Text("evalue"))), php::Value(row.Text("ename")));
+    if (found == context.enumGroups.end()) {
+        std::optional<Entries> entries;  // none: no cache file
+        if (group.find_first_of("'\\") == std::string_view::npos) {
+            const auto rows = context.Rows("SELECT ename,evalue,egroup FROM `#@__sys_enum` WHERE egroup='" +
+                                           std::string(group) + "' ORDER BY disorder ASC, evalue ASC ");
+            bool named = false;
+            for (const Record& row : rows) named = named || row.Text("egroup") == group;
+            if (named) {
+                entries.emplace();
+                for (const Record& row : rows) {
+                    (*entries)[KeyText(php::Value(row.Text("evalue")))] = std::string(row.Text("ename"));
+                }
             }
         }
+        found = context.enumGroups.emplace(std::string(group), std::move(entries)).first;
     }
-    auto [at, added] = context.enumGroups.emplace(std::string(group), std::move(entries));
-    return at->second.IsArray() ? &at->second : nullptr;
+    return found->second ? &*found->second : nullptr;
 }
 
 // $em[$key], or "" where PHP's empty() holds.
-std::string Entry(const php::Value& entries, const php::Value& key) {
-    const php::Value* v = entries.Find(php::NormalizeKey(key));
-    if (v == nullptr || !v->ToBool()) return {};
-    return v->ToString();
+std::string Entry(const Entries& entries, const php::Value& key) {
+    const auto found = entries.find(KeyText(key));
+    if (found == entries.end() || found->second.empty() || found->second == "0") return {};
+    return found->second;
 }
 
 }  // namespace
 
 std::string StepSelectText(std::string_view group, std::string_view value, PageContext& context) {
-    const php::Value* entries = Group(group, context);
+    const Entries* entries = Group(group, context);
     if (entries == nullptr) return {};
     const php::Value evalue{std::string(value)};
     if (php::LooseCompare(evalue, php::Value(500)) < 0) return {};

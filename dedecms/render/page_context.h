@@ -4,7 +4,6 @@
 #pragma once
 
 #include "dedecms/checks/site_functions.h"
-#include "dedecms/php/value.h"
 #include "dedecms/render/record.h"
 #include "dedecms/render/render_page.h"
 #include "dedecms/render/site_urls.h"
@@ -18,6 +17,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zentaro::dedecms::render {
@@ -87,8 +87,9 @@ public:
     };
     std::map<std::string, PhpResult, std::less<>> phpResults;
     // sys_enum's groups as DedeCMS's enum cache holds them, read once a page
-    // (see enum_values.h); null where the site has no such group.
-    std::map<std::string, php::Value, std::less<>> enumGroups;
+    // (see enum_values.cpp): PHP's array key → name; none where the site has
+    // no such group.
+    std::map<std::string, std::optional<std::unordered_map<std::string, std::string>>, std::less<>> enumGroups;
 
     // A statement as DedeCMS writes it (`#@__` for the table prefix). A
     // failed statement gives no rows, as DedeCMS's database class does, and

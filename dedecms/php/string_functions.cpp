@@ -334,12 +334,6 @@ Value Strpos(Args a, Host&) {
 }
 
 
-char LowerByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-std::string LowerBytes(std::string s) {
-    for (char& c : s) c = LowerByte(c);
-    return s;
-}
 
 // strstr/stristr: the rest of the haystack from the needle on, or false.
 Value FindRest(Args a, bool ignoreCase, const char* name) {
@@ -387,7 +381,7 @@ Value Ucwords(Args a, Host&) {
 Value Lcfirst(Args a, Host&) {
     RequireArguments("lcfirst", a, 1, 1);
     std::string s = a[0].ToString();
-    if (!s.empty()) s[0] = LowerByte(s[0]);
+    if (!s.empty()) s[0] = LowerBytes(std::string(1, s[0]))[0];
     return Value(std::move(s));
 }
 
@@ -422,21 +416,7 @@ Value StrPad(Args a, Host&) {
 Value StrIreplace(Args a, Host&) {
     RequireArguments("str_ireplace", a, 3, 3);
     if (a[0].IsArray() || a[1].IsArray() || a[2].IsArray()) throw Unsupported{"str_ireplace() 只支持字符串参数"};
-    const std::string subject = a[2].ToString();
-    const std::string from = LowerBytes(a[0].ToString());
-    const std::string to = a[1].ToString();
-    if (from.empty()) return Value(subject);
-    const std::string lower = LowerBytes(subject);
-    std::string out;
-    std::size_t at = 0;
-    for (std::size_t hit = lower.find(from); hit != std::string::npos; hit = lower.find(from, at)) {
-        out.append(subject, at, hit - at);
-        out += to;
-        at = hit + from.size();
-        if (out.size() > kMaxStringBytes) throw Unsupported{"字符串过长"};
-    }
-    out.append(subject, at, std::string::npos);
-    return Value(std::move(out));
+    return Value(ReplaceAllNoCase(a[2].ToString(), a[0].ToString(), a[1].ToString()));
 }
 
 Value SubstrCount(Args a, Host&) {

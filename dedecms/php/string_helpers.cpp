@@ -74,6 +74,29 @@ std::string ReplaceAll(std::string_view subject, std::string_view from, std::str
     return out;
 }
 
+std::string LowerBytes(std::string s) {
+    for (char& c : s) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    return s;
+}
+
+std::string ReplaceAllNoCase(std::string_view subject, std::string_view from, std::string_view to, long long limit) {
+    if (from.empty()) return std::string(subject);
+    const std::string lower = LowerBytes(std::string(subject));
+    const std::string needle = LowerBytes(std::string(from));
+    std::string out;
+    std::size_t at = 0;
+    for (long long done = 0; limit < 0 || done < limit; ++done) {
+        const std::size_t hit = lower.find(needle, at);
+        if (hit == std::string::npos) break;
+        out.append(subject.substr(at, hit - at));
+        out.append(to);
+        at = hit + needle.size();
+        if (out.size() > kMaxStringBytes) throw Unsupported{"字符串过长"};
+    }
+    out.append(subject.substr(at));
+    return out;
+}
+
 std::string Sprintf(std::string_view format, std::span<const Value> args) {
     std::string out;
     std::size_t next = 0;  // the next argument taken in order

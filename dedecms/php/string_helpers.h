@@ -24,6 +24,13 @@ std::string HtmlSpecialChars(std::string_view s, int flags, bool utf8);
 bool IsStrictUtf8(std::string_view s);
 
 std::string ReplaceAll(std::string_view subject, std::string_view from, std::string_view to);
+// str_ireplace on plain strings: ASCII letters match in any case (as PHP,
+// whatever the locale). At most `limit` replacements, all when negative (the
+// count preg_replace takes). An empty `from` changes nothing.
+std::string ReplaceAllNoCase(std::string_view subject, std::string_view from, std::string_view to,
+                             long long limit = -1);
+// ASCII letters in lower case, other bytes as they are (strtolower since PHP 8.2).
+std::string LowerBytes(std::string s);
 
 // sprintf(format, args…) as PHP 7; throws Unsupported for what it does not
 // print exactly (the g and G conversions, a left-aligned zero pad).

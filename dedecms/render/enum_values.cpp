@@ -4,6 +4,7 @@
 
 #include "dedecms/php/value.h"
 #include "dedecms/render/page_context.h"
+#include "dedecms/render/text_rules.h"
 
 namespace zentaro::dedecms::render {
 namespace {
@@ -44,7 +45,7 @@ const Entries* Group(std::string_view group, PageContext& context) {
 // $em[$key], or "" where PHP's empty() holds.
 std::string Entry(const Entries& entries, const php::Value& key) {
     const auto found = entries.find(KeyText(key));
-    if (found == entries.end() || found->second.empty() || found->second == "0") return {};
+    if (found == entries.end() || PhpEmpty(found->second)) return {};
     return found->second;
 }
 

@@ -24,19 +24,10 @@ INSERT INTO `dede_addonproduct` (`aid`,`typeid`,`pics`) VALUES
 
 site::SiteDatabase& SiteWithPicturesListed() {
     static const std::unique_ptr<site::SiteDatabase> database = [] {
-        const auto folder = std::filesystem::temp_directory_path() / ("zentaro-list-fields-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
         std::stringstream dump;
         dump << std::ifstream(kRenderTests / "oracle" / "site.sql", std::ios::binary).rdbuf() << "\n"
              << std::ifstream(kRenderTests / "oracle" / "custom-model.sql", std::ios::binary).rdbuf() << kPicturesListed;
-        const site::ImportReport report = site::ImportMysqlDump(dump, folder / "site.sqlite");
-        EXPECT_EQ(report.statementsSkipped, 0) << (report.problems.empty() ? "" : report.problems[0]);
-        std::string error;
-        auto opened = site::OpenSqliteSite(folder / "site.sqlite", &error);
-        EXPECT_NE(opened, nullptr) << error;
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        return opened;
+        return ImportedSite(dump, "pictures-listed");
     }();
     return *database;
 }
